@@ -1,0 +1,20 @@
+# The system libraries, each as a target named Library::<Name>. scripts/packages.txt lists their packages.
+find_package(PkgConfig REQUIRED)
+
+function(mirefold_library name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    add_library(Library::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+mirefold_library(Cli CLI11)
+mirefold_library(Fmt fmt)
+mirefold_library(FreeType freetype2)
+mirefold_library(GLES glesv2 egl)
+mirefold_library(HarfBuzz harfbuzz)
+mirefold_library(Json nlohmann_json)
+mirefold_library(MessagePack msgpack)
+mirefold_library(OpenAL openal)
+mirefold_library(SDL2 sdl2)
+mirefold_library(Stb stb)
+mirefold_library(Yaml yaml-cpp)
+mirefold_library(Zip libzip)

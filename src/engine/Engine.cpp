@@ -1,0 +1,27 @@
+#include "engine/Engine.h"
+
+#include "engine/content/Content.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/Routines.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+
+namespace com::Ostavel {
+
+Engine::Engine(const Clock& clock) {
+    Application::Start(clock);
+    Types::Register<Component>();
+    Lifecycle::Install();
+    Scenes::Install();
+    Routines::Install();
+}
+
+Engine::~Engine() {
+    Scenes::UnloadAll();
+    Application::Stop();
+    Resources::ReleaseAll();
+    Content::UnmountAll();
+}
+
+}

@@ -1,0 +1,71 @@
+#include "engine/core/Diagnostics.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <fmt/format.h>
+#include <memory>
+#include <mutex>
+
+namespace com::Ostavel::Diagnostics {
+namespace {
+
+std::recursive_mutex sinkMutex;
+std::function<void(std::string_view)> redirected;
+std::atomic<int> uncaughtErrors = 0;
+
+}
+
+void Write(std::string_view line) {
+    const std::scoped_lock lock(sinkMutex);
+    if (redirected)
+        redirected(line);
+    else
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+void Warn(std::string_view source, std::string_view message) {
+    Write(fmt::format("[WARN][{}] {}", source, message));
+}
+
+void Error(std::string_view source, std::string_view message) {
+    Write(fmt::format("[ERROR][{}] {}", source, message));
+}
+
+void Redirect(std::function<void(std::string_view)> sink) {
+    const std::scoped_lock lock(sinkMutex);
+    redirected = std::move(sink);
+}
+
+void ReportUncaught() {
+    ++uncaughtErrors;
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        Error("Uncaught", error.what());
+    } catch (...) {
+        Error("Uncaught", "an exception of unknown type");
+    }
+}
+
+int UncaughtErrors() {
+    return uncaughtErrors;
+}
+
+int TakeUncaughtErrors() {
+    return uncaughtErrors.exchange(0);
+}
+
+std::string NameOf(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           std::free);
+    std::string name = demangled ? demangled.get() : type.name();
+    for (size_t start; (start = name.find("com::")) != std::string::npos;) {
+        const size_t end = name.rfind("::", name.find_first_of("<>,", start));
+        name.erase(start, end + 2 - start);
+    }
+    return name;
+}
+
+}

@@ -1,0 +1,66 @@
+#include "engine/core/Event.h"
+
+#include <algorithm>
+
+namespace com::Ostavel {
+
+struct EventBase::Subscriber {
+    Lifetime owner;
+    Identity identity;
+    Invoker invoker;
+    bool once;
+    bool spent = false;
+
+    bool IsLive() const { return !spent && !owner.HasEnded(); }
+    bool Is(const Tracked* who, Identity what) const { return IsLive() && owner.Watches(who) && identity == what; }
+};
+
+EventBase::Subscribers& EventBase::Edit() {
+    if (!_subscribers)
+        _subscribers = std::make_shared<Subscribers>();
+    else if (_subscribers.use_count() > 1)
+        _subscribers = std::make_shared<Subscribers>(*_subscribers);
+    std::erase_if(*_subscribers, [](const auto& subscriber) { return !subscriber->IsLive(); });
+    return *_subscribers;
+}
+
+void EventBase::Add(const Tracked* owner, Identity identity, Invoker invoker, bool once) {
+    Edit().push_back(std::make_shared<Subscriber>(Subscriber{owner, identity, std::move(invoker), once}));
+}
+
+void EventBase::Remove(const Tracked* owner, Identity identity) {
+    if (!Contains(owner, identity))
+        return;
+    Subscribers& subscribers = Edit();
+    const auto latest = std::find_if(subscribers.rbegin(), subscribers.rend(),
+                                     [&](const auto& subscriber) { return subscriber->Is(owner, identity); });
+    subscribers.erase(std::next(latest).base());
+}
+
+void EventBase::UnsubscribeAll(const Tracked* owner) {
+    if (_subscribers)
+        std::erase_if(Edit(), [&](const auto& subscriber) { return subscriber->owner.Watches(owner); });
+}
+
+bool EventBase::Contains(const Tracked* owner, Identity identity) const {
+    return _subscribers &&
+           std::ranges::any_of(*_subscribers, [&](const auto& subscriber) { return subscriber->Is(owner, identity); });
+}
+
+bool EventBase::HasSubscribers() const {
+    return _subscribers && std::ranges::any_of(*_subscribers, &Subscriber::IsLive);
+}
+
+void EventBase::Invoke(void* arguments) const {
+    const std::shared_ptr<const Subscribers> snapshot = _subscribers;
+    if (!snapshot)
+        return;
+    for (const auto& subscriber : *snapshot) {
+        if (!subscriber->IsLive())
+            continue;
+        subscriber->spent = subscriber->once;
+        subscriber->invoker(arguments);
+    }
+}
+
+}

@@ -1,0 +1,154 @@
+#include "engine/core/Routines.h"
+#include "engine/core/Time.h"
+#include "support/EngineTest.h"
+
+namespace com::Ostavel {
+namespace {
+
+using testing::ElementsAre;
+
+struct Listener : Tracked {
+    explicit Listener(std::string& heard, char mark) : heard(heard), mark(mark) {}
+    void Hear() { heard += mark; }
+
+    std::string& heard;
+    char mark;
+};
+
+TEST(EventTest, KeepsOrderAndDuplicatesAndRemovesOneAtATime) {
+    std::string heard;
+    Listener a(heard, 'a');
+    Listener b(heard, 'b');
+    Event<int> event;
+    for (Listener* listener : {&a, &b, &a})
+        event.Subscribe(listener, &Listener::Hear);
+    event.SubscribeOnce(&b, [&](int value) { heard += std::to_string(value); });
+    event.Raise(1);
+    event.Unsubscribe(&a, &Listener::Hear);
+    event.Raise(2);
+    EXPECT_EQ(heard, "aba1ab");
+}
+
+TEST(EventTest, ARaiseSurvivesChangesAndDeathsInsideIt) {
+    std::string heard;
+    Listener removed(heard, 'r');
+    Listener added(heard, 'n');
+    auto dying = std::make_unique<Listener>(heard, 'd');
+    auto event = std::make_unique<Event<>>();
+    event->Subscribe(nullptr, [&] {
+        event->Unsubscribe(&removed, &Listener::Hear);
+        event->Subscribe(&added, &Listener::Hear);
+        dying.reset();
+        event.reset();
+    });
+    event->Subscribe(dying.get(), &Listener::Hear);
+    event->Subscribe(&removed, &Listener::Hear);
+    event->Raise();
+    EXPECT_EQ(heard, "r");
+}
+
+TEST(MathTest, SaturateNeverOverflows) {
+    EXPECT_EQ(Saturate<int>(1e300), std::numeric_limits<int>::max());
+    EXPECT_EQ(Saturate<std::int64_t>(9223372036854775808.0), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(Saturate<unsigned>(-3), 0u);
+    EXPECT_EQ(Saturate<int>(std::nan("")), 0);
+    EXPECT_EQ(Saturate<int>(-2.9), -2);
+}
+
+using FrameTest = EngineTest;
+
+TEST_F(FrameTest, SystemSleepIsAPauseAtTheOldTimeAndAResumeAtTheNew) {
+    RunSeconds(1);
+    std::vector<std::pair<bool, long>> changes;
+    Application::OnPauseChange.Subscribe(nullptr,
+                                         [&](bool paused) { changes.emplace_back(paused, std::lround(Time::Real())); });
+    clock.Advance(3600);
+    RunFrames();
+    EXPECT_THAT(changes, ElementsAre(std::pair(true, 1), std::pair(false, 3601)));
+    EXPECT_NEAR(Time::Game(), 1, 0.1);
+
+    const auto frames = Time::FrameCount();
+    Application::Quit();
+    Application::Resume();
+    RunFrames();
+    EXPECT_EQ(changes.size(), 3u);
+    EXPECT_EQ(Time::FrameCount(), frames);
+}
+
+class RoutineTest : public EngineTest {
+protected:
+    Routine Note(double seconds) {
+        co_await Seconds(seconds);
+        frames.push_back(Time::FrameCount());
+    }
+    Routine Script() {
+        frames.push_back(Time::FrameCount());
+        co_await Note(0);
+        co_await Note(0.1f);
+        co_await Raised(signal);
+        co_await Routines::Run(nullptr, Note(0)).End();
+        co_await Until([&] { return Time::FrameCount() == 20; });
+        co_await NextLateUpdate();
+        frames.push_back(Time::FrameCount());
+    }
+    Routine Throw() {
+        co_await NextFrame();
+        throw std::runtime_error("on purpose");
+    }
+    Routine CallThrow() {
+        co_await Throw();
+        frames.push_back(0);
+    }
+
+    std::vector<std::uint64_t> frames;
+    Event<> signal;
+};
+
+TEST_F(RoutineTest, RunsAtOnceAndThenAsItsWaitsEnd) {
+    const RoutineHandle script = Routines::Run(nullptr, Script());
+    RunFrames(10);
+    signal.Raise();
+    RunFrames(20);
+    EXPECT_THAT(frames, ElementsAre(0, 1, 7, 11, 20));
+    EXPECT_FALSE(script.IsRunning());
+}
+
+TEST_F(RoutineTest, EndsWithItsOwnerItsCancelEventOrItsOwnKill) {
+    Node& destroyed = Node::Create("Destroyed");
+    Node& hidden = Node::Create("Hidden");
+    Routines::Run(&destroyed, Note(1));
+    Routines::Run(&hidden, Note(1)).KillOn(hidden.OnDeactivate);
+    int ticks = 0;
+    RoutineHandle periodic = Routines::Every(nullptr, 0.5, [&] {
+        if (++ticks == 2)
+            periodic.Kill();
+    });
+    destroyed.Destroy();
+    hidden.SetActive(false);
+    hidden.SetActive(true);
+    RunSeconds(3);
+    EXPECT_THAT(frames, testing::IsEmpty());
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(RoutineTest, TheGlobalPauseHoldsOnlyWhatExisted) {
+    Routines::Run(nullptr, Note(0.5));
+    Routines::Run(nullptr, Note(0.25)).Unpausable();
+    Routines::PauseAll();
+    Routines::Run(nullptr, Note(0.75));
+    RunSeconds(1);
+    Routines::ResumeAll();
+    RunSeconds(1);
+    EXPECT_THAT(frames, ElementsAre(15, 45, 90));
+}
+
+TEST_F(RoutineTest, AnExceptionEndsTheCallersTooAndIsReported) {
+    const RoutineHandle routine = Routines::Run(nullptr, CallThrow());
+    RunFrames(2);
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_THAT(frames, testing::IsEmpty());
+    EXPECT_EQ(Diagnostics::TakeUncaughtErrors(), 1);
+}
+
+}
+}
