@@ -4,6 +4,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Routines.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 
@@ -15,6 +16,7 @@ Engine::Engine(const Clock& clock) {
     Lifecycle::Install();
     Scenes::Install();
     Routines::Install();
+    Localization::Install();
 }
 
 Engine::~Engine() {
