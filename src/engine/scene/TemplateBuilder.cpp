@@ -10,13 +10,6 @@ namespace {
 constexpr std::array<std::string_view, 9> placeNames = {"bottom-left", "bottom",   "bottom-right", "left",     "center",
                                                         "right",       "top-left", "top",          "top-right"};
 
-Vector2 ReadPlace(const Data& data) {
-    if (!data.IsText())
-        return Read<Vector2>(data);
-    const int index = ReadChoice(data, placeNames);
-    return Vector2{static_cast<float>(index % 3), static_cast<float>(index / 3)} / 2;
-}
-
 Rect ReadAnchors(const Data& data) {
     static const std::map<std::string, Rect, std::less<>> stretched = {
         {"fill", {{0, 0}, {1, 1}}},        {"fill-top", {{0, 1}, {1, 1}}},   {"fill-bottom", {{0, 0}, {1, 0}}},
@@ -88,6 +81,13 @@ bool IsListedAsDisabled(const Data& node, const std::string& key) {
     return disabled && std::ranges::any_of(disabled->Items(), [&](const Data& name) { return name.AsText() == key; });
 }
 
+}
+
+Vector2 ReadPlace(const Data& data) {
+    if (!data.IsText())
+        return Read<Vector2>(data);
+    const int index = ReadChoice(data, placeNames);
+    return Vector2{static_cast<float>(index % 3), static_cast<float>(index / 3)} / 2;
 }
 
 Node& TemplateBuilder::BuildUnder(Node& parent, const Prefab& prefab) {

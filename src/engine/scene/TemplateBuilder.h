@@ -4,6 +4,9 @@
 
 namespace com::Ostavel {
 
+/// A point of a rectangle in fractions from its bottom left: `center`, `top-left` and so on, or `[x, y]`.
+Vector2 ReadPlace(const Data& data);
+
 /// Turns a composed template into nodes. They stay inert, with no hook run, until Activate.
 class TemplateBuilder {
 public:
