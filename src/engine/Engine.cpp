@@ -7,6 +7,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tween/Tweens.h"
 
 namespace com::Ostavel {
 
@@ -16,6 +17,7 @@ Engine::Engine(const Clock& clock) {
     Lifecycle::Install();
     Scenes::Install();
     Routines::Install();
+    Tweens::Install();
     Localization::Install();
 }
 
