@@ -46,16 +46,21 @@ private:
     }
     static Asset* Find(std::string_view name, Filter filter);
     static Asset* ReadReference(const Data& data, Filter filter, const std::type_info& type);
+    static Data WriteReference(const Asset* asset) { return Data::Text(asset ? asset->AssetName() : std::string()); }
 };
 
 /// An asset field: its name, or `{ClassName: {fields}}` for a nameless one written in place.
+/// An outside document can only name one, and an unknown name is null there.
 template <class T>
 struct Codec<T*> {
     static constexpr bool Required = true;
 
-    static void Read(T*& value, const Data& data, const ReadContext&) {
-        value = dynamic_cast<T*>(Resources::ReadReference(data, &Resources::Is<T>, typeid(T)));
+    static void Read(T*& value, const Data& data, const ReadContext& context) {
+        value = dynamic_cast<T*>(context.lenient && !data.IsNull()
+                                     ? Resources::Find(data.AsText(), &Resources::Is<T>)
+                                     : Resources::ReadReference(data, &Resources::Is<T>, typeid(T)));
     }
+    static Data Write(const T* value) { return Resources::WriteReference(dynamic_cast<const Asset*>(value)); }
 };
 
 }
