@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Routines.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/Drawing.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
@@ -19,6 +20,7 @@ Engine::Engine(const Clock& clock) {
     Routines::Install();
     Tweens::Install();
     Localization::Install();
+    InstallDrawing();
 }
 
 Engine::~Engine() {

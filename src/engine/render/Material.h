@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/content/Type.h"
+
+namespace com::Ostavel {
+
+/// A full-screen pass: a GLSL ES 3 fragment shader and the values of its uniforms. The shader finds `sampler2D target`
+/// (the render target), `vec2 uv` (0 to 1 across the screen) and `vec4 pixel` (its premultiplied output) declared.
+class Material : public Asset {
+public:
+    static void Describe(Type<Material>& type) {
+        type.Field("shader", &Material::_shader)
+            .Field("floats", &Material::_floats)
+            .Field("colors", &Material::_colors);
+    }
+
+    const std::string& Shader() const { return _shader; }
+
+    // Uniforms. A name that the shader does not have is ignored.
+    void SetFloat(const std::string& name, float value) { _floats[name] = value; }
+    void SetColor(const std::string& name, Color value) { _colors[name] = value; }
+    const std::map<std::string, float>& Floats() const { return _floats; }
+    const std::map<std::string, Color>& Colors() const { return _colors; }
+
+private:
+    std::string _shader;
+    std::map<std::string, float> _floats;
+    std::map<std::string, Color> _colors;
+};
+
+}
