@@ -1,0 +1,61 @@
+#include "framework/core/persistence/PersistenceProvider.h"
+
+#include "engine/content/Type.h"
+#include "framework/core/log/Log.h"
+#include "platform/files/FileWriter.h"
+
+namespace com::Ostavel::HalcyraFramework::inline Persistence {
+
+void IPersistenceProvider::ReadFile(const std::filesystem::path& filename,
+                                    const std::function<void(std::string_view)>& decode) const {
+    Log::Notice("Loading data from {0}", filename.string());
+    FileWriter::Flush();
+    if (!Files::Exists(filename))
+        return;
+    Log::Notice("File found! Reading...");
+    try {
+        decode(FromFile(Files::Read(filename)));
+    } catch (const std::exception& error) {
+        Log::Error("{0}: {1}", filename.filename().string(), error.what());
+    }
+}
+
+bool IPersistenceProvider::WriteFile(const std::filesystem::path& filename, Bytes record) const {
+    FileWriter::Flush();
+    return Replace(filename, ToFile(std::move(record)));
+}
+
+void IPersistenceProvider::WriteFileAsync(const std::filesystem::path& filename, Bytes record, Callback onEnd) const {
+    FileWriter::Enqueue([filename, contents = ToFile(std::move(record))] { Replace(filename, contents); },
+                        std::move(onEnd));
+}
+
+bool IPersistenceProvider::Replace(const std::filesystem::path& filename, const Bytes& contents) {
+    Log::Notice("Saving data to {0}", filename.string());
+    try {
+        Files::Replace(filename, contents);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+        return false;
+    }
+}
+
+void MsgPackWithVersionPersistenceProvider::Describe(Type<MsgPackWithVersionPersistenceProvider>& type) {
+    type.Field("version", &MsgPackWithVersionPersistenceProvider::_version);
+}
+
+Bytes MsgPackWithVersionPersistenceProvider::ToFile(Bytes record) const {
+    Bytes header;
+    for (size_t byte = 0; byte < sizeof _version; ++byte)
+        header += static_cast<char>(_version >> 8 * byte);
+    return header + record;
+}
+
+std::string_view MsgPackWithVersionPersistenceProvider::FromFile(std::string_view contents) const {
+    if (contents.size() < sizeof _version)
+        throw RecordError("the version header is cut short");
+    return contents.substr(sizeof _version);
+}
+
+}
