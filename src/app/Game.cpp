@@ -1,0 +1,24 @@
+#include "app/Game.h"
+
+#include "engine/content/Content.h"
+#include "engine/scene/Scenes.h"
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+constexpr std::string_view bootScene = "BootScene";
+
+}
+
+Game::Game(const LaunchOptions& options, const Clock& clock) : _engine(clock) {
+    Platform::Start(options.platform);
+    RegisterTypes();
+    Content::Mount(Content::DataFolder() / "content");
+
+    // An installed game has no fixtures.
+    if (const auto fixtures = Content::DataFolder() / "fixtures"; !options.scene.empty() && exists(fixtures))
+        Content::Mount(fixtures);
+    Scenes::LoadNow(options.scene.empty() ? bootScene : options.scene);
+}
+
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/LaunchOptions.h"
+#include "engine/Engine.h"
+
+namespace com::Ostavel::Mirefold {
+
+/// The whole game, started and ready for its first frame: engine, platform, every layer's types, the content and the
+/// boot scene. It has no window. The program, the driver and the whole-game tests each make one, seed Random before,
+/// and call Application::RunFrame after.
+class Game {
+public:
+    /// Throws, with one line fit for the player, when it cannot start.
+    Game(const LaunchOptions& options, const Clock& clock);
+
+private:
+    Engine _engine;
+};
+
+/// Makes the classes of every layer above the engine known to content.
+void RegisterTypes();
+
+}

@@ -1,0 +1,44 @@
+#include "app/LaunchOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <sstream>
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+std::pair<int, int> ParseSize(const std::string& text) {
+    constexpr int smallest = 90;
+    constexpr int largest = 8192;
+    std::istringstream words(text);
+    int width = 0;
+    int height = 0;
+    char times = 0;
+    words >> width >> times >> height;
+    if (!words.eof() || times != 'x' || std::min(width, height) < smallest || std::max(width, height) > largest)
+        throw CLI::ValidationError("--size", "expected a width and a height from 90 to 8192, as in 540x960");
+    return {width, height};
+}
+
+}
+
+void LaunchOptions::AddTo(CLI::App& parser) {
+    parser.add_option("--data-dir", platform.dataFolder, "Where saves are kept (default: $XDG_DATA_HOME/mirefold)")
+        ->type_name("DIR");
+    parser
+        .add_option_function<std::string>(
+            "--size", [this](const std::string& text) { std::tie(width, height) = ParseSize(text); },
+            "The size of the picture in pixels")
+        ->type_name("WxH");
+    parser.add_option("--link", platform.launchLink, "Start as if opened by this link")->type_name("URL");
+    parser.add_option("--service", platform.serviceFaults, "Make a local service misbehave; may be repeated")
+        ->type_name("NAME=FAULT")
+        ->allow_extra_args(false);
+
+    const std::string debugAids = "Debug aids";
+    parser.add_flag("--skip-tutorials", skipTutorials, "Count every tutorial as done")->group(debugAids);
+    parser.add_option("--scene", scene, "Open this scene or test fixture instead of the game")
+        ->type_name("NAME")
+        ->group(debugAids);
+}
+
+}

@@ -1,0 +1,51 @@
+#include "app/Game.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/window/Window.h"
+#include "platform/device/Device.h"
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+void Play(const LaunchOptions& options) {
+    Random::Seed(std::random_device()());
+    // The window comes first: without a display, the saves are left untouched.
+    Window window(Device::ProductName().c_str(), options.width, options.height);
+    const SystemClock clock;
+    const Game game(options, clock);
+    window.SetIcon(Resources::Get<Sprite>("guide/head"));
+
+    window.Run();
+    if (!Device::IsRelaunchRequested())
+        Application::Quit();
+}
+
+}
+}
+
+int main(int argc, char** argv) {
+    using namespace com::Ostavel;
+
+    CLI::App parser("Mirefold: a market among the roots of a marsh.", "mirefold");
+    try {
+        Mirefold::LaunchOptions options;
+        options.AddTo(parser);
+        parser.set_version_flag("--version", Device::Version());
+        parser.parse(argc, argv);
+
+        Mirefold::Play(options);
+        Platform::RelaunchIfRequested(argc, argv);
+        return Device::IsRelaunchRequested() ? EXIT_FAILURE : EXIT_SUCCESS;
+    } catch (const CLI::Success& request) {
+        return parser.exit(request);
+    } catch (const std::exception& error) {
+        std::cerr << "mirefold: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
