@@ -9,6 +9,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Ui.h"
 
 namespace com::Ostavel {
 
@@ -21,6 +22,7 @@ Engine::Engine(const Clock& clock) {
     Tweens::Install();
     Localization::Install();
     InstallDrawing();
+    InstallUi();
 }
 
 Engine::~Engine() {
