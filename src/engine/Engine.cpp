@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/content/Content.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Application.h"
@@ -23,6 +24,7 @@ Engine::Engine(const Clock& clock) {
     Localization::Install();
     InstallDrawing();
     InstallUi();
+    Audio::Install();
 }
 
 Engine::~Engine() {

@@ -17,7 +17,6 @@ public:
     struct Tone {
         float gain = 1;
         float pitch = 1;
-
     };
 
     /// The system's sound device, or null when there is none.

@@ -24,16 +24,14 @@ constexpr std::size_t chunkFrames = 16384;
 constexpr ALint chunksAhead = 8;
 constexpr int chunksPerFrame = 2;
 
-ALint SourceValue(ALuint source, ALenum name)
-{
+ALint SourceValue(ALuint source, ALenum name) {
     ALint value = 0;
     alGetSourcei(source, name, &value);
     return value;
 }
 
 /// The next `frames` of the file in a new buffer, or 0 at its end.
-ALuint DecodeBuffer(VorbisReader& reader, std::size_t frames, bool loop)
-{
+ALuint DecodeBuffer(VorbisReader& reader, std::size_t frames, bool loop) {
     std::vector<std::int16_t> storage(frames * static_cast<std::size_t>(reader.Channels()));
     const auto samples = reader.Read(storage, loop);
     if (samples.empty())
@@ -41,15 +39,14 @@ ALuint DecodeBuffer(VorbisReader& reader, std::size_t frames, bool loop)
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, reader.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-        static_cast<ALsizei>(samples.size_bytes()), reader.SampleRate());
+                 static_cast<ALsizei>(samples.size_bytes()), reader.SampleRate());
     return buffer;
 }
 
 /// One OpenAL source, playing either a kept buffer or a stream.
 class Voice {
 public:
-    explicit Voice(AudioOutput::Tone tone)
-    {
+    explicit Voice(AudioOutput::Tone tone) {
         alGenSources(1, &_source);
         alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
         Retune(tone);
@@ -58,37 +55,32 @@ public:
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
 
-    ~Voice()
-    {
+    ~Voice() {
         alSourceStop(_source);
         if (_stream)
             DropPlayedChunks();
         alDeleteSources(1, &_source);
     }
 
-    void Play(ALuint buffer, bool loop)
-    {
+    void Play(ALuint buffer, bool loop) {
         alSourcei(_source, AL_BUFFER, static_cast<ALint>(buffer));
         alSourcei(_source, AL_LOOPING, loop);
         alSourcePlay(_source);
     }
 
-    void Stream(VorbisReader reader, bool loop)
-    {
+    void Stream(VorbisReader reader, bool loop) {
         _stream = std::move(reader);
         _loopStream = loop;
         Feed();
     }
 
-    void Retune(AudioOutput::Tone tone)
-    {
+    void Retune(AudioOutput::Tone tone) {
         alSourcef(_source, AL_GAIN, tone.gain);
         alSourcef(_source, AL_PITCH, tone.pitch);
     }
 
     /// Tops a stream up, and restarts it if it ran dry.
-    void Feed()
-    {
+    void Feed() {
         if (!_stream)
             return;
         const bool stopped = !IsPlaying();
@@ -104,8 +96,7 @@ public:
     bool HasEnded() const { return !IsPlaying() && !(_stream && _loopStream); }
 
 private:
-    void DropPlayedChunks()
-    {
+    void DropPlayedChunks() {
         for (ALint played = SourceValue(_source, AL_BUFFERS_PROCESSED); played > 0; --played) {
             ALuint chunk = 0;
             alSourceUnqueueBuffers(_source, 1, &chunk);
@@ -121,14 +112,9 @@ private:
 /// Plays on an OpenAL device, which it owns through the device's one context.
 class OpenAlOutput : public AudioOutput {
 public:
-    explicit OpenAlOutput(ALCcontext* context)
-        : _context(context)
-    {
-        alcMakeContextCurrent(_context);
-    }
+    explicit OpenAlOutput(ALCcontext* context) : _context(context) { alcMakeContextCurrent(_context); }
 
-    ~OpenAlOutput() override
-    {
+    ~OpenAlOutput() override {
         _voices.clear();
         for (const auto& [file, buffer] : _buffers)
             alDeleteBuffers(1, &buffer);
@@ -138,8 +124,7 @@ public:
         alcCloseDevice(device);
     }
 
-    void Start(VoiceId id, const AudioClip& clip, bool loop, Tone tone) override
-    {
+    void Start(VoiceId id, const AudioClip& clip, bool loop, Tone tone) override {
         Voice& voice = _voices.try_emplace(id, tone).first->second;
         if (clip.Length() < streamedFromSeconds)
             voice.Play(KeptBuffer(clip), loop);
@@ -147,16 +132,14 @@ public:
             voice.Stream(std::move(reader), loop);
     }
 
-    void Retune(VoiceId id, Tone tone) override
-    {
+    void Retune(VoiceId id, Tone tone) override {
         if (const auto found = _voices.find(id); found != _voices.end())
             found->second.Retune(tone);
     }
 
     void Stop(VoiceId id) override { _voices.erase(id); }
 
-    void Advance(double) override
-    {
+    void Advance(double) override {
         for (auto& [id, voice] : _voices)
             voice.Feed();
         std::erase_if(_voices, [](const auto& entry) { return entry.second.HasEnded(); });
@@ -168,8 +151,7 @@ protected:
     ALCdevice* Device() const { return alcGetContextsDevice(_context); }
 
 private:
-    ALuint KeptBuffer(const AudioClip& clip)
-    {
+    ALuint KeptBuffer(const AudioClip& clip) {
         const auto [entry, isNew] = _buffers.try_emplace(clip.File(), 0);
         if (isNew)
             if (VorbisReader reader(clip.File()); reader.IsOpen())
@@ -187,21 +169,16 @@ class Recording : public OpenAlOutput {
 public:
     static constexpr std::uint32_t SampleRate = 44100;
 
-    Recording(ALCcontext* context, std::ofstream file)
-        : OpenAlOutput(context)
-        , _file(std::move(file))
-    {
+    Recording(ALCcontext* context, std::ofstream file) : OpenAlOutput(context), _file(std::move(file)) {
         WriteHeader();
     }
 
-    ~Recording() override
-    {
+    ~Recording() override {
         _file.seekp(0);
         WriteHeader();
     }
 
-    void Advance(double seconds) override
-    {
+    void Advance(double seconds) override {
         std::array<char, 1024 * FrameBytes> block;
         for (_framesDue += seconds * SampleRate; _framesDue >= 1;) {
             const auto frames = static_cast<std::uint32_t>(std::min<double>(_framesDue, block.size() / FrameBytes));
@@ -214,13 +191,12 @@ public:
     }
 
     // No time passes for the mix while no frames run.
-    void SetPaused(bool) override { }
+    void SetPaused(bool) override {}
 
 private:
     static constexpr std::uint32_t FrameBytes = 4;
 
-    void WriteHeader()
-    {
+    void WriteHeader() {
         const auto number = [this](std::uint32_t value, int bytes) {
             for (int i = 0; i < bytes; ++i)
                 _file.put(static_cast<char>(value >> (8 * i)));
@@ -229,8 +205,8 @@ private:
         number(36 + _dataBytes, 4);
         _file << "WAVEfmt ";
         number(16, 4); // size of the format chunk
-        number(1, 2); // plain PCM
-        number(2, 2); // channels
+        number(1, 2);  // plain PCM
+        number(2, 2);  // channels
         number(SampleRate, 4);
         number(SampleRate * FrameBytes, 4);
         number(FrameBytes, 2);
@@ -245,8 +221,7 @@ private:
 };
 
 /// Takes the device over: it is closed when no context can be made on it.
-ALCcontext* CreateContext(ALCdevice* device, const ALCint* attributes)
-{
+ALCcontext* CreateContext(ALCdevice* device, const ALCint* attributes) {
     if (!device)
         return nullptr;
     ALCcontext* context = alcCreateContext(device, attributes);
@@ -257,21 +232,24 @@ ALCcontext* CreateContext(ALCdevice* device, const ALCint* attributes)
 
 }
 
-std::unique_ptr<AudioOutput> AudioOutput::OpenDevice()
-{
+std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
     // Nothing in the game has a direction, so headphone virtualisation would only colour the sound.
-    constexpr ALCint attributes[] = { ALC_HRTF_SOFT, ALC_FALSE, 0 };
+    constexpr ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
     ALCcontext* context = CreateContext(alcOpenDevice(nullptr), attributes);
     return context ? std::make_unique<OpenAlOutput>(context) : nullptr;
 }
 
-std::unique_ptr<AudioOutput> AudioOutput::OpenRecording(const std::filesystem::path& file)
-{
+std::unique_ptr<AudioOutput> AudioOutput::OpenRecording(const std::filesystem::path& file) {
     std::ofstream stream(file, std::ios::binary);
     if (!stream)
         return nullptr;
-    constexpr ALCint attributes[] = { ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-        ALC_FREQUENCY, Recording::SampleRate, 0 };
+    constexpr ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                     ALC_STEREO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT,
+                                     ALC_SHORT_SOFT,
+                                     ALC_FREQUENCY,
+                                     Recording::SampleRate,
+                                     0};
     ALCcontext* context = CreateContext(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
     return context ? std::make_unique<Recording>(context, std::move(stream)) : nullptr;
 }

@@ -22,7 +22,8 @@ public:
     /// The length in samples of one channel.
     std::size_t Frames() const;
 
-    /// Fills `samples` and returns the part that was filled: less than all only at the end of a file that does not loop.
+    /// Fills `samples` and returns the part that was filled: less than all only at the end of a file that does not
+    /// loop.
     std::span<std::int16_t> Read(std::span<std::int16_t> samples, bool loop);
 
 private:
