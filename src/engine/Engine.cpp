@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/Motion.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Content.h"
 #include "engine/content/Resources.h"
@@ -25,6 +27,7 @@ Engine::Engine(const Clock& clock) {
     InstallDrawing();
     InstallUi();
     Audio::Install();
+    Types::Register<Rig, Animator, Motion>();
 }
 
 Engine::~Engine() {
