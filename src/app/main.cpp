@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -19,6 +20,7 @@ void Play(const LaunchOptions& options) {
     Window window(Device::ProductName().c_str(), options.width, options.height);
     const SystemClock clock;
     const Game game(options, clock);
+    Audio::UseDevice();
     window.SetIcon(Resources::Get<Sprite>("guide/head"));
 
     window.Run();

@@ -144,7 +144,8 @@ TEST_F(AnimationTest, MistakesAreContentErrors) {
         {"Motion: {swing: [4, 1], spin: [360, 1]}", "two motions"},
     };
     for (const auto& mistake : mistakes)
-        EXPECT_THAT([&] { Build(mistake.first); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(mistake.second)));
+        EXPECT_THAT([&] { Build(mistake.first); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(mistake.second)));
 }
 
 }

@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Effects.h"
+#include "engine/ui/Graphic.h"
 
 namespace com::Ostavel {
 namespace {
@@ -49,7 +51,7 @@ AnimatedValue::AnimatedValue(Node& node, Channel channel, const Data& where) : _
         _target = &node;
         _read = [&node, channel] { return ReadNode(node, channel); };
         _write = [&node, channel](float value) { WriteNode(node, channel, value); };
-    } else if (!BindAlpha<SpriteRenderer>(node)) {
+    } else if (!BindAlpha<CanvasGroup>(node) && !BindAlpha<Graphic>(node) && !BindAlpha<SpriteRenderer>(node)) {
         where.Fail(fmt::format("\"{}\" has nothing to fade", node.Name()));
     }
 }

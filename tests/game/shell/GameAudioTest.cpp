@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "framework/core/scenes/ScenesManager.h"
 #include "game/shell/audio/GameAudioController.h"
+#include "game/shell/audio/RegisterGameAudio.h"
 #include "kit/audio/AudioEvent.h"
 #include "kit/audio/RegisterAudio.h"
 #include "platform/device/Preferences.h"
@@ -17,7 +18,7 @@ class GameAudioTest : public EngineTest {
 protected:
     GameAudioTest() {
         RegisterAudio();
-        Types::Register<GameAudioController>();
+        RegisterGameAudio();
         Content::Mount(Content::DataFolder() / "content/sound");
         ScenesManager::SetCurrentState(ScenesManager::EState::Active);
     }

@@ -28,10 +28,11 @@ Ping: {AudioEvent: {group: Group, player: {OneShotEngineAudioPlayer: {clip: effe
     }
 
     Node& BuildManager(bool global = false) {
-        return Build(fmt::format("AudioManager: {{globalManager: {}, provider: {{EngineAudioProvider: {{mixers: [Desk], "
-                                 "groups: [Group], events: [Tune, Ping], sourcesContainer: .}}}}}}",
-                                 global),
-                     &Node::Create("Holder"));
+        return Build(
+            fmt::format("AudioManager: {{globalManager: {}, provider: {{EngineAudioProvider: {{mixers: [Desk], "
+                        "groups: [Group], events: [Tune, Ping], sourcesContainer: .}}}}}}",
+                        global),
+            &Node::Create("Holder"));
     }
     static AudioEvent& Sound(std::string_view name) { return Resources::Get<AudioEvent>(name); }
     static EngineAudioGroup& Group() { return Resources::Get<EngineAudioGroup>("Group"); }
