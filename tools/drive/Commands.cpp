@@ -1,0 +1,76 @@
+#include "Commands.h"
+
+#include "engine/core/Application.h"
+#include "platform/services/ServiceFaults.h"
+
+#include <fmt/format.h>
+
+namespace com::Ostavel::Drive {
+namespace {
+
+using Words = const std::vector<std::string>&;
+
+struct Verb {
+    std::string_view name;
+    /// Also says how many arguments there are; those in brackets may be left out.
+    std::string_view usage;
+    void (*perform)(Player&, Words);
+};
+
+int ParseCount(const std::string& word) {
+    if (word.find_first_not_of("0123456789") != word.npos || word.size() > 9)
+        throw std::runtime_error(word + " is not a count");
+    return std::stoi(word);
+}
+
+constexpr Verb verbs[] = {
+    {"wait", "SECONDS", [](Player& p, Words w) { p.Wait(ParseSeconds(w[0])); }},
+    {"until", "TARGET [SECONDS]",
+     [](Player& p, Words w) { p.Until(w[0], w.size() > 1 ? ParseSeconds(w[1]) : Player::Patience); }},
+    {"expect", "TARGET [TEXT]",
+     [](Player& p, Words w) { w.size() > 1 ? p.Expect(w[0], Unquoted(w[1])) : p.Expect(w[0]); }},
+    {"absent", "TARGET", [](Player& p, Words w) { p.Absent(w[0]); }},
+    {"tap", "TARGET", [](Player& p, Words w) { p.Tap(w[0]); }},
+    {"hold", "TARGET SECONDS", [](Player& p, Words w) { p.Hold(w[0], ParseSeconds(w[1])); }},
+    {"drag", "X,Y X,Y SECONDS", [](Player& p, Words w) { p.Drag(w[0], w[1], ParseSeconds(w[2])); }},
+    {"back", "", [](Player& p, Words) { p.Back(); }},
+    {"away", "SECONDS", [](Player& p, Words w) { p.Away(ParseSeconds(w[0])); }},
+    {"link", "URL", [](Player& p, Words w) { p.OpenLink(Unquoted(w[0])); }},
+    {"service", "NAME FAULT|ok", [](Player&, Words w) { ServiceFaults::Set(w[0], w[1]); }},
+    {"look", "", [](Player& p, Words) { fmt::print("{}", p.Look()); }},
+    {"shot", "FILE.png", [](Player& p, Words w) { p.Shot(Unquoted(w[0])); }},
+    {"monkey", "STEPS", [](Player& p, Words w) { p.Monkey(ParseCount(w[0])); }},
+    {"quit", "", [](Player&, Words) { Application::Quit(); }},
+    // The run ends here, and the program leaves out the quit.
+    {"kill", "", [](Player&, Words) {}},
+};
+
+const Verb& VerbOf(const Command& command) {
+    const auto* verb = std::ranges::find(verbs, command.name, &Verb::name);
+    if (verb == std::end(verbs))
+        throw std::runtime_error(fmt::format("{}\n  unknown command; there are:\n{}", command.source, CommandHelp()));
+    return *verb;
+}
+
+}
+
+void Check(const Command& command) {
+    const Verb& verb = VerbOf(command);
+    const auto most = verb.usage.empty() ? 0 : std::ranges::count(verb.usage, ' ') + 1;
+    const auto least = most - std::ranges::count(verb.usage, '[');
+    if (std::ssize(command.arguments) < least || std::ssize(command.arguments) > most)
+        throw std::runtime_error(fmt::format("{}\n  usage: {} {}", command.source, verb.name, verb.usage));
+}
+
+void Perform(const Command& command, Player& player) {
+    VerbOf(command).perform(player, command.arguments);
+}
+
+std::string CommandHelp() {
+    std::string help;
+    for (const Verb& verb : verbs)
+        help += fmt::format("  {} {}\n", verb.name, verb.usage);
+    return help + "  include FILE\n  launch OPTIONS\n  restart [OPTIONS]\n";
+}
+
+}
