@@ -1,0 +1,179 @@
+#include "framework/core/persistence/PersistentModule.h"
+#include "platform/files/FileWriter.h"
+#include "support/GameTest.h"
+
+#include <thread>
+
+namespace com::Ostavel::HalcyraFramework {
+namespace {
+
+using namespace std::string_literals;
+
+class JarModule;
+
+struct JarSaveData {
+    int coins = 0;
+    auto Fields() { return std::tie(coins); }
+    void Fill(const JarModule& module);
+};
+
+class JarModule : public PersistentModule<PersistenceSettings, PersistenceManager<JarModule, JarSaveData>> {
+public:
+    int coins = 0;
+
+private:
+    void Restore() override { coins = Persistence().Data().coins; }
+    void Stop() override {
+        PersistentModule::Stop();
+        coins = -1;
+    }
+};
+
+void JarSaveData::Fill(const JarModule& module) {
+    coins = module.coins;
+}
+
+class Saving : public GameTest {
+protected:
+    JarModule& BootJar(const std::string& settings = "{versionName: v2}") {
+        Types::Register<JarModule>("JarModule");
+        BootWith("TestSceneModules: {ModulesManager: {modules: [Jar]}}\n"
+                 "Jar: {JarModule: {settings: {PersistenceSettings: " +
+                 settings + "}}}");
+        return Get<JarModule>();
+    }
+    int Writes() const { return CountLogged("Saving data to"); }
+
+    /// Keeps the worker busy, so that what is queued next is still unwritten when the test goes on.
+    static void StallWorker() {
+        FileWriter::SetLockstep(false);
+        FileWriter::Enqueue([] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
+    }
+
+    const std::string file = "Jar_v2.gd";
+};
+
+TEST_F(Saving, ABurstOfRequestsWritesOnceASecondAfterTheLast) {
+    JarModule& jar = BootJar();
+    std::vector<int> ended;
+    for (jar.coins = 1; jar.coins <= 3; ++jar.coins) {
+        jar.Persistence().WaitAndSaveAsync([&ended, request = jar.coins] { ended.push_back(request); });
+        RunSeconds(0.4);
+    }
+    RunSeconds(0.5);
+    EXPECT_FALSE(HasFile(file));
+    RunSeconds(0.2);
+    EXPECT_EQ(ReadFile(file), "\x91\x04");
+    EXPECT_EQ(ended, std::vector{3});
+
+    jar.Persistence().WaitAndSaveAsync([&] { ADD_FAILURE() << "superseded"; });
+    EXPECT_TRUE(jar.Persistence().Save());
+    Away(10);
+    RunSeconds(2);
+    EXPECT_EQ(Writes(), 2);
+}
+
+TEST_F(Saving, APendingSaveSurvivesAQuitButNotAKill) {
+    const auto deposit = [&](int coins) {
+        JarModule& jar = BootJar();
+        jar.coins += coins;
+        jar.Persistence().WaitAndSaveAsync();
+    };
+    EarlierRun([&] { deposit(5); });
+    EarlierRun([&] { deposit(20), Kill(); });
+    EXPECT_EQ(BootJar().coins, 5);
+}
+
+TEST_F(Saving, APendingSaveIsWrittenBeforeItsModuleStops) {
+    JarModule& jar = BootJar();
+    jar.coins = 7;
+    jar.Persistence().WaitAndSaveAsync();
+    ScenesManager::ReloadScene();
+    jar.Persistence().WaitAndSaveAsync();
+    RunUntilActive();
+    RunSeconds(2);
+    EXPECT_EQ(jar.coins, 7);
+    EXPECT_EQ(Writes(), 1);
+}
+
+TEST_F(Saving, TheLockAndTheSwitchRefuseEverySave) {
+    JarModule& jar = BootJar();
+    for (const bool byLock : {false, true}) {
+        jar.Persistence().SetSaveDisabled(!byLock);
+        ModulesManager::Current()->SetLockSaveGame(byLock);
+        EXPECT_FALSE(jar.Persistence().Save());
+        jar.Persistence().SaveAsync([] { ADD_FAILURE() << "refused"; });
+        jar.Persistence().WaitAndSaveAsync();
+        RunSeconds(2);
+        jar.Persistence().WaitAndSaveAsync();
+        ScenesManager::ReloadScene();
+        RunUntilActive();
+    }
+    EXPECT_FALSE(HasFile(file));
+}
+
+TEST_F(Saving, QueuedWritesKeepTheirOrderAndAreAwaited) {
+    JarModule& jar = BootJar();
+    const auto queue = [&](int coins) {
+        StallWorker();
+        jar.coins = coins;
+        jar.Persistence().SaveAsync();
+        jar.coins = 99;
+    };
+    queue(1);
+    EXPECT_EQ(jar.Persistence().Load().coins, 1);
+
+    queue(2);
+    jar.Persistence().Save();
+    EXPECT_EQ(jar.Persistence().Load().coins, 99);
+
+    queue(3);
+    Application::Quit();
+    EXPECT_EQ(ReadFile(file), "\x91\x03");
+}
+
+TEST_F(Saving, AFailedWriteLeavesTheOldSaveAndStillEnds) {
+    WriteFile(file, "\x91\x09");
+    JarModule& jar = BootJar();
+    std::filesystem::create_directory(dataFolder / (file + ".tmp"));
+    jar.coins = 1;
+    EXPECT_FALSE(jar.Persistence().Save());
+
+    bool ended = false;
+    FileWriter::SetLockstep(false);
+    jar.Persistence().SaveAsync([&] { ended = true; });
+    FileWriter::Flush();
+    RunFrames();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(ReadFile(file), "\x91\x09");
+}
+
+TEST_F(Saving, ADamagedFileIsLoggedAndGivesANewRecord) {
+    JarModule& jar = BootJar();
+    int errors = 0;
+    for (const Bytes& contents : {""s, "\x91"s, "\x91\xa1x"s, "\x91\x05"s + Bytes(Files::MaxSize, 'x')}) {
+        WriteFile(file, contents);
+        EXPECT_EQ(jar.Persistence().Load().coins, 0);
+        EXPECT_EQ(CountLogged("[ERROR]"), ++errors);
+        EXPECT_EQ(std::filesystem::file_size(dataFolder / file), contents.size());
+    }
+    WriteFile(file, "\xc0");
+    EXPECT_EQ(jar.Persistence().Load().coins, 0);
+    EXPECT_EQ(CountLogged("[ERROR]"), errors);
+}
+
+TEST_F(Saving, TheVersionHeaderIsWrittenAndNeverChecked) {
+    WriteFile(file, "????\x91\x06 and a tail");
+    JarModule& jar =
+        BootJar("{versionName: v2, persistenceProvider: {MsgPackWithVersionPersistenceProvider: {version: 258}}}");
+    jar.Persistence().Save();
+    EXPECT_EQ(ReadFile(file), "\x02\x01\x00\x00\x91\x06"s);
+    for (const char* contents : {"??", "????"}) {
+        WriteFile(file, contents);
+        EXPECT_EQ(jar.Persistence().Load().coins, 0);
+    }
+    EXPECT_EQ(CountLogged("[ERROR]"), 2);
+}
+
+}
+}

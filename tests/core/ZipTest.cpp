@@ -1,0 +1,61 @@
+#include "framework/core/utilities/Zip.h"
+#include "support/GameTest.h"
+
+namespace com::Ostavel::HalcyraFramework {
+namespace {
+
+class Archives : public GameTest {
+protected:
+    /// Runs a script with Python's own ZIP library on "archive.zip", which it knows as `z`.
+    void RunPython(char mode, const std::string& script) {
+        WriteFile("script.py",
+                  fmt::format("import zipfile\nwith zipfile.ZipFile('archive.zip', '{}') as z: {}", mode, script));
+        ASSERT_EQ(std::system(fmt::format("cd '{}' && /usr/bin/python3 script.py", dataFolder.string()).c_str()), 0);
+    }
+    Bytes Pack(const std::string& script) {
+        RunPython('w', script);
+        return ReadFile("archive.zip");
+    }
+};
+
+TEST_F(Archives, HoldDeflatedFilesByNameAlone) {
+    WriteFile("one/a.gd", Bytes(1000, 'a'));
+    WriteFile("two/b.gd", "");
+    WriteFile("out/a.gd", "old");
+    Zip::Compress(dataFolder / "archive.zip", {dataFolder / "one/a.gd", dataFolder / "two/b.gd"});
+    RunPython('r',
+              "assert z.namelist() == ['a.gd', 'b.gd'] and not z.testzip() and z.infolist()[0].compress_type == 8");
+
+    Zip::Decompress(ReadFile("archive.zip"), dataFolder / "out");
+    EXPECT_EQ(ReadFile("out/a.gd"), Bytes(1000, 'a'));
+    EXPECT_EQ(ReadFile("out/b.gd"), "");
+
+    EXPECT_THROW(Zip::Compress(dataFolder / "archive.zip", {dataFolder / "missing.gd"}), std::runtime_error);
+    Zip::Compress(dataFolder / "archive.zip", {});
+    RunPython('r', "assert not z.namelist()");
+}
+
+TEST_F(Archives, NeverWriteOutsideTheFolder) {
+    const std::string absolute = dataFolder / "absolute.gd";
+    Zip::Decompress(Pack("[z.writestr(n, 'x') for n in ('../up.gd', 'a/../../down.gd', '" + absolute + "', 'in.gd')]"),
+                    dataFolder / "out");
+    EXPECT_TRUE(HasFile("out/in.gd"));
+    for (const char* name : {"up.gd", "down.gd", "absolute.gd"})
+        EXPECT_FALSE(HasFile(name)) << name;
+}
+
+TEST_F(Archives, ADamagedOneChangesNothing) {
+    const Bytes sound = Pack("z.writestr('a.gd', 'new'); z.writestr('b.gd', 'payload')");
+    Bytes flipped = sound;
+    flipped[flipped.find("payload")] ^= 1;
+    const Bytes bomb = Pack("z.writestr('a.gd', 'new'); z.writestr('b.gd', bytes(9 << 20), zipfile.ZIP_DEFLATED)");
+
+    WriteFile("out/a.gd", "old");
+    for (const Bytes& archive : {Bytes(), Bytes("no archive"), sound.substr(0, sound.size() - 30), flipped, bomb}) {
+        EXPECT_THROW(Zip::Decompress(archive, dataFolder / "out"), std::runtime_error);
+        EXPECT_EQ(ReadFile("out/a.gd"), "old");
+    }
+}
+
+}
+}

@@ -1,0 +1,130 @@
+#include "support/GameTest.h"
+
+#include "app/Game.h"
+#include "platform/Platform.h"
+#include "platform/files/FileWriter.h"
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace com::Ostavel::HalcyraFramework {
+namespace {
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "mirefold-test-XXXXXX";
+    if (!mkdtemp(path.data()))
+        throw std::runtime_error("cannot create " + path);
+    return path;
+}
+
+void LeaveOutObjects(Scene* scene) {
+    static const Data bare = Yaml::Parse("{template: scenes/UpdateManagers, loadingScene: test/Empty}", "GameTest");
+    InfoOf<Scene>().Read(scene, bare, {.lenient = true});
+}
+
+}
+
+GameTest::GameTest() : dataFolder(MakeTemporaryFolder()) {
+    Diagnostics::Redirect([this](std::string_view line) {
+        _log.emplace_back(line);
+        if (!line.starts_with("[NOTICE]"))
+            fmt::print(stderr, "{}\n", line);
+    });
+    Mirefold::RegisterTypes();
+    Content::Mount(Content::DataFolder() / "content");
+    Content::MountText("test/Empty.yaml", "{}");
+}
+
+GameTest::~GameTest() {
+    // Scene objects may still save as they go, so the folder goes last.
+    Scenes::UnloadAll();
+    FileWriter::Flush();
+    Diagnostics::Redirect({});
+    std::filesystem::remove_all(dataFolder);
+}
+
+void GameTest::StartPlatform() {
+    if (!std::exchange(_isStarted, true))
+        Platform::Start(
+            {.dataFolder = dataFolder, .launchLink = launchLink, .serviceFaults = faults, .simulated = true});
+}
+
+void GameTest::Boot(const std::string& scene) {
+    StartPlatform();
+    LeaveOutObjects(&Get<Scene>(scene));
+    ScenesManager::OnBeforeSceneChange.Subscribe(nullptr, LeaveOutObjects);
+    Content::MountText("test/Boot.yaml",
+                       "Bootstrap: {isALoadingScene: true, modulesManager: BootSceneModules, startScene: " + scene +
+                           "}");
+    Scenes::LoadNow("test/Boot");
+    RunUntilActive();
+}
+
+void GameTest::BootWith(std::string assets) {
+    Content::MountText("test/Scene.assets.yaml",
+                       "TestScene: {Scene: {template: test/Empty, loadingScene: test/Empty}}");
+    Content::MountText("test/Own.assets.yaml", std::move(assets));
+    Boot("TestScene");
+}
+
+void GameTest::BootWholeGame() {
+    StartPlatform();
+    Scenes::LoadNow("BootScene");
+    RunUntilActive();
+}
+
+void GameTest::Away(double seconds) {
+    if (!_isStarted)
+        return clock.SetUnixTime(clock.UnixTime() + seconds);
+    Application::Pause();
+    clock.Advance(seconds);
+    Application::Resume();
+}
+
+void GameTest::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (const double deadline = clock.Elapsed() + seconds; !condition(); RunFrames()) {
+        if (clock.Elapsed() > deadline)
+            throw std::runtime_error(fmt::format("still waiting after {} s", seconds));
+    }
+}
+
+void GameTest::WriteFile(const std::string& name, std::string_view contents) const {
+    std::filesystem::create_directories((dataFolder / name).parent_path());
+    Files::Replace(dataFolder / name, contents);
+}
+
+int GameTest::CountLogged(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(_log, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
+void GameTest::RunInChild(const std::function<void(void*)>& run, void* result, size_t size) {
+    if (_isStarted)
+        throw std::logic_error("an earlier run must come before this process starts the game");
+
+    // Shared with the child: the time at which it ended, followed by its result.
+    const size_t sharedSize = sizeof(double) + size;
+    auto* endTime =
+        static_cast<double*>(mmap(nullptr, sharedSize, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        Diagnostics::Guarded([&] { run(endTime + 1); });
+        if (!_isKilled)
+            Application::Quit();
+        *endTime = clock.UnixTime();
+        std::fflush(nullptr);
+        _exit(HasFailure() || Diagnostics::UncaughtErrors() > 0);
+    }
+
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0) << "the earlier run failed";
+    clock.SetUnixTime(*endTime);
+    if (result)
+        std::memcpy(result, endTime + 1, size);
+    munmap(endTime, sharedSize);
+}
+
+}
