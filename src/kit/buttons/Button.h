@@ -4,12 +4,10 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/PointerEvents.h"
+#include "engine/ui/ScrollView.h"
 #include "kit/buttons/ButtonStylePresets.h"
 
 namespace com::Ostavel {
-
-class ScrollView;
 
 /// Something to tap or hold. It shows its state through shared presets, and hands a drag to the list it lies in.
 class Button : public Behaviour, public IPressHandler, public IHoverHandler, public IDragHandler {
@@ -58,6 +56,7 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -69,15 +68,16 @@ private:
     Routine Hold();
     void EndPress();
     /// Whether the finger's coming and going counts.
-    bool FollowsFinger() const { return _enabled && _pointerDown && !_dragging; }
+    bool FollowsFinger() const { return _enabled && _pointerDown && !_draggedView; }
     ScrollView* ParentScrollView() const;
 
-    const State& RestingState() const { return _enabled ? _stylePresets->Normal() : _stylePresets->Disabled(); }
+    const ButtonStylePresets& Presets() const;
+    const State& RestingState() const { return _enabled ? Presets().Normal() : Presets().Disabled(); }
     /// The state that a newly named resize or rescale object starts in.
     const State& StartingState() const;
     Vector2 SizeIn(const State& state) const;
     Vector2 ScaleIn(const State& state) const;
-    void PlayAnimation(const State& state) { Show(state, _stylePresets->TransitionsDuration()); }
+    void PlayAnimation(const State& state);
     void Show(const State& state, float seconds);
 
     ButtonMode _mode = ButtonMode::OnClick;
@@ -101,7 +101,7 @@ private:
 
     bool _pointerDown = false;
     bool _pointerHover = false;
-    bool _dragging = false;
+    Handle<ScrollView> _draggedView;
     RoutineHandle _hold;
 };
 
