@@ -11,6 +11,7 @@
 #include "engine/render/Drawing.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 
@@ -28,6 +29,7 @@ Engine::Engine(const Clock& clock) {
     InstallUi();
     Audio::Install();
     Types::Register<Rig, Animator, Motion>();
+    Types::Register<Text, TextStyle>();
 }
 
 Engine::~Engine() {

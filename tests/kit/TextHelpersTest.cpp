@@ -52,7 +52,6 @@ TEST_F(TextHelpersTest, ABoxFollowsItsTextWithinLimits) {
 }
 
 TEST_F(TextHelpersTest, OnlyATapOnTheLinkOpensIt) {
-    Device::Simulate();
     std::vector<std::string> opened;
     Device::OnUrlOpened.Subscribe(nullptr, [&](std::string_view url) { opened.emplace_back(url); });
     Build(R"(

@@ -1,5 +1,7 @@
 #include "engine/content/Codec.h"
 
+#include "engine/core/ColorText.h"
+
 #include <charconv>
 #include <fmt/format.h>
 
@@ -32,18 +34,10 @@ void Codec<Color>::Read(Color& value, const Data& data, const ReadContext&) {
         value = {parts[0], parts[1], parts[2], parts.size() == 4 ? parts[3] : 1};
         return;
     }
-    if (!data.IsText())
+    const std::optional<Color> color = data.IsText() ? ParseColor(data.AsText()) : std::nullopt;
+    if (!color)
         data.Fail(expected);
-    const std::string& text = data.AsText();
-    const char* end = text.data() + text.size();
-    std::uint32_t bits = 0;
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
-        std::from_chars(text.data() + 1, end, bits, 16).ptr != end)
-        data.Fail(expected);
-    if (text.size() == 7)
-        bits = bits << 8 | 0xff;
-    const auto channel = [&](int shift) { return static_cast<float>(bits >> shift & 0xff) / 255; };
-    value = {channel(24), channel(16), channel(8), channel(0)};
+    value = *color;
 }
 
 int ReadChoice(const Data& data, std::span<const std::string_view> names) {

@@ -1,5 +1,7 @@
 #include "engine/text/RichText.h"
 
+#include "engine/core/ColorText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -37,15 +39,6 @@ void AppendCodePoint(std::string& text, char32_t code) {
     text += static_cast<char>(Lead[following] | code >> 6 * following);
     for (int i = following - 1; i >= 0; --i)
         text += static_cast<char>(0x80 | (code >> 6 * i & 0x3F));
-}
-
-/// "#rrggbb" or "#rrggbbaa".
-std::optional<Color> ReadColor(std::string_view text) {
-    std::uint32_t bits = 0;
-    const char* end = text.data() + text.size();
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' || std::from_chars(text.data() + 1, end, bits, 16).ptr != end)
-        return std::nullopt;
-    return Color::FromRgba(text.size() == 7 ? bits << 8 | 0xff : bits);
 }
 
 /// What stands between the angle brackets: `name=value key=value ...`, each value bare or in double quotes.
@@ -136,7 +129,7 @@ private:
         const std::string_view name = tag.Name().substr(closes ? 1 : 0);
         const std::string_view value = tag[name];
         if (name == "color") {
-            const std::optional<Color> color = ReadColor(value);
+            const std::optional<Color> color = ParseColor(value);
             return closes ? _color.Close() : color && _color.Open(std::make_optional(color));
         }
         if (name == "size")
@@ -146,7 +139,7 @@ private:
         if (name == "mspace")
             return closes ? _monospace.Close() : _monospace.Open(ReadLength(value, _size.Current()));
         if (name == "s")
-            return closes ? _strike.Close() : _strike.Open(Strike{true, ReadColor(tag["color"])});
+            return closes ? _strike.Close() : _strike.Open(Strike{true, ParseColor(tag["color"])});
         if (name == "link")
             return closes ? _link.Close() : _link.Open(Remember(_text.links, value));
         if (tag.Name() == "br") {
@@ -176,7 +169,7 @@ private:
     void AddSprite(const Tag& tag) {
         RichCharacter& character = Add(SpriteMark);
         character.sprite = Remember(_text.sprites, tag["name"]);
-        const std::optional<Color> ownColor = ReadColor(tag["color"]);
+        const std::optional<Color> ownColor = ParseColor(tag["color"]);
         character.tinted = ownColor || tag["tint"] == "1";
         if (ownColor)
             character.color = ownColor;
