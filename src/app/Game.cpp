@@ -1,17 +1,29 @@
 #include "app/Game.h"
 
 #include "engine/content/Content.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/Scenes.h"
+#include "platform/device/Preferences.h"
 
 namespace com::Ostavel::Mirefold {
 namespace {
 
 constexpr std::string_view bootScene = "BootScene";
+constexpr std::string_view languageKey = "ChosenLanguage";
+
+void RememberLanguage() {
+    Localization::SetCurrentLanguage(Preferences::GetString(languageKey));
+    Localization::OnLocalizeEvent.Subscribe(nullptr, [] {
+        Preferences::SetString(languageKey, Localization::CurrentLanguage());
+        Preferences::Save();
+    });
+}
 
 }
 
 Game::Game(const LaunchOptions& options, const Clock& clock) : _engine(clock) {
     Platform::Start(options.platform);
+    RememberLanguage();
     RegisterTypes();
     Content::Mount(Content::DataFolder() / "content");
 

@@ -2,6 +2,9 @@
 #include "framework/core/RegisterCore.h"
 #include "game/shell/audio/RegisterGameAudio.h"
 #include "kit/audio/RegisterAudio.h"
+#include "kit/buttons/RegisterButtons.h"
+#include "kit/scrolling/RegisterScrolling.h"
+#include "kit/text/RegisterTextHelpers.h"
 
 namespace com::Ostavel::Mirefold {
 
@@ -9,6 +12,9 @@ void RegisterTypes() {
     HalcyraFramework::RegisterCore();
     RegisterAudio();
     RegisterGameAudio();
+    RegisterButtons();
+    RegisterScrolling();
+    RegisterTextHelpers();
 }
 
 }

@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/text/Text.h"
 #include "engine/ui/ScrollView.h"
-#include "kit/scrolling/CombinedScrollRect.h"
+#include "kit/scrolling/RegisterScrolling.h"
 #include "kit/text/RegisterTextHelpers.h"
 #include "kit/text/TimeFormatHelper.h"
 #include "platform/device/Device.h"
@@ -64,7 +64,7 @@ children:
 }
 
 TEST_F(TextHelpersTest, ANestedListLeavesCrossDragsToItsParent) {
-    Types::Register<CombinedScrollRect>();
+    RegisterScrolling();
     Node& outer = Build(R"(
 Canvas: {}
 ScrollView: {content: Pages, horizontal: true, vertical: false, inertia: false}
