@@ -1,5 +1,5 @@
-#include "engine/text/DistanceField.h"
 #include "engine/text/Text.h"
+#include "engine/text/DistanceField.h"
 #include "support/EngineTest.h"
 
 #include <random>
@@ -12,7 +12,8 @@ constexpr Color Blue{0, 0, 1, 1};
 
 TEST(RichText, TagsNestAndClose) {
     const RichText text = RichText::Parse("<size=1.5em><color=#ff0000>a<color=#0000ff><size=20>b</size></color>c"
-                                          "</color></size></size>d<voffset=-20><s color=#0000ff>e</s></voffset>f", 40);
+                                          "</color></size></size>d<voffset=-20><s color=#0000ff>e</s></voffset>f",
+                                          40);
     const auto& c = text.characters;
     ASSERT_EQ(text.PlainText(), "abcdef");
     EXPECT_EQ(std::tuple(c[0].size, c[1].size, c[2].size, c[3].size), std::tuple(60, 20, 60, 40));
@@ -101,7 +102,8 @@ TEST_F(TextTest, CountsCharactersWithoutTags) {
 }
 
 TEST_F(TextTest, FindsTheLinkUnderAPoint) {
-    Text& text = Make("[300, 100]", R"(align: TopLeft, text: '<mspace=50>a<link="https://a.example/?b=c">bc</link>d')");
+    Text& text =
+        Make("[300, 100]", R"(align: top-left, text: '<mspace=50>a<link="https://a.example/?b=c">bc</link>d')");
     text.GetNode().SetScale(2);
     EXPECT_EQ(text.LinkAt({-150, 60}), "https://a.example/?b=c");
     EXPECT_FALSE(text.LinkAt({-250, 60}));
@@ -110,8 +112,11 @@ TEST_F(TextTest, FindsTheLinkUnderAPoint) {
 }
 
 TEST_F(TextTest, AnyMarkupGivesAFiniteLayout) {
-    constexpr std::array pieces{"<", ">", "</", "=", "\"", " ", "\n", "size", "<size=", "<voffset=", "<mspace=", "<s>",
-        "<link=", "</link>", "</size>", "<sprite name=", "<br>", "1e38", "-9", "0", "em", "word", "\xF0\x9F", "\u0301", "\u200D"};
+    constexpr std::array pieces{
+        "<",      ">",         "</",       "=",   "\"",     " ",       "\n",       "size",
+        "<size=", "<voffset=", "<mspace=", "<s>", "<link=", "</link>", "</size>",  "<sprite name=",
+        "<br>",   "1e38",      "-9",       "0",   "em",     "word",    "\xF0\x9F", "\u0301",
+        "\u200D"};
     Text& text = Make("[120, 60]", "");
     std::minstd_rand chance;
     for (int round = 0; round < 2000; ++round) {

@@ -1,5 +1,5 @@
-#include "engine/render/Camera.h"
 #include "kit/buttons/Button.h"
+#include "engine/render/Camera.h"
 #include "kit/buttons/RegisterButtons.h"
 #include "support/TouchTest.h"
 
@@ -24,7 +24,8 @@ protected:
     }
     Button& Make(std::string_view mode) {
         heard.clear();
-        return Watch(Build(fmt::format("{{Canvas: {{}}, children: {{Key: {{size: 200, TouchArea: {{}}, Button: {{mode: {}}}}}}}}}", mode)));
+        return Watch(Build(fmt::format(
+            "{{Canvas: {{}}, children: {{Key: {{size: 200, TouchArea: {{}}, Button: {{mode: {}}}}}}}}}", mode)));
     }
     Button& MakeInList() {
         return Watch(Build(R"(
@@ -38,8 +39,10 @@ children:
 };
 
 TEST_F(ButtonTest, EachModeActsAtItsOwnMoments) {
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"OnClick", "...A", ""}, {"OnDown", "A...", "A"}, {"OnDownAndRelease", "A.R.A.R", "ARR"}, {"OnHold", "...A", ""}};
+    const std::tuple<const char*, const char*, const char*> cases[] = {{"OnClick", "...A", ""},
+                                                                       {"OnDown", "A...", "A"},
+                                                                       {"OnDownAndRelease", "A.R.A.R", "ARR"},
+                                                                       {"OnHold", "...A", ""}};
     for (const auto& [mode, leftAndBack, liftedBeside] : cases) {
         Button& button = Make(mode);
         Press(Over);

@@ -31,7 +31,8 @@ TEST_F(TextHelpersTest, AGroupSharesItsSmallestSizeAndMeasuresAgainInANewLanguag
 children:
   A: {size: [150, 30], Text: {term: Word}, TextGroupSize: {groupName: Tabs}}
   B: {size: [150, 26], Text: {text: B}, TextGroupSize: {groupName: Tabs}}
-  C: {size: [150, 28], Text: {text: C}, TextGroupSize: {groupName: Other}})").GetAllInChildren<Text>();
+  C: {size: [150, 28], Text: {text: C}, TextGroupSize: {groupName: Other}})")
+                           .GetAllInChildren<Text>();
     RunFrames(3);
     EXPECT_NEAR(texts[0]->FittedFontSize(), 26, 0.2);
     EXPECT_NEAR(texts[2]->FittedFontSize(), 28, 0.2);
@@ -73,7 +74,9 @@ children:
     size: [4000, 1920]
     CombinedScrollRect: {content: Rows, inertia: false}
     children: {Rows: {size: 4000, TouchArea: {}}})");
-    const auto offsets = [&] { return Vector2{outer.Find("Pages")->AnchoredPosition().x, outer.Find("Pages/Rows")->AnchoredPosition().y}; };
+    const auto offsets = [&] {
+        return Vector2{outer.Find("Pages")->AnchoredPosition().x, outer.Find("Pages/Rows")->AnchoredPosition().y};
+    };
 
     Drag({200, 900}, {600, 1000});
     const Vector2 afterSideways = offsets();

@@ -21,7 +21,6 @@ TEST_F(WidgetsTest, TheGalleryStaysReadableInEveryLanguage) {
     for (const auto& language : Localization::Languages) {
         Localization::SetCurrentLanguage(language.name);
         RunFrames(2);
-        Offscreen(language.code == "en" ? 1080 : 540, language.code == "en" ? 1920 : 960).SavePicture(Format("/tmp/text-{0}.png", language.code)); // LOOK
         for (const Text* text : gallery.GetAllInChildren<Text>()) {
             EXPECT_FALSE(text->Overflows()) << text->GetText();
             EXPECT_GE(text->FittedFontSize(), 30) << text->GetText();
@@ -33,7 +32,8 @@ TEST_F(WidgetsTest, AnOutlineNeverCoversANeighbouringLetter) {
     Text& text = *Build(R"(
 Canvas: {}
 children:
-  Word: {Text: {text: "<mspace=120>HHH", fontSize: 300, style: Strong}})").GetInChildren<Text>();
+  Word: {Text: {text: "<mspace=120>HHH", fontSize: 300, style: Strong}})")
+                      .GetInChildren<Text>();
     RunFrames();
     Offscreen screen(270, 480);
     const Picture bare = screen.TakePicture();

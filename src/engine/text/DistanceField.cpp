@@ -6,11 +6,14 @@
 namespace com::Ostavel {
 namespace {
 
-int ClampedPixel(float position, int size) { return std::clamp(static_cast<int>(std::ceil(position - 0.5f)), 0, size); }
+int ClampedPixel(float position, int size) {
+    return std::clamp(static_cast<int>(std::ceil(position - 0.5f)), 0, size);
+}
 
 }
 
-std::vector<std::uint8_t> MeasureDistanceField(std::span<const OutlineEdge> edges, int width, int height, float spread) {
+std::vector<std::uint8_t> MeasureDistanceField(std::span<const OutlineEdge> edges, int width, int height,
+                                               float spread) {
     const auto count = static_cast<std::size_t>(width * height);
     std::vector<float> squaredDistances(count, spread * spread);
     // Each edge changes the winding number of the pixels to its right; a running sum along the row gives the number.

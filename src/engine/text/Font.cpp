@@ -18,10 +18,12 @@ namespace {
 constexpr int AtlasWidth = 1024;
 constexpr int AtlasFirstHeight = 512;
 
-template <auto Release> struct Releaser {
+template <auto Release>
+struct Releaser {
     void operator()(auto* resource) const { Release(resource); }
 };
-template <class T, auto Release> using Owned = std::unique_ptr<T, Releaser<Release>>;
+template <class T, auto Release>
+using Owned = std::unique_ptr<T, Releaser<Release>>;
 
 /// Turns a glyph's curves into straight edges, in texels from its block's top left.
 class OutlineFlattener {

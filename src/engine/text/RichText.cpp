@@ -81,7 +81,8 @@ private:
 };
 
 /// The values of the open tags of one kind.
-template <class T> class Nested {
+template <class T>
+class Nested {
 public:
     explicit Nested(T outermost = {}) : _values{outermost} {}
 
@@ -108,8 +109,8 @@ public:
 
     RichText Parse(std::string_view markup) {
         while (!markup.empty()) {
-            const std::size_t end = markup.front() == '<' ? markup.substr(0, MaxTagLength).find_first_of("<>", 1)
-                                                          : std::string_view::npos;
+            const std::size_t end =
+                markup.front() == '<' ? markup.substr(0, MaxTagLength).find_first_of("<>", 1) : std::string_view::npos;
             if (end != std::string_view::npos && markup[end] == '>' && Apply(Tag(markup.substr(1, end - 1))))
                 markup.remove_prefix(end + 1);
             else
@@ -207,7 +208,9 @@ private:
 
 }
 
-RichText RichText::Parse(std::string_view markup, float fontSize) { return Parser(fontSize).Parse(markup); }
+RichText RichText::Parse(std::string_view markup, float fontSize) {
+    return Parser(fontSize).Parse(markup);
+}
 
 std::string RichText::PlainText() const {
     std::string text;

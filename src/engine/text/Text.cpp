@@ -1,7 +1,7 @@
 #include "engine/text/Text.h"
 
 #include "engine/content/Resources.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/TemplateBuilder.h"
 #include "engine/text/TextPainter.h"
 
 namespace com::Ostavel {
@@ -16,7 +16,7 @@ void Text::Describe(Type<Text>& type) {
         .Field("minFontSize", &Text::_minFontSize)
         .Field("autoSize", &Text::_autoSize)
         .Field("wrap", &Text::_wrap)
-        .Field("align", &Text::_alignment)
+        .Property("align", &Text::ReadAlignment)
         .Action("SetTerm", &Text::SetTerm);
 }
 
@@ -103,6 +103,10 @@ Rect Text::DrawnRect() const {
 
 void Text::Draw(Painter& painter, Color color) {
     TextPainter(painter, Arranged(), Style(), _maxVisibleCharacters).Draw(color, Tint());
+}
+
+void Text::ReadAlignment(const Data& place) {
+    _alignment = ReadPlace(place);
 }
 
 void Text::SetParameters(const std::map<std::string, std::string>& parameters) {

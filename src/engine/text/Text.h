@@ -35,7 +35,8 @@ public:
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
     void SetAutoSize(bool autoSize) { _autoSize = autoSize; }
-    void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
+    /// In fractions of the spare room, from the bottom left.
+    void SetAlignment(Vector2 alignment) { _alignment = alignment; }
 
     // Measures, which are up to date at once.
     /// On unwrapped lines, at the full font size.
@@ -61,6 +62,7 @@ public:
     void Draw(Painter& painter, Color color) override;
 
 private:
+    void ReadAlignment(const Data& place);
     void SetParameters(const std::map<std::string, std::string>& parameters);
     void Show(std::string_view text) const;
     TextLayout& Shaped() const;
@@ -73,7 +75,7 @@ private:
     float _minFontSize = 18;
     bool _autoSize = true;
     bool _wrap = true;
-    TextAlignment _alignment = TextAlignment::Center;
+    Vector2 _alignment{0.5f, 0.5f};
     int _maxVisibleCharacters = AllCharacters;
 
     mutable std::string _text;

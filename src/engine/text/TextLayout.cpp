@@ -10,8 +10,8 @@ namespace {
 // In ems.
 constexpr float Descent = (1 - Font::CapHeight) / 2;
 constexpr float Ascent = 1 - Descent;
-constexpr float SpriteHeight = 1.08f;
-constexpr float SpriteMargin = 0.07f;
+constexpr float SpriteHeight = 1.18f;
+constexpr float SpriteMargin = 0.06f;
 /// The typeface's own space all but vanishes between outlined words.
 constexpr float SpaceWidth = 0.27f;
 
@@ -20,13 +20,19 @@ constexpr float Tolerance = 0.05f;
 constexpr int FitSteps = 8;
 constexpr float Unbounded = std::numeric_limits<float>::infinity();
 
-bool IsBlank(char32_t code) { return code <= ' '; }
+bool IsBlank(char32_t code) {
+    return code <= ' ';
+}
 
-float SpriteWidth(const Sprite& sprite) { return SpriteHeight * sprite.Size().x / sprite.Size().y; }
+float SpriteWidth(const Sprite& sprite) {
+    return SpriteHeight * sprite.Size().x / sprite.Size().y;
+}
 
 }
 
-Rect TextLayout::Placed::Cell() const { return {pen - Vector2{0, Descent * size}, pen + Vector2{advance, Ascent * size}}; }
+Rect TextLayout::Placed::Cell() const {
+    return {pen - Vector2{0, Descent * size}, pen + Vector2{advance, Ascent * size}};
+}
 
 Rect TextLayout::Placed::SpriteRect() const {
     return Rect::Around(Cell().Center(), Vector2{SpriteWidth(*sprite), SpriteHeight} * size);
@@ -76,7 +82,8 @@ void TextLayout::Arrange(const Fit& fit) {
     const float height = box.y > 0 ? box.y : Unbounded;
     const auto breakAt = [&](float scale) { return Break(fit.wrap ? width / scale : Unbounded); };
     const auto fits = [&](const Block& block, float scale) {
-        return !block.splitsWord && block.size.x <= width / scale + Tolerance && block.size.y <= height / scale + Tolerance;
+        return !block.splitsWord && block.size.x <= width / scale + Tolerance &&
+               block.size.y <= height / scale + Tolerance;
     };
 
     _scale = 1;
@@ -92,14 +99,12 @@ void TextLayout::Arrange(const Fit& fit) {
     }
     _overflows = !fits(block, _scale);
 
-    const float across = static_cast<float>(static_cast<int>(fit.alignment) % 3) / 2;
-    const float down = static_cast<float>(static_cast<int>(fit.alignment) / 3) / 2;
     const Vector2 size = block.size * _scale;
-    const Vector2 corner = fit.box.min + (box - size) * Vector2{across, 1 - down};
+    const Vector2 corner = fit.box.min + (box - size) * fit.alignment;
     _bounds = {corner, corner + size};
     _placed = _shaped;
     for (const Line& line : block.lines) {
-        float x = fit.box.min.x + (box.x - line.width * _scale) * across;
+        float x = fit.box.min.x + (box.x - line.width * _scale) * fit.alignment.x;
         for (std::size_t i = line.begin; i < line.end; ++i) {
             Placed& placed = _placed[i];
             placed.pen = {x, _bounds.max.y + (_source.characters[i].rise - line.baseline) * _scale};

@@ -7,8 +7,6 @@ namespace com::Ostavel {
 
 class Sprite;
 
-enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
-
 /// Sets a rich text in lines. The text is shaped once; it can then be measured and fitted to any number of boxes.
 /// A line is as high as its font size, with its capitals in the middle.
 class TextLayout {
@@ -24,7 +22,8 @@ public:
     /// A side of the box that is not above 0 sets no limit.
     struct Fit {
         Rect box;
-        TextAlignment alignment = TextAlignment::Center;
+        /// Where the lines lie in spare room, as a pivot does in its rectangle.
+        Vector2 alignment;
         bool wrap = true;
         /// How far the text may shrink to stay in the box; 1 keeps its size.
         float minScale = 1;

@@ -31,7 +31,8 @@ void TextPainter::Draw(Color color, Color tint) {
         if (placed[i].sprite)
             _painter.DrawSprite(*placed[i].sprite, placed[i].SpriteRect(), {source[i].tinted ? colorOf(i) : tint});
         if (source[i].struck) {
-            const Rect line = Rect::Around(placed[i].Cell().Center(), {placed[i].advance, StrikeThickness * placed[i].size});
+            const Rect line =
+                Rect::Around(placed[i].Cell().Center(), {placed[i].advance, StrikeThickness * placed[i].size});
             _painter.DrawRect(line, {source[i].strikeColor ? *source[i].strikeColor * tint : colorOf(i)});
         }
     }
@@ -43,8 +44,8 @@ void TextPainter::DrawGlyph(size_t index, Color color, float thickening, float d
     if (image.bounds.IsEmpty())
         return;
     const Vector2 origin = placed.pen + Vector2{placed.inset, -drop * placed.size};
-    _painter.DrawGlyph(_font.Atlas(), {origin + image.bounds.min * placed.size, origin + image.bounds.max * placed.size},
-                       image.texels,
+    _painter.DrawGlyph(_font.Atlas(),
+                       {origin + image.bounds.min * placed.size, origin + image.bounds.max * placed.size}, image.texels,
                        {color, 0.5f - 0.5f * thickening / Font::Spread, 0.5f / (Font::Spread * Font::TexelsPerEm)});
 }
 

@@ -31,10 +31,12 @@ void CombinedScrollRect::OnEndDrag(const PointerEvent& event) {
         ScrollView::OnEndDrag(event);
 }
 
-void CombinedScrollRect::SendToAncestors(void (IDragHandler::*message)(const PointerEvent&), const PointerEvent& event) {
+void CombinedScrollRect::SendToAncestors(void (IDragHandler::*message)(const PointerEvent&),
+                                         const PointerEvent& event) {
     for (Node* node = GetNode().Parent(); node; node = node->Parent()) {
         for (const auto& component : node->Components()) {
-            if (auto* handler = dynamic_cast<IDragHandler*>(component.get()); handler && component->IsActiveAndEnabled())
+            if (auto* handler = dynamic_cast<IDragHandler*>(component.get());
+                handler && component->IsActiveAndEnabled())
                 (handler->*message)(event);
         }
     }

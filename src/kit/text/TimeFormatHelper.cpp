@@ -19,7 +19,8 @@ std::string WithUnit(int number, std::string_view unit) {
 
 std::string TimeFormatHelper::FormatAsTime(float seconds) {
     return HalcyraFramework::BigNumbersHelper::FormatAsTime(seconds, false, LocalizedDaysFormatHelper,
-        LocalizedHoursFormatHelper, LocalizedMinutesFormatHelper, LocalizedSecondsFormatHelper, LocalizedSecondsFormatHelper);
+                                                            LocalizedHoursFormatHelper, LocalizedMinutesFormatHelper,
+                                                            LocalizedSecondsFormatHelper, LocalizedSecondsFormatHelper);
 }
 
 std::string TimeFormatHelper::LocalizedDaysFormatHelper(int number) {
