@@ -7,6 +7,7 @@
 #include "framework/core/persistence/PersistenceSettings.h"
 #include "framework/core/remote/RemoteConfig.h"
 #include "framework/core/scenes/Bootstrap.h"
+#include "framework/core/scenes/LoadingProgress.h"
 #include "framework/core/scenes/Scene.h"
 #include "framework/core/update/PauseManager.h"
 #include "framework/core/update/UpdateManager.h"
@@ -15,6 +16,7 @@ namespace com::Ostavel::HalcyraFramework {
 
 void RegisterCore() {
     Types::Register<Bootstrap, Scene, ModulesManager, ModuleSettings>();
+    Types::Register<LoadingProgressBar, LoadingProgressText>();
     Types::Register<UpdateManager, LateUpdateManager, FixedUpdateManager, PauseManager>();
     Types::Register<PersistenceSettings, MsgPackPersistenceProvider, MsgPackWithVersionPersistenceProvider>();
     Types::Register<FirebaseConnection, GameCenterConnection, GooglePlayGamesConnection>();
