@@ -1,8 +1,10 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/core/Diagnostics.h"
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
+#include <set>
 
 namespace com::Ostavel {
 namespace {
@@ -22,6 +24,14 @@ constexpr float Unbounded = std::numeric_limits<float>::infinity();
 
 bool IsBlank(char32_t code) {
     return code <= ' ';
+}
+
+const Sprite* FindSprite(const std::string& name) {
+    static std::set<std::string> reported;
+    const Sprite* sprite = Sprite::FindInline(name);
+    if (!sprite && reported.insert(name).second)
+        Diagnostics::Error("Text", "No sprite has the inline name \"" + name + '"');
+    return sprite;
 }
 
 float SpriteWidth(const Sprite& sprite) {
@@ -50,7 +60,7 @@ TextLayout::TextLayout(std::string_view markup, const Typography& typography)
         Placed& shaped = _shaped.emplace_back();
         float advance = 0;
         if (character.sprite != RichCharacter::None) {
-            shaped.sprite = Sprite::FindInline(_source.sprites[static_cast<std::size_t>(character.sprite)]);
+            shaped.sprite = FindSprite(_source.sprites[character.sprite]);
             advance = shaped.sprite ? SpriteWidth(*shaped.sprite) + 2 * SpriteMargin : 0;
         } else if (character.code == ' ' || character.code == '\t' || character.code == U'\u00A0') {
             advance = SpaceWidth + typography.letterSpacing;
