@@ -21,7 +21,7 @@ void Play(const LaunchOptions& options) {
     const SystemClock clock;
     const Game game(options, clock);
     Audio::UseDevice();
-    window.SetIcon(Resources::Get<Sprite>("guide/head"));
+    window.SetIcon(Resources::Get<Sprite>("app/icon"));
 
     window.Run();
     if (!Device::IsRelaunchRequested())

@@ -303,6 +303,20 @@ TEST_F(Drawing, LoopingParticlesCanStartInFullFlow) {
     EXPECT_FALSE(particles.IsPlaying());
 }
 
+TEST_F(Drawing, ParticlesInACanvasTakeTheirPlaceAmongItsImages) {
+    Build(R"(
+Canvas: {}
+children:
+  Back: {anchor: fill, Image: {color: "#0000ff"}}
+  Sparks: {UiParticles: {sprites: [test/flag], burst: 1, direction: 90, speed: 400, life: 9}}
+  Front: {at: [100, 400], size: [200, 400], Image: {}})");
+    RunSeconds(1);
+    Shoot();
+    EXPECT_THAT(At(-0.4f, 1.4f), LooksLike(red));
+    EXPECT_THAT(At(-0.4f, 0.4f), LooksLike(blue));
+    EXPECT_THAT(At(0.4f, 1.4f), LooksLike(white));
+}
+
 TEST(Letterbox, CentresTheScreenAndMapsPointsIntoIt) {
     const Letterbox wide(1000, 480);
     EXPECT_EQ(std::tuple(wide.left, wide.bottom, wide.width, wide.height), std::tuple(365, 0, 270, 480));

@@ -32,12 +32,8 @@ Rect LineRenderer::Bounds() const {
 }
 
 void LineRenderer::Draw(Painter& painter) {
-    for (std::size_t i = 1; i < _points.size(); ++i) {
-        const Vector2 from = _points[i - 1];
-        const Vector2 to = _points[i];
-        painter.DrawShape(std::array{from - EdgeAt(i - 1), to - EdgeAt(i), to + EdgeAt(i), from + EdgeAt(i - 1)},
-                          {_color});
-    }
+    for (std::size_t i = 1; i < _points.size(); ++i)
+        painter.DrawStroke(_points[i - 1], EdgeAt(i - 1), _points[i], EdgeAt(i), _color);
 }
 
 Vector2 LineRenderer::EdgeAt(std::size_t index) const {

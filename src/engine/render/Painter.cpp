@@ -12,10 +12,22 @@ DrawList::Bytes Premultiplied(Color color, float strength, float alpha) {
     return {ToByte(color.r * strength), ToByte(color.g * strength), ToByte(color.b * strength), ToByte(alpha)};
 }
 
+/// One row of values, each in all four channels.
+struct Row : Texture {
+    Row(std::initializer_list<std::uint8_t> values) : Texture(Format::Distance, static_cast<int>(values.size()), 1) {
+        Write(0, 0, Width(), 1, values);
+    }
+};
+
 const Texture& White() {
-    static Texture white(Texture::Format::Rgba, 1, 1);
-    [[maybe_unused]] static const bool filled = (white.Write(0, 0, 1, 1, DrawList::Bytes{255, 255, 255, 255}), true);
+    static const Row white{255};
     return white;
+}
+
+/// Rises from either side to the middle.
+const Texture& Ridge() {
+    static const Row ridge{0, 255, 0};
+    return ridge;
 }
 
 Vector2 Divided(Vector2 a, Vector2 b) {
@@ -157,11 +169,20 @@ void Painter::DrawRect(const Rect& rect, const Paint& paint) {
     DrawPicture(White(), 0, quad, paint);
 }
 
-void Painter::DrawShape(std::span<const Vector2> corners, const Paint& paint) {
-    Polygon shape;
-    for (const Vector2 corner : corners)
-        shape.Add({_localToPixels.Point(corner), wholeSprite.Center()});
-    DrawPicture(White(), 0, shape, paint);
+void Painter::DrawStroke(Vector2 from, Vector2 fromEdge, Vector2 to, Vector2 toEdge, Color color) {
+    const float halfWidth =
+        std::min(_localToPixels.Direction(fromEdge).Length(), _localToPixels.Direction(toEdge).Length());
+    if (!(halfWidth > 0))
+        return;
+
+    // Half a pixel wider on each side, where it fades out over a whole one.
+    const float reach = halfWidth + 0.5f;
+    Polygon strip;
+    for (const auto& [end, edge, side] :
+         {std::tuple{from, fromEdge, -1.0f}, {to, toEdge, -1.0f}, {to, toEdge, 1.0f}, {from, fromEdge, 1.0f}})
+        strip.Add({_localToPixels.Point(end + edge * (side * reach / halfWidth)), {1.5f + side, 0.5f}});
+    if (Clip(strip))
+        Emit(Ridge(), 0, strip, {{}, Premultiplied(color, color.a, color.a), reach, 0});
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const Paint& paint) {

@@ -66,8 +66,8 @@ public:
     /// Only the part inside a convex polygon of up to 8 corners, given in fractions of `rect` (filled images).
     void DrawPolygon(const Sprite& sprite, const Rect& rect, const Paint& paint, std::span<const Vector2> corners);
 
-    /// A plain convex shape of up to 8 corners.
-    void DrawShape(std::span<const Vector2> corners, const Paint& paint);
+    /// A piece of a line, with smooth sides. Each edge reaches from its end of the piece to the line's left side.
+    void DrawStroke(Vector2 from, Vector2 fromEdge, Vector2 to, Vector2 toEdge, Color color);
 
     /// Until `EndShine`, pictures carry a band of light that crosses `rect`.
     void BeginShine(const Rect& rect, const Shine& shine);

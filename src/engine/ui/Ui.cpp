@@ -11,13 +11,14 @@
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiParticles.h"
 
 namespace com::Ostavel {
 
 void InstallUi() {
     Types::Register<Canvas, CanvasGroup, Clip, Image, TouchArea, ShadowEffect, ShineEffect, Slider, ScrollView>();
     Types::Register<VerticalLayout, HorizontalLayout, GridLayout, LayoutElement, SizeFitter, SafeAreaFitter>();
-    Types::Register<PointerTrigger, Collider>();
+    Types::Register<PointerTrigger, Collider, UiParticles>();
 
     Application::On(FramePhase::Input).Subscribe(nullptr, &Input::Advance);
     Application::On(FramePhase::UiEvents).Subscribe(nullptr, &EventSystem::Process);

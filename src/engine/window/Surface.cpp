@@ -33,15 +33,12 @@ Surface::Video::Video(Kind kind) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+
+    // Left to choose, SDL falls back on drivers that show nothing, so it is asked for the desktop's alone.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("There is no display to open a window on");
-
-    // Left to choose, SDL falls back on drivers that show nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
-        SDL_Quit();
-        throw std::runtime_error("There is no display to open a window on");
-    }
 }
 
 Surface::Video::~Video() {

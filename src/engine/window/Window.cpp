@@ -75,7 +75,6 @@ void Window::HandleEvent(const SDL_Event& event) {
         return;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-            Input::CancelTouches();
             Application::Pause();
         } else if (!(SDL_GetWindowFlags(_surface.Get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
             // Desktops differ in which event tells of a restore.

@@ -1,0 +1,48 @@
+#include "app/Game.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Scenes.h"
+
+#include <CLI/CLI.hpp>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+LaunchOptions Parse(const std::string& commandLine) {
+    CLI::App parser;
+    LaunchOptions options;
+    options.AddTo(parser);
+    parser.parse(commandLine);
+    return options;
+}
+
+TEST(LaunchOptions, AreReadOrRefused) {
+    const LaunchOptions options = Parse("--size 720x1280 --service network=slow --service store=offline");
+    EXPECT_EQ(std::pair(options.width, options.height), std::pair(720, 1280));
+    EXPECT_THAT(options.platform.serviceFaults, testing::ElementsAre("network=slow", "store=offline"));
+
+    for (const char* bad :
+         {"--size 720", "--size 720x", "--size 720x1280x2", "--size 0x0", "--size 720x99999999999", "--tall"})
+        EXPECT_THROW(Parse(bad), CLI::ParseError) << bad;
+}
+
+TEST(Game, OpensTheSceneItIsAskedFor) {
+    LaunchOptions options;
+    options.platform = {.dataFolder = testing::TempDir() + fmt::format("mirefold-game-{}", getpid()),
+                        .simulated = true};
+    ManualClock clock;
+
+    options.scene = "DrawingFixture";
+    {
+        const Game game(options, clock);
+        Application::RunFrame();
+        EXPECT_EQ(Scenes::Active().Name(), "DrawingFixture");
+    }
+    remove_all(options.platform.dataFolder);
+}
+
+}
+}
