@@ -259,7 +259,7 @@ children:
     EXPECT_THAT(Box(column.Find("Tiles/C")), ElementsAre(75, 90, 100, 80));
     EXPECT_EQ(column.Size().y, 250);
 
-    column.Find("Tiles/C")->SetActive(false);
+    column.Find("Tiles/C")->Destroy();
     Layout::Rebuild(column);
     EXPECT_EQ(column.Size().y, 160);
 }

@@ -17,6 +17,10 @@ Rect FilledPart(Image::Fill fill, float amount) {
     }
 }
 
+Rect PartOf(const Rect& rect, const Rect& fractions) {
+    return {rect.min + rect.Size() * fractions.min, rect.min + rect.Size() * fractions.max};
+}
+
 Rect FitInside(const Rect& rect, Vector2 size, Vector2 pivot) {
     const Vector2 fitted = size * std::min(rect.Width() / size.x, rect.Height() / size.y);
     const Vector2 min = rect.min + (rect.Size() - fitted) * pivot;
@@ -56,7 +60,7 @@ void Image::Draw(Painter& painter, Color color) {
 
     const Paint paint{color, _flash, _additive};
     const Rect part = FilledPart(_fill, _fillAmount);
-    const Rect filled{rect.min + rect.Size() * part.min, rect.min + rect.Size() * part.max};
+    const Rect filled = PartOf(rect, part);
     if (!_sprite) {
         painter.DrawRect(filled, paint);
     } else if (_fillAmount < 1 && (_fill == Fill::Clockwise || _fill == Fill::Anticlockwise)) {
@@ -64,13 +68,28 @@ void Image::Draw(Painter& painter, Color color) {
     } else if (_tiled) {
         painter.DrawTiled(*_sprite, filled, paint, NativeSize(), _offset);
     } else if (_sprite->HasBorder() && !_keepAspect) {
-        painter.DrawSliced(*_sprite, filled, paint, _spriteScale);
+        DrawSliced(painter, rect, paint);
     } else if (_fillAmount < 1) {
         const std::array<Vector2, 4> corners{{part.min, {part.max.x, part.min.y}, part.max, {part.min.x, part.max.y}}};
         painter.DrawPolygon(*_sprite, rect, paint, corners);
     } else {
         painter.DrawSprite(*_sprite, rect, paint);
     }
+}
+
+// A fill shorter than its two ends is cut, because squashed round ends would stick out of a round track.
+void Image::DrawSliced(Painter& painter, const Rect& rect, const Paint& paint) const {
+    const Sprite::Border& border = _sprite->GetBorder();
+    const bool upright = _fill == Fill::Up || _fill == Fill::Down;
+    const float ends =
+        upright ? (border.bottom + border.top) / rect.Height() : (border.left + border.right) / rect.Width();
+    const float drawn = std::max(_fillAmount, Clamp01(ends * _spriteScale));
+    const bool isCut = drawn > _fillAmount;
+    if (isCut)
+        painter.PushClip(GetNode().World().Bounds(PartOf(rect, FilledPart(_fill, _fillAmount))));
+    painter.DrawSliced(*_sprite, PartOf(rect, FilledPart(_fill, drawn)), paint, _spriteScale);
+    if (isCut)
+        painter.PopClip();
 }
 
 // One triangle for each eighth of the turn, because the square's edge is straight between those directions.

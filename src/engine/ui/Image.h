@@ -41,6 +41,7 @@ protected:
 
 private:
     Vector2 NativeSize() const { return _sprite ? _sprite->Size() * _spriteScale : Vector2{}; }
+    void DrawSliced(Painter& painter, const Rect& rect, const Paint& paint) const;
     void DrawSector(Painter& painter, const Rect& rect, const Paint& paint) const;
 
     Sprite* _sprite = nullptr;

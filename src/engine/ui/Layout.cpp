@@ -136,7 +136,7 @@ void LayoutGroup::Arrange() {
     Node& node = GetNode();
     _slots.clear();
     for (const auto& child : node.Children()) {
-        if (!child->IsActiveSelf())
+        if (!child->IsActiveSelf() || child->IsBeingDestroyed())
             continue;
         const auto* element = child->Get<LayoutElement>();
         if (!element || !element->IsIgnored())
