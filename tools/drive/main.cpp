@@ -1,6 +1,7 @@
 // mirefold-drive: plays a script against the whole game, with no window and on a virtual clock.
 #include "Commands.h"
 #include "app/Game.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Random.h"
@@ -24,6 +25,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::string date;
     std::string after = "0";
+    std::string recording;
     std::string script;
 };
 
@@ -36,6 +38,7 @@ Options ParseOptions(std::vector<std::string> words) {
     parser.add_option("--seed", options.seed, "The same seed gives the same run");
     parser.add_option("--date", options.date, "When the run starts, as 2027-01-15T09:00:00Z");
     parser.add_option("--after", options.after, "For a restart: how long after the last run it starts, as 3h");
+    parser.add_option("--record", options.recording, "Writes what a player would hear to this WAV file");
     parser.add_option("SCRIPT", options.script, "A file of commands, or - for standard input")
         ->required()
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
@@ -68,6 +71,13 @@ std::vector<Run> LoadScript(const std::string& name) {
     return runs;
 }
 
+void RecordSound(const std::string& file) {
+    std::unique_ptr<AudioOutput> recording = AudioOutput::OpenRecording(file);
+    if (!recording)
+        throw std::runtime_error("cannot record to " + file);
+    Audio::SetOutput(std::move(recording));
+}
+
 void RequireNoUncaughtError() {
     if (Diagnostics::UncaughtErrors() > 0)
         throw std::runtime_error("the game logged an uncaught error; see [ERROR][Uncaught] above");
@@ -83,6 +93,8 @@ void RequireNoUncaughtError() {
     try {
         Random::Seed(options.seed);
         game.emplace(options.launch, clock);
+        if (!options.recording.empty())
+            RecordSound(options.recording);
         Player player(clock, options.seed);
         if (options.launch.width > 0)
             player.SetShotSize(options.launch.width, options.launch.height);
