@@ -5,6 +5,7 @@
 #include "framework/core/scenes/ScenesManager.h"
 #include "kit/audio/AudioEvent.h"
 #include "kit/audio/AudioManager.h"
+#include "kit/screens/ScreenSounds.h"
 
 namespace com::Ostavel::Mirefold {
 namespace {
@@ -61,9 +62,11 @@ void GameAudioController::Describe(Type<GameAudioController>& type) {
 
 void GameAudioController::OnCreate() {
     if (_instance)
-        GetNode().Destroy();
-    else
-        _instance = this;
+        return GetNode().Destroy();
+    _instance = this;
+    ScreenSounds::OnOpen.Subscribe(this, &GameAudioController::PlayGenericButtonSound);
+    ScreenSounds::OnClose.Subscribe(this, &GameAudioController::PlayCloseButtonSound);
+    ScreenSounds::OnRefusal.Subscribe(this, &GameAudioController::PlayWarningSound);
 }
 
 void GameAudioController::Start() {
