@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scenes.h"
+#include "framework/services/SimulatedProviders.h"
 #include "platform/device/Preferences.h"
 
 namespace com::Ostavel::Mirefold {
@@ -23,6 +24,7 @@ void RememberLanguage() {
 
 Game::Game(const LaunchOptions& options, const Clock& clock) : _engine(clock) {
     Platform::Start(options.platform);
+    HalcyraFramework::SimulatedProviders::Choose(options.simulatedProviders);
     RememberLanguage();
     RegisterTypes();
     Content::Mount(Content::DataFolder() / "content");

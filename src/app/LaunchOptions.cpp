@@ -36,6 +36,10 @@ void LaunchOptions::AddTo(CLI::App& parser) {
 
     const std::string debugAids = "Debug aids";
     parser.add_flag("--skip-tutorials", skipTutorials, "Count every tutorial as done")->group(debugAids);
+    parser
+        .add_flag("--simulated-providers", simulatedProviders,
+                  "Take purchases and adverts from the simulated providers")
+        ->group(debugAids);
     parser.add_option("--scene", scene, "Open this scene or test fixture instead of the game")
         ->type_name("NAME")
         ->group(debugAids);

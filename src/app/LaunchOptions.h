@@ -22,6 +22,7 @@ struct LaunchOptions {
     /// Opened in place of the boot scene; it may be one of the test fixtures.
     std::string scene;
     bool skipTutorials = false;
+    bool simulatedProviders = false;
 };
 
 }

@@ -54,6 +54,10 @@ std::span<const Touch> Input::Touches() {
 bool Input::BackPressed() {
     return keys.back;
 }
+
+bool Input::TakeBack() {
+    return std::exchange(keys.back, false);
+}
 float Input::Wheel() {
     return keys.wheel;
 }

@@ -28,6 +28,8 @@ public:
     static std::span<const Touch> Touches();
     static int TouchCount() { return static_cast<int>(Touches().size()); }
     static bool BackPressed();
+    /// The same, but nobody who asks later in the frame sees the press.
+    static bool TakeBack();
     /// Notches the wheel turned, positive away from the player, and where the mouse was.
     static float Wheel();
     static Vector2 WheelPosition();
