@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Diagnostics.h"
+#include "platform/device/Preferences.h"
 #include "platform/services/ServiceFaults.h"
 
 #include <algorithm>
@@ -87,6 +88,7 @@ bool Device::OpenUrl(std::string_view url) {
 }
 
 void Device::Relaunch() {
+    Preferences::Save();
     _relaunchRequested = true;
     Application::RequestQuit();
 }

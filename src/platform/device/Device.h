@@ -29,7 +29,7 @@ public:
     /// Raised for each accepted link. In a simulated run nothing else happens.
     static inline Event<std::string_view> OnUrlOpened;
 
-    /// Ends the process after this frame, with no pause and no saving, and starts the game anew.
+    /// Ends the process after this frame, with no pause and no saving but the preferences, and starts the game anew.
     static void Relaunch();
     /// When this is true the host must not call `Application::Quit`.
     static bool IsRelaunchRequested() { return _relaunchRequested; }
