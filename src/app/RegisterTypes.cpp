@@ -1,10 +1,19 @@
 #include "app/Game.h"
 #include "framework/core/RegisterCore.h"
+#include "game/screens/exit/RegisterExit.h"
 #include "game/shell/audio/RegisterGameAudio.h"
 #include "kit/audio/RegisterAudio.h"
 #include "kit/buttons/RegisterButtons.h"
+#include "kit/cameras/RegisterCameras.h"
+#include "kit/easing/RegisterEasing.h"
+#include "kit/fitting/RegisterFitting.h"
+#include "kit/input/RegisterPointerInput.h"
+#include "kit/motion/RegisterMotion.h"
+#include "kit/notices/RegisterNoticeKit.h"
+#include "kit/screens/RegisterScreenKit.h"
 #include "kit/scrolling/RegisterScrolling.h"
 #include "kit/text/RegisterTextHelpers.h"
+#include "kit/widgets/RegisterWidgets.h"
 
 namespace com::Ostavel::Mirefold {
 
@@ -13,8 +22,17 @@ void RegisterTypes() {
     RegisterAudio();
     RegisterGameAudio();
     RegisterButtons();
+    RegisterCameras();
+    RegisterEasing();
+    RegisterFitting();
+    RegisterPointerInput();
+    RegisterMotion();
+    RegisterNoticeKit();
+    RegisterScreenKit();
+    RegisterWidgets();
     RegisterScrolling();
     RegisterTextHelpers();
+    RegisterExit();
 }
 
 }

@@ -1,0 +1,26 @@
+#include "game/screens/exit/ConfirmExitScreen.h"
+
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+
+namespace com::Ostavel::Mirefold {
+
+void ConfirmExitScreen::Describe(Type<ConfirmExitScreen>& type) {
+    type.Extends<ScreenBehaviour>().Action("Confirm", &ConfirmExitScreen::Confirm);
+}
+
+void ConfirmExitScreen::Confirm() {
+    Application::RequestQuit();
+}
+
+void ConfirmExitView::OnUpdate() {
+    if (Input::BackPressed() && !ViewManager::Back())
+        Show();
+}
+
+/// Through the update manager, so that the key is dead while an advert has frozen the game.
+void ConfirmExitView::Start() {
+    UpdateManager::Instance()->Add(this);
+}
+
+}

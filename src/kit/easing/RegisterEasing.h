@@ -1,0 +1,8 @@
+#pragma once
+
+namespace com::Ostavel {
+
+/// Makes the easing animations known to content.
+void RegisterEasing();
+
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace com::Ostavel {
+
+/// Makes the screen fitters known to content.
+void RegisterFitting();
+
+}

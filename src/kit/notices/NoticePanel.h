@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Prefab.h"
+#include "engine/tween/Tween.h"
+
+namespace com::Ostavel {
+
+/// A banner in the HUD's column of notices. It grows in at the top, stays two seconds and shrinks away.
+///
+/// A derived banner listens for its news and calls Request, and binds its button to an operation that calls Follow.
+/// Keep the component on a node that stays active, since the banner's own rectangle is inactive while hidden.
+class NoticePanel : public Behaviour {
+public:
+    static void Describe(Type<NoticePanel>& type);
+
+    // The switch that holds banners back. It is off until the current screen first changes.
+    static bool EnableNotices() { return _enableNotices; }
+    static void SetEnableNotices(bool enable);
+    static inline Event<> OnEnableNoticesChange;
+
+    // Raised when a banner starts to grow, or to shrink.
+    static inline Event<NoticePanel&> OnPanelShow;
+    static inline Event<NoticePanel&> OnPanelHide;
+
+    bool IsVisible() const { return _isVisible; }
+    /// A banner that is up is only refreshed, and its time is not prolonged.
+    virtual void Show();
+    virtual void Hide();
+
+    /// The banner is going away: true when it was tapped, false when its time was up.
+    Event<bool> OnNotice;
+
+protected:
+    /// Shows the banner now, or as soon as notices are switched on.
+    void Request();
+    /// A tap: closes every screen, calls `open` and hides. Does nothing unless the banner is visible.
+    void Follow(const Callback& open);
+    void AutoHide();
+    /// For a banner that shows at most once.
+    void DestroyBanner();
+
+    /// Writes the text, on every Show.
+    virtual void Refresh() {}
+    /// Tells of the banner's going; override it to add to `OnNotice`.
+    virtual void Notify(bool tapped) { OnNotice.Raise(tapped); }
+    /// Makes way for what a tap opens.
+    virtual void CloseScreens();
+    /// The banner has shrunk away.
+    virtual void CleanUp() {}
+
+    // The animations alone. Each cuts the other short, whose callback is then dropped.
+    void ShowPanel(Callback onComplete = {});
+    void HidePanel(Callback onComplete = {});
+
+    Handle<Node> _noticePanel;
+    Handle<Node> _noticeMessagePanel;
+    bool _isVisible = false;
+
+private:
+    void AnimateHeight(float height, Callback onComplete);
+    void SetClipped(bool clipped);
+    void ShowWhenEnabled();
+
+    static inline bool _enableNotices = false;
+
+    Tween _panelTweener;
+    RoutineHandle _autoHide;
+};
+
+}

@@ -1,0 +1,12 @@
+#include "kit/notices/RegisterNoticeKit.h"
+
+#include "engine/content/Type.h"
+#include "kit/notices/NoticeBackground.h"
+
+namespace com::Ostavel {
+
+void RegisterNoticeKit() {
+    Types::Register<NoticeBackground>();
+}
+
+}
