@@ -84,13 +84,13 @@ TEST_F(PlayerTest, UntilWaitsForAButtonToBeUncovered) {
 }
 
 TEST_F(PlayerTest, LookListsWhatCanBeReadAndTapped) {
-    EXPECT_EQ(player.Look(), R"(screens: Hud
+    EXPECT_EQ(player.Look(), R"(screens: none
    540,160 text Hud/Coins "15 coins"
    540,560 tap  Hud/Row[1] "Buy"
    540,960 tap  Hud/Row[2] "Buy"
 )");
     root->Find("Popup")->SetActive(true);
-    EXPECT_EQ(player.Look(), R"(screens: Hud > Popup
+    EXPECT_EQ(player.Look(), R"(screens: none
     22,960 tap  Popup/Dimmer
 and 1 tappable under a dimmer
 )");

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
+#include "kit/screens/ViewManager.h"
 
 #include <fmt/format.h>
 
@@ -41,6 +42,15 @@ std::string NumberedName(const Node& node, bool evenIfAlone = false) {
             place = count;
     }
     return count > 1 || evenIfAlone ? fmt::format("{}[{}]", node.Name(), place) : node.Name();
+}
+
+std::string OpenScreens() {
+    std::vector<std::string> names;
+    for (const ScreenBehaviour* screen : ViewManager::CurrentScreens()) {
+        if (screen)
+            names.push_back(screen->TypeName());
+    }
+    return names.empty() ? "none" : fmt::format("{}", fmt::join(names, " > "));
 }
 
 bool EndsWithPath(const Node* node, std::string_view tail) {
@@ -258,16 +268,6 @@ std::string Sight::Describe() const {
     if (dimmed > 0)
         description += fmt::format("and {} tappable under a dimmer\n", dimmed);
     return description;
-}
-
-std::string Sight::OpenScreens() const {
-    std::vector<std::string_view> names;
-    for (const Mark& mark : _marks) {
-        if (mark.canvas && mark.canvas->CoversScreen() && mark.alpha > faintest &&
-            (names.empty() || names.back() != mark.canvas->GetNode().Name()))
-            names.push_back(mark.canvas->GetNode().Name());
-    }
-    return fmt::format("{}", fmt::join(names, " > "));
 }
 
 std::string Sight::ShortPath(const Node& node) const {

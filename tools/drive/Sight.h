@@ -63,7 +63,6 @@ private:
     void FindReach(Finding& finding, const std::vector<const Mark*>& marks) const;
     std::vector<Node*> TappableNodes() const;
     std::string ShortPath(const Node& node) const;
-    std::string OpenScreens() const;
     Vector2 ToScript(Vector2 world) const;
 
     Rect _view;

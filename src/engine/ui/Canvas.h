@@ -27,7 +27,6 @@ public:
     /// Puts every screen canvas over the camera's view. The engine does so before touches and before drawing;
     /// call it to read a UI node's world position just after moving the camera.
     static void FollowCamera();
-    bool CoversScreen() const;
 
     /// Appends the graphics that are at least partly in sight, transparent ones included, back to front.
     void Collect(std::vector<Appearance>& shown) const;
@@ -41,6 +40,7 @@ protected:
 
 private:
     void Shape(Appearance& appearance) override { appearance.startsCanvas = true; }
+    bool CoversScreen() const;
     void CoverView(const Rect& view);
 
     Mode _mode = Mode::Auto;
