@@ -41,9 +41,11 @@ public:
 /// Lets a controller keep its rule. A rule that no shared pointer owns is copied.
 template <std::derived_from<Rule> TRule>
 std::shared_ptr<const TRule> Share(const TRule& rule) {
-    if (const auto owner = rule.weak_from_this().lock())
-        return {owner, &rule};
-    return std::make_shared<TRule>(rule);
+    if constexpr (!std::is_abstract_v<TRule>) {
+        if (rule.weak_from_this().expired())
+            return std::make_shared<TRule>(rule);
+    }
+    return {rule.shared_from_this(), &rule};
 }
 
 /// The closed list of the rules that saves and remote documents can name.

@@ -21,7 +21,7 @@ void CountingConditionController::Reset() {
 }
 
 std::string CountingConditionController::Description() const {
-    return Localization::Translate(DescriptionKey(), _completeValue);
+    return DescriptionKey().empty() ? std::string() : Localization::Translate(DescriptionKey(), _completeValue);
 }
 
 bool CountingConditionController::OnStart() {

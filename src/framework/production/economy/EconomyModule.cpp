@@ -1,0 +1,87 @@
+#include "framework/production/economy/EconomyModule.h"
+
+#include "engine/content/Content.h"
+#include "framework/core/modules/ModulesManager.h"
+
+namespace com::Ostavel::HalcyraFramework::inline Economy {
+namespace {
+
+/// Ends on the next frame with a late update in between, wherever in a frame it begins.
+Routine UntilPublished() {
+    co_await NextLateUpdate();
+    co_await NextFrame();
+}
+
+Routine CallOncePublished(Callback callback) {
+    co_await UntilPublished();
+    callback();
+}
+
+}
+
+bool EconomyPersistenceManager::Save() {
+    Publish();
+    Data();
+    return PersistenceManager::Save();
+}
+
+void EconomyPersistenceManager::SaveAsync(Callback onEnd) {
+    Routines::Run(this, SaveOncePublished(std::move(onEnd)));
+}
+
+Routine EconomyPersistenceManager::SaveOncePublished(Callback onEnd) {
+    co_await UntilPublished();
+    // Before init nothing publishes, and the file would get zeros.
+    if (!_context.IsInitialized())
+        Publish();
+    Data();
+    PersistenceManager::SaveAsync(onEnd);
+}
+
+void EconomyPersistenceManager::OnPause() {
+    if (_context.IsInitialized())
+        Save();
+}
+
+void EconomyPersistenceManager::Publish() const {
+    for (CurrencyController* currency : _context.Settings().Currencies())
+        currency->Sync();
+}
+
+CurrencyController* EconomyModule::FindCurrency(std::string_view economyModule, std::string_view currency) {
+    const auto* economy = ModulesManager::Get<EconomyModule>(economyModule);
+    return economy ? economy->Settings().GetCurrency(currency) : nullptr;
+}
+
+CurrencyController* EconomyModule::FindCurrency(std::string_view currency) {
+    for (const Definition* asset : Content::All(Definition::Kind::Asset)) {
+        if (CurrencyController* found = FindCurrency(asset->Path(), currency))
+            return found;
+    }
+    return nullptr;
+}
+
+void EconomyModule::Restore() {
+    for (CurrencyController* currency : Settings().Currencies()) {
+        const CurrencyData* saved = Persistence().Data().GetCurrencyDataByKey(currency->Key());
+        currency->Setup(*this,
+                        saved && !std::isnan(saved->ammount) ? saved->ammount : currency->Model().StartingValue());
+    }
+    Persistence().Clear();
+}
+
+void EconomyModule::RunInit(Callback callback) {
+    for (CurrencyController* currency : Settings().Currencies())
+        currency->Init();
+    Routines::Run(this, CallOncePublished(std::move(callback)));
+}
+
+void EconomyModule::Stop() {
+    if (IsSetup())
+        Persistence().Save();
+    PersistentModule::Stop();
+    for (CurrencyController* currency : Settings().Currencies())
+        currency->Dispose();
+}
+
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
+namespace com::Ostavel::HalcyraFramework::inline Generators {
+
+class GeneratorsModule;
+
+struct GeneratorData {
+    auto Fields() { return std::tie(level, nextGenerationTimeLeft); }
+
+    /// The saved time left, or 0 for one that no cycle can have.
+    float TimeLeft() const;
+
+    std::uint32_t level = 0;
+    float nextGenerationTimeLeft = 0;
+};
+
+/// Each generator's level and place in its cycle, and the moment from which time away is counted.
+struct GeneratorsSaveData {
+    auto Fields() { return std::tie(saveTimestamp, list); }
+
+    void Fill(GeneratorsModule& module);
+
+    /// 0 in a record that was never saved.
+    double saveTimestamp = 0;
+    /// By generator index.
+    std::vector<GeneratorData> list;
+};
+
+}
