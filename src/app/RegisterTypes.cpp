@@ -1,5 +1,7 @@
 #include "app/Game.h"
 #include "framework/core/RegisterCore.h"
+#include "framework/production/economy/RegisterEconomy.h"
+#include "framework/production/generators/RegisterGenerators.h"
 #include "game/screens/exit/RegisterExit.h"
 #include "game/shell/audio/RegisterGameAudio.h"
 #include "kit/audio/RegisterAudio.h"
@@ -19,6 +21,8 @@ namespace com::Ostavel::Mirefold {
 
 void RegisterTypes() {
     HalcyraFramework::RegisterCore();
+    HalcyraFramework::RegisterEconomy();
+    HalcyraFramework::RegisterGenerators();
     RegisterAudio();
     RegisterGameAudio();
     RegisterButtons();

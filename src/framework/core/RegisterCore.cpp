@@ -6,6 +6,7 @@
 #include "framework/core/modules/ModulesManager.h"
 #include "framework/core/persistence/PersistenceSettings.h"
 #include "framework/core/remote/RemoteConfig.h"
+#include "framework/core/rules/RegisterRules.h"
 #include "framework/core/scenes/Bootstrap.h"
 #include "framework/core/scenes/LoadingProgress.h"
 #include "framework/core/scenes/Scene.h"
@@ -21,6 +22,7 @@ void RegisterCore() {
     Types::Register<PersistenceSettings, MsgPackPersistenceProvider, MsgPackWithVersionPersistenceProvider>();
     Types::Register<FirebaseConnection, GameCenterConnection, GooglePlayGamesConnection>();
     Types::Register<RemoteConfig, FirebaseRemoteConfigProvider>();
+    RegisterRules();
 }
 
 }

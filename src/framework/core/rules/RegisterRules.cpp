@@ -23,14 +23,17 @@ void RegisterRules() {
     RuleTypes::Register<MultipleEquation>("com.Ostavel.HalcyraFramework.MultipleEquationConfig");
     RuleTypes::Register<GeneratorCostEquation>("com.Ostavel.HalcyraFramework.GeneratorCostEquationConfig");
     RuleTypes::Register<GeneratorMaxUpgradeEquation>("com.Ostavel.HalcyraFramework.GeneratorMaxUpgradeEquationConfig");
-    RuleTypes::Register<Exchange2PrestigeCurrencyEquation>("com.Ostavel.HalcyraFramework.Exchange2PrestigeCurrencyEquationConfig");
-    RuleTypes::Register<Prestige2ExchangeCurrencyEquation>("com.Ostavel.HalcyraFramework.Prestige2ExchangeCurrencyEquationConfig");
+    RuleTypes::Register<Exchange2PrestigeCurrencyEquation>(
+        "com.Ostavel.HalcyraFramework.Exchange2PrestigeCurrencyEquationConfig");
+    RuleTypes::Register<Prestige2ExchangeCurrencyEquation>(
+        "com.Ostavel.HalcyraFramework.Prestige2ExchangeCurrencyEquationConfig");
 
     RuleTypes::Register<CountdownTimer, CountdownTimerConfig>("com.Ostavel.HalcyraFramework.CountdownTimerConfig");
     RuleTypes::Register<DailyTimer>("com.Ostavel.HalcyraFramework.DailyTimerConfig");
     RuleTypes::Register<FixedDateTimeTimer>("com.Ostavel.HalcyraFramework.FixedDateTimeTimerConfig");
 
-    RuleTypes::Register<DateRangeCondition, DateRangeConditionConfig>("com.Ostavel.HalcyraFramework.DateRangeConditionConfig");
+    RuleTypes::Register<DateRangeCondition, DateRangeConditionConfig>(
+        "com.Ostavel.HalcyraFramework.DateRangeConditionConfig");
     RuleTypes::Register<DayOfWeekCondition>("com.Ostavel.HalcyraFramework.DayOfWeekConditionConfig");
     RuleTypes::Register<ModuleInitializedCondition>("com.Ostavel.HalcyraFramework.ModuleInitializedConditionConfig");
     RuleTypes::Register<TutorialCompletedCondition>("com.Ostavel.HalcyraFramework.TutorialCompletedConditionConfig");

@@ -27,8 +27,8 @@ void GeneratorsProgression::Restart() {
     _minLevel = 0;
 }
 
-void GeneratorsProgression::Gain(float& multiplier, const Milestones<float>& milestones,
-                                 std::uint32_t previousMinLevel, const Event<float>& onChange) {
+void GeneratorsProgression::Gain(float& multiplier, const Milestones<float>& milestones, std::uint32_t previousMinLevel,
+                                 const Event<float>& onChange) {
     const float factor = milestones.Between(previousMinLevel, _minLevel).factor;
     if (factor == 1)
         return;

@@ -13,9 +13,8 @@ std::shared_ptr<CountingConditionController> IncomePerSecondCondition::CreateCon
 }
 
 void IncomePerSecondConditionController::Attach() {
-    WhenInitialized(Condition().GetGeneratorsModule(), [this] {
-        Watch(Condition().OnIncomeChange(), [this] { SetProgress(Condition().Income()); });
-    });
+    WhenInitialized(Condition().GetGeneratorsModule(),
+                    [this] { Watch(Condition().OnIncomeChange(), [this] { SetProgress(Condition().Income()); }); });
 }
 
 void IncomePerSecondDynamicValue::Describe(Type<IncomePerSecondDynamicValue>& type) {
