@@ -4,6 +4,10 @@
 #include "framework/production/generators/RegisterGenerators.h"
 #include "game/screens/exit/RegisterExit.h"
 #include "game/shell/audio/RegisterGameAudio.h"
+#include "game/shell/conditions/RegisterConditionGates.h"
+#include "game/shell/currency/RegisterCounters.h"
+#include "game/shell/effects/RegisterMoneyEffects.h"
+#include "game/shell/support/RegisterSupport.h"
 #include "kit/audio/RegisterAudio.h"
 #include "kit/buttons/RegisterButtons.h"
 #include "kit/cameras/RegisterCameras.h"
@@ -12,6 +16,7 @@
 #include "kit/input/RegisterPointerInput.h"
 #include "kit/motion/RegisterMotion.h"
 #include "kit/notices/RegisterNoticeKit.h"
+#include "kit/outlines/RegisterOutlines.h"
 #include "kit/screens/RegisterScreenKit.h"
 #include "kit/scrolling/RegisterScrolling.h"
 #include "kit/text/RegisterTextHelpers.h"
@@ -26,6 +31,7 @@ void RegisterTypes() {
     RegisterAudio();
     RegisterGameAudio();
     RegisterButtons();
+    RegisterOutlines();
     RegisterCameras();
     RegisterEasing();
     RegisterFitting();
@@ -37,6 +43,10 @@ void RegisterTypes() {
     RegisterScrolling();
     RegisterTextHelpers();
     RegisterExit();
+    RegisterCounters();
+    RegisterMoneyEffects();
+    RegisterConditionGates();
+    RegisterSupport();
 }
 
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/core/objects/Singleton.h"
+#include "game/shell/effects/CurrencyExplossionEffect.h"
+#include "game/shell/effects/CurrencyTextEffect.h"
+#include "game/shell/effects/Spark.h"
+
+namespace com::Ostavel::Mirefold {
+
+/// Where the scene's pools of effects are found.
+class ObjectPoolsManager final : public FakeSingleton<ObjectPoolsManager> {
+public:
+    static void Describe(Type<ObjectPoolsManager>& type);
+
+    CurrencyTextEffectPool& GetCurrencyTextEffectPool() const { return *_currencyTextEffectPool; }
+    CurrencyExplossionEffectPool& SoftCurrencyExplossionEffectPool() const {
+        return *_softCurrencyExplossionEffectPool;
+    }
+    CurrencyExplossionEffectPool& HardCurrencyExplossionEffectPool() const {
+        return *_hardCurrencyExplossionEffectPool;
+    }
+    SparksPool& GetSparksPool() const { return *_sparksPool; }
+
+private:
+    Handle<CurrencyTextEffectPool> _currencyTextEffectPool;
+    Handle<CurrencyExplossionEffectPool> _softCurrencyExplossionEffectPool;
+    Handle<CurrencyExplossionEffectPool> _hardCurrencyExplossionEffectPool;
+    Handle<SparksPool> _sparksPool;
+};
+
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace com::Ostavel::Mirefold {
+
+/// Makes the support settings known to content.
+void RegisterSupport();
+
+}
