@@ -1,0 +1,52 @@
+#include "framework/production/tap_events/TapEvent.h"
+
+#include "engine/core/Random.h"
+#include "framework/production/economy/EconomyModule.h"
+#include "framework/production/tap_events/TapEventsModule.h"
+
+namespace com::Ostavel::HalcyraFramework::inline TapEvents {
+
+using enum TapEventModel::ETapEventType;
+
+void TapEvent::ActivateEvent() {
+    _tapValue = _model.TapFactor();
+    if (_model.GetType() == SoftCurrencyIncome)
+        _tapValue = std::max(1.0, _context.Generators().Controller().TotalPowerPerSecond() * _tapValue);
+}
+
+void TapEvent::EndEvent() {
+    _model.SetPlayed(Saturate<int>(_model.Played() + 1.0));
+    _model.SetRecord(_tapsCounter);
+    _context.SaveAsync();
+    OnEventEnd.Raise(*this);
+}
+
+double TapEvent::Tap() {
+    double won = _tapValue;
+    if (_model.GetType() == HardCurrencyChance)
+        won = _tapValue > Random::Value() ? 1 : 0;
+    ++_tapsCounter;
+    _tapsReward += won;
+    OnTap.Raise(*this);
+    return won;
+}
+
+void TapEvent::ApplyVideoReward() {
+    const double extra = _tapsReward * (_model.VideoRewardMultiplier() - 1);
+    Pay(extra);
+    _tapsReward *= _model.VideoRewardMultiplier();
+    OnAdRewardTake.Raise(*this, extra);
+}
+
+void TapEvent::GetReward() {
+    Pay(_tapsReward - _paid);
+    OnEventGetReward.Raise(*this);
+}
+
+void TapEvent::Pay(double amount) {
+    _paid += std::max(amount, 0.0);
+    _model.Currency().Add(amount);
+    _model.Currency().Context()->Persistence().SaveAsync();
+}
+
+}
