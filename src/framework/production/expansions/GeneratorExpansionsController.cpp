@@ -94,7 +94,7 @@ double GeneratorExpansionsController::ClaimReward() {
     if (!_canClaimReward)
         return 0;
     const Expansion& expansion = _expansions[_currentRewardIndex];
-    CurrencyController& currency = _context->RewardCurrency();
+    CurrencyController& currency = *_context->RewardCurrency();
     currency.Add(expansion.CurrencyReward());
     currency.Context()->Persistence().SaveAsync();
     OnClaimReward.Raise(*this, expansion);

@@ -10,7 +10,7 @@ class GeneratorsExpansionsSettings : public PersistenceSettings {
 public:
     static void Describe(Type<GeneratorsExpansionsSettings>& type);
 
-    CurrencyController& RewardCurrency() const { return *_rewardCurrency; }
+    CurrencyController* RewardCurrency() const { return _rewardCurrency; }
 
 private:
     CurrencyController* _rewardCurrency = nullptr;
@@ -44,7 +44,7 @@ public:
     static void Describe(Type<GeneratorsExpansionsModule>& type);
 
     GeneratorsModule& Generators() const { return *_generators; }
-    CurrencyController& RewardCurrency() const { return Settings().RewardCurrency(); }
+    CurrencyController* RewardCurrency() const { return Settings().RewardCurrency(); }
 
     /// In the generators' order. They go with the scene.
     const std::vector<Handle<GeneratorExpansionsController>>& Controllers() const { return _controllers; }

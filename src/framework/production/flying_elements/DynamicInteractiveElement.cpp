@@ -3,8 +3,8 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
-#include "framework/production/economy/CurrencyReward.h"
-#include "framework/production/generators/TimeJumpReward.h"
+#include "framework/production/economy/rules/CurrencyReward.h"
+#include "framework/production/generators/rules/TimeJumpReward.h"
 #include "kit/input/BetterInputModule.h"
 #include "kit/input/PointerInputController.h"
 
@@ -117,7 +117,7 @@ void DynamicInteractiveElement::Multiply(float multiplier) {
     if (!(multiplier > 1))
         return;
     const double extra = _rewardValue * (multiplier - 1);
-    _model->RewardCurrency().Add(extra);
+    _model->RewardCurrency()->Add(extra);
     _rewardValue *= multiplier;
     OnAdRewardTake.Raise(*this, extra);
 }
@@ -127,7 +127,7 @@ void DynamicInteractiveElement::ShowReward() {
         _context->HardCurrencyExplossion(_rewardValue, _killPosition);
     else
         _context->SoftCurrencyExplossion(_rewardValue, _killPosition);
-    _context->PlayCurrencyText(_model->RewardCurrency(), _rewardValue, _killPosition,
+    _context->PlayCurrencyText(*_model->RewardCurrency(), _rewardValue, _killPosition,
                                WhileAlive(this, [this] { GetNode().Destroy(); }));
     OnTakeReward.Raise(*this);
 }

@@ -2,9 +2,9 @@
 
 #include "engine/core/Random.h"
 #include "framework/core/log/Log.h"
-#include "framework/production/economy/CurrencyReward.h"
+#include "framework/production/economy/rules/CurrencyReward.h"
 #include "framework/production/flying_elements/DynamicInteractiveElement.h"
-#include "framework/production/generators/TimeJumpReward.h"
+#include "framework/production/generators/rules/TimeJumpReward.h"
 
 namespace com::Ostavel::HalcyraFramework::inline DynamicInteractiveElements {
 namespace {
@@ -66,9 +66,9 @@ void DynamicInteractiveElementModel::ReplaceReward(const RewardConfig& config) {
     }
 }
 
-CurrencyController& DynamicInteractiveElementModel::RewardCurrency() const {
+CurrencyController* DynamicInteractiveElementModel::RewardCurrency() const {
     if (const auto* currency = dynamic_cast<const CurrencyReward*>(_reward.get()))
-        return *currency->Currency();
+        return currency->Currency();
     return Handle<const TimeJumpReward>(dynamic_cast<const TimeJumpReward*>(_reward.get()))->GetGeneratorsModule()->CollectCurrency();
 }
 

@@ -36,7 +36,7 @@ public:
 
     /// A CurrencyReward, which is shown as gems, or a TimeJumpReward, shown as coins.
     const std::shared_ptr<IReward>& Reward() const { return _reward; }
-    CurrencyController& RewardCurrency() const;
+    CurrencyController* RewardCurrency() const;
     /// The probability that a video is offered to multiply the reward.
     float AdMultiplierChance() const { return _adMultiplierChance; }
     float AdMultiplierValue() const { return _adMultiplierValue; }

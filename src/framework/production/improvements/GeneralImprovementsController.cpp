@@ -68,7 +68,7 @@ bool GeneralImprovementsController::PurchaseImprovement(const Improvement& impro
     if (index < 0)
         return false;
     const Improvements bought{_currentImprovements[index]};
-    _context.PurchaseCurrency().Substract(improvement.PurchaseCost());
+    _context.PurchaseCurrency()->Substract(improvement.PurchaseCost());
     OnImprovementPurchase.Raise(bought);
     Apply(improvement);
     improvement.SendImprovementApplied(index);
@@ -101,7 +101,7 @@ double GeneralImprovementsController::PurchaseAllAffordableImprovements(double m
         bought[i]->SendImprovementApplied(i);
         RemoveImprovementFromList(0);
     }
-    _context.PurchaseCurrency().Substract(total);
+    _context.PurchaseCurrency()->Substract(total);
     Save();
     OnImprovementPurchase.Raise(bought);
     return total;
@@ -123,7 +123,7 @@ int GeneralImprovementsController::FindInWindow(int globalIndex) const {
 
 void GeneralImprovementsController::Apply(const Improvement& improvement) {
     for (const auto& generator : _context.Generators().Controller().Generators()) {
-        if (improvement.Target() && improvement.Target() != &*generator)
+        if (improvement.Target() && improvement.Target() != generator.get())
             continue;
         _powerMultipliers[generator->Index()] *= improvement.PowerMultiplier();
         generator->ImprovePowerMultiplier(improvement.PowerMultiplier(), false);
@@ -140,7 +140,7 @@ void GeneralImprovementsController::RemoveImprovementFromList(int index) {
 
 void GeneralImprovementsController::Save() {
     _context.SaveAsync();
-    _context.PurchaseCurrency().Context()->Persistence().SaveAsync();
+    _context.PurchaseCurrency()->Context()->Persistence().SaveAsync();
 }
 
 }

@@ -14,7 +14,7 @@ public:
     /// Of its global index.
     const IEquation& PurchaseCostEquation() const { return *_purchaseCostEquation; }
     int ImprovementsListSize() const { return _improvementsListSize; }
-    CurrencyController& PurchaseCurrency() const { return *_purchaseCurrency; }
+    CurrencyController* PurchaseCurrency() const { return _purchaseCurrency; }
 
 private:
     std::shared_ptr<IEquation> _powerMultiplierEquation;
@@ -38,7 +38,7 @@ class GeneralImprovementsModule
     : public ProgressionModule<GeneralImprovementsSettings, GeneralImprovementsPersistenceManager,
                                GeneralImprovementsController> {
 public:
-    CurrencyController& PurchaseCurrency() const { return Settings().PurchaseCurrency(); }
+    CurrencyController* PurchaseCurrency() const { return Settings().PurchaseCurrency(); }
 
 protected:
     void RunInit(Callback callback) override;

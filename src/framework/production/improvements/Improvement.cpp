@@ -12,7 +12,7 @@ Improvement::Improvement(const GeneralImprovementsModule& module, int globalInde
     _powerMultipier = static_cast<float>(module.Settings().PowerMultiplierEquation().Calc(_level));
     _purchaseCost = module.Settings().PurchaseCostEquation().Calc(globalIndex);
     if (_localIndex < count)
-        _target = &*generators[_localIndex];
+        _target = generators[_localIndex].get();
 }
 
 }

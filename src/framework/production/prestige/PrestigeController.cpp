@@ -17,7 +17,7 @@ PrestigeController::PrestigeController(PrestigeModule& context) : _context(conte
     if (saved.prestigeCount < 0) {
         _prestigesCount = context.Settings().FirstPrestigeHasNoProgress() ? -1 : 0;
         _lastPrestigeCurrency = GetStartPrestigeCurrency();
-        context.PrestigeCurrency().Set(_lastPrestigeCurrency);
+        context.PrestigeCurrency()->Set(_lastPrestigeCurrency);
     } else {
         _prestigesCount = saved.prestigeCount;
         _lastPrestigeCurrency = AmountOr(saved.lastPrestigeCurrency, GetStartPrestigeCurrency());
@@ -26,12 +26,12 @@ PrestigeController::PrestigeController(PrestigeModule& context) : _context(conte
 }
 
 void PrestigeController::Init() {
-    _currentPrestigeMultiplier = MultiplierFor(_context.PrestigeCurrency().Value());
+    _currentPrestigeMultiplier = MultiplierFor(_context.PrestigeCurrency()->Value());
     _minPrestigeCurrencyNeeded =
         _lastPrestigeCurrency * _context.Settings().MinPrestigeFactorEquation().Calc(_prestigesCount);
     _prestigeAvailable = _currentPrestigeCurrency > _minPrestigeCurrencyNeeded;
     _context.Generators().Controller().AddGlobalPowerMultiplier(_currentPrestigeMultiplier, false);
-    _context.ExchangeCurrency().OnChange.Subscribe(this, &PrestigeController::ExchangeCurrency_OnChange);
+    _context.ExchangeCurrency()->OnChange.Subscribe(this, &PrestigeController::ExchangeCurrency_OnChange);
 }
 
 void PrestigeController::Dispose() {
@@ -39,7 +39,7 @@ void PrestigeController::Dispose() {
 }
 
 double PrestigeController::PrestigeMultiplier() const {
-    return MultiplierFor(_context.PrestigeCurrency().Value() + _currentPrestigeCurrency);
+    return MultiplierFor(_context.PrestigeCurrency()->Value() + _currentPrestigeCurrency);
 }
 
 double PrestigeController::PrestigeCurrencyMultiplierFactor() const {
@@ -67,7 +67,7 @@ void PrestigeController::Prestige() {
 
     _lastPrestigeCurrency = hasProgress ? _currentPrestigeCurrency : GetStartPrestigeCurrency();
     _currentPrestigeCurrency = 0;
-    CurrencyController& currency = _context.PrestigeCurrency();
+    CurrencyController& currency = *_context.PrestigeCurrency();
     currency.Add(_prestigeRewardMultiplier * _lastPrestigeCurrency);
     currency.SyncSilent();
     _currentPrestigeMultiplier = MultiplierFor(currency.Value());
@@ -98,7 +98,7 @@ void PrestigeController::ExchangeCurrency_OnChange(double change) {
 }
 
 void PrestigeController::StopEarning() {
-    _context.ExchangeCurrency().OnChange.UnsubscribeAll(this);
+    _context.ExchangeCurrency()->OnChange.UnsubscribeAll(this);
 }
 
 }

@@ -22,8 +22,8 @@ using PrestigePersistenceManager = PersistenceManager<PrestigeModule, PrestigeSa
 /// The long loop: opening a franchise starts the shops over, with more clients to multiply their income.
 class PrestigeModule : public ProgressionModule<PrestigeSettings, PrestigePersistenceManager, PrestigeController> {
 public:
-    CurrencyController& PrestigeCurrency() const { return Settings().PrestigeCurrency(); }
-    CurrencyController& ExchangeCurrency() const { return Settings().ExchangeCurrency(); }
+    CurrencyController* PrestigeCurrency() const { return Settings().PrestigeCurrency(); }
+    CurrencyController* ExchangeCurrency() const { return Settings().ExchangeCurrency(); }
 };
 
 }

@@ -15,9 +15,9 @@ public:
 
     static void Describe(Type<PrestigeSettings>& type);
 
-    CurrencyController& PrestigeCurrency() const { return *_prestigeCurrency; }
+    CurrencyController* PrestigeCurrency() const { return _prestigeCurrency; }
     /// The currency whose spending earns the other.
-    CurrencyController& ExchangeCurrency() const { return *_exchangeCurrency; }
+    CurrencyController* ExchangeCurrency() const { return _exchangeCurrency; }
 
     /// The next prestige needs this many times what the last one had gathered.
     const IEquation& MinPrestigeFactorEquation() const { return *_minPrestigeFactorEquation; }

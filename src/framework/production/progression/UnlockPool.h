@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Random.h"
+#include "framework/core/rules/rewards/RandomHelper.h"
 #include "framework/core/rules/ICondition.h"
 
 namespace com::Ostavel::HalcyraFramework {
@@ -32,33 +32,23 @@ public:
             condition->Dispose();
     }
 
-    float TotalChances(Weight weight) const {
-        float total = 0;
-        for (TModel* model : Unlocked())
-            total += (model->*weight)();
-        return total;
-    }
+    float TotalChances(Weight weight) const { return RandomHelper::GetTotalChances(Candidates(weight)); }
 
     /// Null when all are locked.
     TModel* Pick(Weight weight) const {
-        const std::vector<TModel*> candidates = Unlocked();
-        if (candidates.empty())
-            return nullptr;
-        float remaining = TotalChances(weight);
-        const float draw = Random::Range(0.0f, remaining);
-        for (TModel* model : candidates) {
-            remaining -= (model->*weight)();
-            if (draw >= remaining)
-                return model;
-        }
-        return candidates.back();
+        const auto candidates = Candidates(weight);
+        const auto* picked = RandomHelper::PickWithChances(candidates);
+        return picked ? picked->first : nullptr;
     }
 
 private:
-    std::vector<TModel*> Unlocked() const {
-        std::vector<TModel*> unlocked = _models;
-        std::erase_if(unlocked, [this](TModel* model) { return _locked.contains(model); });
-        return unlocked;
+    std::vector<std::pair<TModel*, float>> Candidates(Weight weight) const {
+        std::vector<std::pair<TModel*, float>> candidates;
+        for (TModel* model : _models) {
+            if (!_locked.contains(model))
+                candidates.emplace_back(model, (model->*weight)());
+        }
+        return candidates;
     }
 
     std::vector<TModel*> _models;

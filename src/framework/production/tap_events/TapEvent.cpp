@@ -45,8 +45,8 @@ void TapEvent::GetReward() {
 
 void TapEvent::Pay(double amount) {
     _paid += std::max(amount, 0.0);
-    _model.Currency().Add(amount);
-    _model.Currency().Context()->Persistence().SaveAsync();
+    _model.Currency()->Add(amount);
+    _model.Currency()->Context()->Persistence().SaveAsync();
 }
 
 }

@@ -34,7 +34,7 @@ public:
 
     // The prize.
     ETapEventType GetType() const { return _type; }
-    CurrencyController& Currency() const { return *_currency; }
+    CurrencyController* Currency() const { return _currency; }
     double TapFactor() const { return _modifiers.powerMultiplier * _tapFactor; }
     float VideoRewardMultiplier() const { return _videoRewardMultiplier; }
 

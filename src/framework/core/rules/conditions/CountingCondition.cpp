@@ -59,6 +59,7 @@ std::shared_ptr<IConditionController> CountingCondition::GetController(double co
     controller->_progress = progress;
     controller->_completed =
         controller->ReachedBeforeStart() != EReachedBeforeStart::Announced && completeValue <= progress;
+    controller->OnRestored();
     return controller;
 }
 

@@ -28,6 +28,8 @@ public:
 protected:
     /// Where a new controller's count begins.
     virtual double InitialProgress() { return 0; }
+    /// Runs once a controller has been given its saved values.
+    virtual void OnRestored() {}
     virtual EReachedBeforeStart ReachedBeforeStart() const { return EReachedBeforeStart::Announced; }
     bool OnStart() override;
 
