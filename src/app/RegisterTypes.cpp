@@ -2,6 +2,7 @@
 #include "framework/core/RegisterCore.h"
 #include "framework/production/economy/RegisterEconomy.h"
 #include "framework/production/generators/RegisterGenerators.h"
+#include "framework/production/progression/RegisterProgression.h"
 #include "game/screens/exit/RegisterExit.h"
 #include "game/shell/audio/RegisterGameAudio.h"
 #include "game/shell/conditions/RegisterConditionGates.h"
@@ -28,6 +29,7 @@ void RegisterTypes() {
     HalcyraFramework::RegisterCore();
     HalcyraFramework::RegisterEconomy();
     HalcyraFramework::RegisterGenerators();
+    HalcyraFramework::RegisterProgression();
     RegisterAudio();
     RegisterGameAudio();
     RegisterButtons();

@@ -40,7 +40,8 @@ TEST_F(ExpansionsTest, TheAllowedStepWaitsForThePlayer) {
 TEST_F(ExpansionsTest, RewardsAreClaimedInOrder) {
     Boot();
     std::vector<bool> heard;
-    GeneratorExpansionsController::OnCanClaimSomeRewardChange.Subscribe(nullptr, [&](bool can) { heard.push_back(can); });
+    GeneratorExpansionsController::OnCanClaimSomeRewardChange.Subscribe(nullptr,
+                                                                        [&](bool can) { heard.push_back(can); });
     BuildUpTo(0, 2);
     BuildUpTo(1, 0);
 
@@ -118,7 +119,8 @@ TEST_F(ExpansionsTest, TheConditionMovesWhenTheTrackCatchesUp) {
 
     const auto beyondTheTrack = condition->GetController(99, 0);
     EXPECT_EQ(beyondTheTrack->Progress(), 2);
-    EXPECT_THAT(beyondTheTrack->Description(), testing::HasSubstr(FormatValue(Track(0).Expansions().back().LevelRequired(), "F0")));
+    EXPECT_THAT(beyondTheTrack->Description(),
+                testing::HasSubstr(FormatValue(Track(0).Expansions().back().LevelRequired(), "F0")));
     EXPECT_THROW(GeneratorExpansionLevelCondition().GetController(), NotImplementedError);
 }
 

@@ -93,7 +93,8 @@ TEST_F(FlyingElementsTest, OneTouchedAtTheEndOfItsFlightWaitsForTheVideoAndPays)
 }
 
 TEST_F(FlyingElementsTest, TheRemoteDocumentSetsThePaceButNoUnpayableReward) {
-    DynamicInteractiveElementsConfig config(Get<DynamicInteractiveElementsSettings>("DynamicInteractiveElementsSettings"));
+    DynamicInteractiveElementsConfig config(
+        Get<DynamicInteractiveElementsSettings>("DynamicInteractiveElementsSettings"));
     config.waitingMinTime = config.waitingMaxTime = 9.5f;
     config.elementsConfig.resize(2);
     config.elementsConfig[0].chances = 0;
@@ -104,8 +105,7 @@ TEST_F(FlyingElementsTest, TheRemoteDocumentSetsThePaceButNoUnpayableReward) {
     config.elementsConfig[1].rewardConfig.data = R"({"economyModule": "EconomyModule", "currency": "Buttons"})";
     const auto authored = std::pair(Model("FlyingPurse").Reward(), Model("FlyingGem").Reward());
     SetRemoteDocument(config);
-    InfoOf<ModuleSettings>().Read(&Get<ModuleSettings>("DynamicInteractiveElementsSettings"),
-                                  Yaml::Parse("initCondition: ~", "test"), {});
+    Ungate("DynamicInteractiveElementsSettings");
     Boot();
     EXPECT_EQ(std::pair(Model("FlyingPurse").Reward(), Model("FlyingGem").Reward()), authored);
     EXPECT_EQ(CountLogged("can only carry"), 2);

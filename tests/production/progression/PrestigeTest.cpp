@@ -54,7 +54,8 @@ TEST_F(PrestigeTest, APrestigePaysResetsAndKeepsExpansions) {
         Run<IAction>("ImprovePrestigeCurrencyRewardAction: {prestigeModule: PrestigeModule, multiplierEquation: 0.5}");
     improve->Execute({3, 0});
     improve->Execute({});
-    const auto one = Run<ICondition>("PrestigesCountCondition: {prestigeModule: PrestigeModule, prestigesNeededEquation: 1}");
+    const auto one =
+        Run<ICondition>("PrestigesCountCondition: {prestigeModule: PrestigeModule, prestigesNeededEquation: 1}");
     const auto count = Run<IDynamicValue>("PrestigesDynamicValue: {prestigeModule: PrestigeModule}");
     double change = 0;
     count->OnValueChange.Subscribe(nullptr, [&](double by) { change += by; });

@@ -40,6 +40,13 @@ protected:
             Track(shop).Expand();
     }
 
+    /// Before booting: lets a module initialize in a new game, whatever holds it back for a player.
+    static void Ungate(std::string_view settings) {
+        static const Data met =
+            Yaml::Parse("initCondition: {PrestigesRangeCondition: {prestigeModule: PrestigeModule}}", "test");
+        InfoOf<ModuleSettings>().Read(&Get<ModuleSettings>(settings), met, {});
+    }
+
     void Reload() {
         ScenesManager::ReloadScene();
         RunUntil([] { return !ScenesManager::IsActive(); });

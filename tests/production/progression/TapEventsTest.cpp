@@ -10,10 +10,8 @@ protected:
     static TapEventModel& Bag() { return Get<TapEventModel>("BoxingBag"); }
     static TapEventModel& Drum() { return Get<TapEventModel>("MagicalDrum"); }
 
-    /// Lets the events in without waiting for the player to earn them.
     void BootUnlocked() {
-        InfoOf<ModuleSettings>().Read(static_cast<ModuleSettings*>(&Get<TapEventsSettings>("TapEventsSettings")),
-                                      Yaml::Parse("initCondition: ~", "test"), {});
+        Ungate("TapEventsSettings");
         Boot();
     }
     void SkipAhead() {

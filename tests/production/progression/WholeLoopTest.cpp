@@ -31,7 +31,8 @@ protected:
             double earnedSince = 0;
             auto& generators = Get<GeneratorsModule>("GeneratorsModule");
             generators.OnSetup.Subscribe(nullptr, [&] {
-                generators.Offline().OnOfflineRewardEarn.Subscribe(nullptr, [&](float, double paid) { earnedSince += paid; });
+                generators.Offline().OnOfflineRewardEarn.Subscribe(nullptr,
+                                                                   [&](float, double paid) { earnedSince += paid; });
                 for (const auto& shop : generators.Controller().Generators())
                     shop->OnCurrencyCollect.Subscribe(nullptr, [&](double paid) { earnedSince += paid; });
             });
@@ -76,6 +77,7 @@ protected:
 };
 
 TEST_F(WholeLoopTest, EveryStepSurvivesARestart) {
+    Ungate("TapEventsSettings");
     Step("buy", [&] {
         Coins().Add(Shop(0).UpgradeCost());
         GrowTo(0, 1);
@@ -115,10 +117,10 @@ TEST_F(WholeLoopTest, EveryStepSurvivesARestart) {
         round->GetReward();
     });
     Step("prestige", [&] {
-        for (int shop = 0; !Franchise().PrestigeAvailable() && shop < 200; ++shop) {
+        for (int day = 0; !Franchise().PrestigeAvailable() && day < 200; ++day) {
             Away(24 * 3600);
             RunFrames(2);
-            Generator& next = Shop(shop % 6);
+            Generator& next = Shop(day % 6);
             while (Coins().Value() >= next.UpgradeCost()) {
                 next.Upgrade();
                 RunFrames();

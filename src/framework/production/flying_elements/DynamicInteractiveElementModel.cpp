@@ -69,7 +69,9 @@ void DynamicInteractiveElementModel::ReplaceReward(const RewardConfig& config) {
 CurrencyController* DynamicInteractiveElementModel::RewardCurrency() const {
     if (const auto* currency = dynamic_cast<const CurrencyReward*>(_reward.get()))
         return currency->Currency();
-    return Handle<const TimeJumpReward>(dynamic_cast<const TimeJumpReward*>(_reward.get()))->GetGeneratorsModule()->CollectCurrency();
+    return Handle<const TimeJumpReward>(dynamic_cast<const TimeJumpReward*>(_reward.get()))
+        ->GetGeneratorsModule()
+        ->CollectCurrency();
 }
 
 void DynamicInteractiveElementModel::InvokePrefab(IDynamicInteractiveElementsHost& host) {
@@ -77,7 +79,8 @@ void DynamicInteractiveElementModel::InvokePrefab(IDynamicInteractiveElementsHos
         return;
     const Prefab& prefab = Random::Pick(_possibleDynamicInteractiveElementsPrefabs);
     try {
-        prefab.Instantiate<DynamicInteractiveElement>(host.ElementsParent()).Setup(host, *this, std::string(prefab.Name()));
+        prefab.Instantiate<DynamicInteractiveElement>(host.ElementsParent())
+            .Setup(host, *this, std::string(prefab.Name()));
     } catch (const std::exception&) {
         // A prize that does not come is not worth interrupting the game for.
     }

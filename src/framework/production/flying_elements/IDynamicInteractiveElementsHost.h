@@ -17,7 +17,8 @@ public:
     virtual void SoftCurrencyExplossion(double amount, Vector2 position) = 0;
     virtual void HardCurrencyExplossion(double amount, Vector2 position) = 0;
     /// Floats the amount up from a point of the world, with its tinted icon and no decimals, and keeps it on screen.
-    virtual void PlayCurrencyText(CurrencyController& currency, double amount, Vector2 position, Callback onComplete) = 0;
+    virtual void PlayCurrencyText(CurrencyController& currency, double amount, Vector2 position,
+                                  Callback onComplete) = 0;
 };
 
 }

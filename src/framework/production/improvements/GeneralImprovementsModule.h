@@ -31,7 +31,8 @@ struct GeneralImprovementsSaveData {
     std::optional<std::vector<int>> currentGlobalIndexes;
 };
 
-using GeneralImprovementsPersistenceManager = PersistenceManager<GeneralImprovementsModule, GeneralImprovementsSaveData>;
+using GeneralImprovementsPersistenceManager =
+    PersistenceManager<GeneralImprovementsModule, GeneralImprovementsSaveData>;
 
 /// The recipes: lasting multipliers for one shop or all, bought with coins and lost at a prestige.
 class GeneralImprovementsModule

@@ -53,7 +53,9 @@ public:
 private:
     void ExchangeCurrency_OnChange(double change);
     void StopEarning();
-    double MultiplierFor(double prestigeCurrency) const { return prestigeCurrency * PrestigeCurrencyMultiplierFactor(); }
+    double MultiplierFor(double prestigeCurrency) const {
+        return prestigeCurrency * PrestigeCurrencyMultiplierFactor();
+    }
 
     PrestigeModule& _context;
     double _lastPrestigeCurrency = 0;

@@ -38,8 +38,8 @@ void RegisterProgression() {
 
     Types::Register<TapEventsModule, TapEventsSettings, TapEventModel, TapEventPlayCondition, TapEventTapsCondition>();
 
-    Types::Register<DynamicInteractiveElementsModule, DynamicInteractiveElementsSettings, DynamicInteractiveElementModel,
-                    DynamicInteractiveElement>();
+    Types::Register<DynamicInteractiveElementsModule, DynamicInteractiveElementsSettings,
+                    DynamicInteractiveElementModel, DynamicInteractiveElement>();
     RegisterRules<DynamicInteractiveElementTakeRewardCondition, ImproveDynamicInteractiveElementsRateAction>(
         "DynamicInteractiveElements");
 }

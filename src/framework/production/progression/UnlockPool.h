@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/rules/rewards/RandomHelper.h"
 #include "framework/core/rules/ICondition.h"
+#include "framework/core/rules/rewards/RandomHelper.h"
 
 namespace com::Ostavel::HalcyraFramework {
 

@@ -30,7 +30,8 @@ void TapEventModel::Init() {
 }
 
 std::string TapEventModel::Translate(std::string_view text) const {
-    return Localization::Translate(fmt::format("{}TapEvent_{}_{}", IsSpecialEvent() ? "SpecialEvent/" : "", Key(), text));
+    return Localization::Translate(
+        fmt::format("{}TapEvent_{}_{}", IsSpecialEvent() ? "SpecialEvent/" : "", Key(), text));
 }
 
 }
