@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/window/Window.h"
+#include "framework/core/numbers/BigNumbersHelper.h"
 #include "platform/device/Device.h"
 
 #include <CLI/CLI.hpp>
@@ -16,6 +17,7 @@ namespace {
 
 void Play(const LaunchOptions& options) {
     Random::Seed(std::random_device()());
+    HalcyraFramework::BigNumbersHelper::SetDecimalSeparator(Device::DecimalSeparator());
     // The window comes first: without a display, the saves are left untouched.
     Window window(Device::ProductName().c_str(), options.width, options.height);
     const SystemClock clock;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <fstream>
+#include <locale>
 #include <spawn.h>
 #include <strings.h>
 #include <sys/utsname.h>
@@ -72,6 +73,15 @@ std::string Device::OperatingSystem() {
 
 std::string Device::Processor() {
     return FindValue("/proc/cpuinfo", "model name", Kernel().machine);
+}
+
+char Device::DecimalSeparator() {
+    try {
+        return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point() == ',' ? ',' : '.';
+    } catch (const std::runtime_error&) {
+        // The environment names a locale that is not installed.
+        return '.';
+    }
 }
 
 bool Device::IsInternetReachable() {

@@ -15,6 +15,8 @@ public:
     static std::string Model();
     static std::string OperatingSystem();
     static std::string Processor();
+    /// As the user's locale writes numbers.
+    static char DecimalSeparator();
 
     /// True unless the fault "network=offline" is on: the services are local and need no real network.
     static bool IsInternetReachable();

@@ -113,4 +113,11 @@ private:
     void Apply(GeneratorsModule& module, RunningMultiplier<float>& total, Variables args) const override;
 };
 
+using RestartGeneratorsActionController = GeneratorsActionController;
+using OfflineTimeIncrementActionController = GeneratorsActionController;
+using ImproveGeneratorsIncomeActionController = ImproveGeneratorsIncomeAction::Controller;
+using ImproveGeneratorsRateActionController = ImproveGeneratorsRateAction::Controller;
+using ImproveGeneratorsUpgradeCostActionController = ImproveGeneratorsUpgradeCostAction::Controller;
+using ImproveOfflineRewardActionController = ImproveOfflineRewardAction::Controller;
+
 }
