@@ -1,7 +1,7 @@
 #include "framework/core/numbers/BigNumbersHelper.h"
+#include "framework/core/persistence/Record.h"
 #include "framework/core/rules/IEquation.h"
 #include "framework/core/rules/IReward.h"
-#include "framework/core/persistence/Record.h"
 #include "support/GameTest.h"
 #include "support/Rules.h"
 
@@ -13,11 +13,10 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 TEST(BigNumbers, ShortensAmounts) {
     const std::pair<double, const char*> cases[] = {
-        {999, "999"},       {1000, "1.00K"},       {1005, "1.01K"},       {12345, "12.3K"},
-        {123456, "123K"},   {999999.6, "1000K"},   {1e6, "1.00M"},        {1e12, "1.00T"},
-        {1e15, "1.00aa"},   {1e18, "1.00ab"},      {2e93, "2.00ba"},      {1e93, "1.00ba"},
-        {1.7e308, "170dt"}, {-999, "-999"},        {-1000, "-1.00K"},     {-123456, "-123.46K"},
-        {2.5, "3"},         {-0.4, "0"},           {std::nan(""), "NaN"}, {-Infinity, "-Infinity"},
+        {999, "999"},          {1000, "1.00K"},  {1005, "1.01K"},    {12345, "12.3K"},      {123456, "123K"},
+        {999999.6, "1000K"},   {1e6, "1.00M"},   {1e12, "1.00T"},    {1e15, "1.00aa"},      {1e18, "1.00ab"},
+        {2e93, "2.00ba"},      {1e93, "1.00ba"}, {1.7e308, "170dt"}, {-999, "-999"},        {-1000, "-1.00K"},
+        {-123456, "-123.46K"}, {2.5, "3"},       {-0.4, "0"},        {std::nan(""), "NaN"}, {-Infinity, "-Infinity"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(Numbers::FormatWithSuffix(value), text);
@@ -45,7 +44,8 @@ TEST(BigNumbers, ShowsTheTwoLargestUnitsOfADuration) {
 }
 
 TEST(BigNumbers, SplitsOffPowersOfTen) {
-    const std::tuple<double, float, int> cases[] = {{10, 10, 0}, {100, 10, 1}, {2.5e40, 2.5f, 40}, {Infinity, Infinity, 0}};
+    const std::tuple<double, float, int> cases[] = {
+        {10, 10, 0}, {100, 10, 1}, {2.5e40, 2.5f, 40}, {Infinity, Infinity, 0}};
     for (const auto& [value, base, exponent] : cases) {
         std::pair<float, int> split;
         Numbers::GetBaseExp10(value, split.first, split.second);
@@ -82,7 +82,8 @@ TEST_F(Equations, GiveTheSameResultsAuthoredAndStored) {
 }
 
 TEST_F(Equations, AreStoredUnderStableNamesAndKeys) {
-    const EquationConfig holder(Authored<IEquation>("IntFloatDictionaryEquation: {intFloatPairings: {50: 2, 10: 0.5}}"));
+    const EquationConfig holder(
+        Authored<IEquation>("IntFloatDictionaryEquation: {intFloatPairings: {50: 2, 10: 0.5}}"));
     EXPECT_EQ(holder.type, "com.Ostavel.HalcyraFramework.IntFloatDictionaryEquationConfig");
     EXPECT_EQ(holder.data, R"({"intFloatPairings":[{"key":50,"value":2},{"key":10,"value":0.5}]})");
     EXPECT_EQ(EncodeRecord(RewardConfig()), "\x92\xc0\xc0");

@@ -1,3 +1,4 @@
+#include "support/Rules.h"
 #include "framework/core/modules/TutorialModule.h"
 #include "framework/core/pools/ObjectPool.h"
 #include "framework/core/rules/conditions/DateRangeCondition.h"
@@ -5,7 +6,6 @@
 #include "framework/core/rules/rewards/RandomReward.h"
 #include "framework/core/rules/rewards/SelectiveReward.h"
 #include "support/GameTest.h"
-#include "support/Rules.h"
 
 namespace com::Ostavel::HalcyraFramework {
 namespace {
@@ -50,8 +50,9 @@ TestSceneModules: {ModulesManager: {modules: [First]}})");
     }
 
     static std::string Range(int fromHour, int toHour, const std::string& more = "") {
-        return fmt::format(R"({{DateRangeCondition: {{beginDate: "2027-01-15T{:02}:00", endDate: "2027-01-15T{:02}:00", {}}}}})",
-                           fromHour, toHour, more);
+        return fmt::format(
+            R"({{DateRangeCondition: {{beginDate: "2027-01-15T{:02}:00", endDate: "2027-01-15T{:02}:00", {}}}}})",
+            fromHour, toHour, more);
     }
     static std::string Finished(const std::string& lesson) {
         return "{TutorialCompletedCondition: {completed: true, tutorialModule: " + lesson + "}}";
@@ -184,7 +185,8 @@ MultipleRewards:
 TEST_F(Rules, ASelectiveRewardChangesWithItsCondition) {
     const auto reward = Stored<SelectiveReward>(
         "SelectiveReward: {completedReward: {Token: {name: after}}, uncompletedReward: {Token: {name: before}}, "
-        "selectCondition: " + Finished("First") + "}");
+        "selectCondition: " +
+        Finished("First") + "}");
     SelectiveRewardController controller(*reward);
     controller.OnRewardChange.Subscribe(nullptr, [] { given += "changed "; });
     controller.Take();
@@ -202,7 +204,9 @@ TEST_F(EngineTest, APoolLendsGrowsAndClears) {
     Types::Register<Ember, EmberPool>();
     const auto build = [&](int growth) -> EmberPool& {
         return *Build(fmt::format("{{at: [10, 0], EmberPool: {{objectTemplate: {{Ember: {{}}}}, objectPoolSize: 2, "
-                                  "resizeObjectPoolOnDemand: {}}}}}", growth)).Get<EmberPool>();
+                                  "resizeObjectPoolOnDemand: {}}}}}",
+                                  growth))
+                    .Get<EmberPool>();
     };
     EmberPool& fixed = build(0);
     const Handle<Ember> first = fixed.PickFromPoolAndSetInWorld(fixed, {1, 2}, 90, false);

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "framework/core/time/CalendarTimers.h"
 #include "framework/core/time/CountdownTimer.h"
 #include "framework/core/time/TimeHelper.h"

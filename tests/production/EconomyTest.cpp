@@ -1,8 +1,8 @@
+#include "framework/core/rules/IAction.h"
 #include "framework/production/economy/CurrencyPrice.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/production/economy/legacy/CurrencyIndexToKeysUpgrader.h"
 #include "framework/production/economy/rules/CurrencyReward.h"
-#include "framework/core/rules/IAction.h"
 #include "support/GameTest.h"
 #include "support/Rules.h"
 

@@ -49,7 +49,8 @@ Works:
         constantRate: 1
         useRemoteConfig: true
         remoteConfig: RemoteConfig
-TestSceneModules: {ModulesManager: {modules: [Economy, Works, )" + laterModules + "]}}");
+TestSceneModules: {ModulesManager: {modules: [Economy, Works, )" +
+                 laterModules + "]}}");
     }
 
     void WriteSave(double secondsAgo, std::vector<GeneratorData> list) {
@@ -208,7 +209,8 @@ TEST_F(Tower, ConditionsCountLevelsAndIncome) {
     Watched income("IncomePerSecondCondition: {generatorsModule: Works, incomePerSecondEquation: 30, "
                    "discardTemporaryBoost: true}");
     const auto value = Stored<IDynamicValue>("IncomePerSecondDynamicValue: {generatorsModule: Works, "
-                                             "valueEquation: {LinearEquation: {levelMultiplier: 1}}}")->GetController();
+                                             "valueEquation: {LinearEquation: {levelMultiplier: 1}}}")
+                           ->GetController();
     double changes = 0;
     value->OnValueChange.Subscribe(nullptr, [&](double change) { changes += change; });
     EXPECT_FALSE(level->Start() || mill->Start() || any->Start() || income->Start());
@@ -227,7 +229,8 @@ TEST_F(Tower, ConditionsCountLevelsAndIncome) {
     Localization::SetCurrentLanguage("Spanish");
     EXPECT_EQ(level->Description(), "Sube la Panadería al nivel 4");
 
-    ConditionConfig holder(Authored<ICondition>("IncomePerSecondCondition: {generatorsModule: ~, incomePerSecondEquation: 0}"));
+    ConditionConfig holder(
+        Authored<ICondition>("IncomePerSecondCondition: {generatorsModule: ~, incomePerSecondEquation: 0}"));
     EXPECT_FALSE(holder.Get()->GetController()->Start());
     holder.data = "{}";
     EXPECT_THROW(holder.Get(), DataError) << "it has no equation";
