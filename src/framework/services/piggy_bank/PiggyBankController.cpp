@@ -1,0 +1,75 @@
+#include "framework/services/piggy_bank/PiggyBankController.h"
+
+#include "framework/production/economy/EconomyModule.h"
+#include "framework/services/piggy_bank/PiggyBankModule.h"
+
+namespace com::Ostavel::HalcyraFramework::inline PiggyBank {
+
+PiggyBankController::PiggyBankController(PiggyBankModule& context)
+    : _context(context), _currencyValue(context.Persistence().Data().currencyValue),
+      _currentLevelIndex(std::max(0, context.Persistence().Data().currentLevelIndex)),
+      _rewardMultiplier(1 + GetLevelMultiplier(_currentLevelIndex)) {}
+
+void PiggyBankController::Init() {
+    for (const PiggyBankIncome& income : _context.Settings().IncomesConditions()) {
+        const auto& condition = _incomes.emplace_back(income.incomeCondition->GetController());
+        condition->Start();
+        condition->OnComplete.Subscribe(this, [this, &income](IConditionController& completed) {
+            AddCurrency(income.currencyIncome);
+            completed.Reset();
+        });
+    }
+}
+
+void PiggyBankController::Dispose() {
+    for (const auto& condition : std::exchange(_incomes, {}))
+        condition->Dispose();
+}
+
+void PiggyBankController::AddCurrency(double amount) {
+    _currencyValue += amount;
+    OnCurrencyChange.Raise(amount);
+    _context.Persistence().SaveAsync();
+}
+
+double PiggyBankController::Crack() {
+    const double paid = _currencyValue * _rewardMultiplier * _improveMultiplier;
+    CurrencyController& currency = _context.Settings().IncomeCurrency();
+    currency.Add(paid);
+    // Before the emptied bank, so that no kill can lose what was paid for.
+    Handle<EconomyModule>(currency.Context())->Persistence().Save();
+
+    _currencyValue = 0;
+    LevelUp();
+    OnCrack.Raise(paid);
+    _context.Persistence().SaveAsync();
+    return paid;
+}
+
+double PiggyBankController::Crack(int level) {
+    return level == NextLevelIndex() ? Crack() : 0;
+}
+
+int PiggyBankController::GetLevelNumber(int index) const {
+    return std::min(index, static_cast<int>(_context.Settings().Levels().size()) - 1) + 1;
+}
+
+PiggyBankLevel& PiggyBankController::GetPiggyBankLevel(int index) const {
+    return *_context.Settings().Levels().at(GetLevelNumber(std::max(index, 0)) - 1);
+}
+
+void PiggyBankController::LevelUp() {
+    _currentLevelIndex = NextLevelIndex();
+    _rewardMultiplier = 1 + GetLevelMultiplier(_currentLevelIndex);
+}
+
+float PiggyBankController::GetLevelMultiplier(int index) const {
+    const PiggyBankSettings& settings = _context.Settings();
+    const int reached = GetLevelNumber(index);
+    float sum = 0;
+    for (int i = 0; i < reached; ++i)
+        sum += settings.Levels()[i]->RewardMultiplier();
+    return sum + static_cast<float>(index - (reached - 1)) * settings.MultiplierAfterLastLevel();
+}
+
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framework/services/purchases/DeferredPurchase.h"
+#include "framework/services/purchases/InAppPurchaseResult.h"
+
+namespace com::Ostavel::HalcyraFramework::inline InAppPurchases {
+
+class InAppPurchasesModule;
+class ProductData;
+
+/// What the store says about one product.
+class IProductDataBridge {
+public:
+    virtual ~IProductDataBridge() = default;
+
+    virtual std::string LocalizedPriceString() const = 0;
+    virtual float LocalizedPrice() const = 0;
+    virtual std::string LocalizedName() const = 0;
+    virtual std::string LocalizedDescription() const = 0;
+    virtual bool Owned() const = 0;
+};
+
+/// A delivery that no buyer was waiting for.
+class IPurchase {
+public:
+    virtual ~IPurchase() = default;
+
+    virtual const std::string& ProductId() const = 0;
+    virtual InAppPurchaseResult Process() const = 0;
+    /// Confirms it to the store. The game calls the provider's `CompletePurchase` instead.
+    virtual void Complete() = 0;
+};
+
+/// A store, as the purchases module sees it. It runs one purchase at a time.
+class IInAppPurchasesProvider : public Object {
+public:
+    // For the module.
+    /// Restores the recorded deferred purchases.
+    virtual void Setup(InAppPurchasesModule& context) = 0;
+    /// Connects, or raises OnConnect when it is connected already.
+    virtual void Init() = 0;
+    virtual void Dispose() = 0;
+    virtual bool IsConnected() const = 0;
+
+    // For the catalogue.
+    /// A purchase that cannot start ends inside this call.
+    virtual void PurchaseProduct(const ProductData& productData) = 0;
+    /// Null for an id that the store does not know.
+    virtual std::shared_ptr<IProductDataBridge> GetProductDataBridge(const std::string& productId) = 0;
+
+    // Deliveries that nobody was waiting for. They stay unconfirmed, also over a restart, until they are completed.
+    bool HasPendingPurchases() const { return !PendingPurchases().empty(); }
+    virtual const std::vector<std::shared_ptr<IPurchase>>& PendingPurchases() const = 0;
+    /// Confirms it, and forgets it along with what was recorded for its product.
+    virtual void CompletePurchase(std::shared_ptr<IPurchase> purchase) = 0;
+
+    // What to give for purchases that are paid later. Each change is saved at once.
+    virtual const std::vector<DeferredPurchase>& DeferredPurchases() const = 0;
+    virtual void AddDeferredPurchase(DeferredPurchase purchase) = 0;
+    virtual std::optional<DeferredPurchase> GetDeferredPurchase(const InAppPurchaseProduct& product) const = 0;
+
+    Event<> OnConnect;
+    /// One attempt to connect has failed; the provider goes on trying.
+    Event<> OnConnectFail;
+    /// A frame after the store's answer.
+    Event<const InAppPurchaseResult&> OnInAppPurchaseEnd;
+    /// A frame after a purchase became pending, to those who were listening then. Whoever reads PendingPurchases and
+    /// then subscribes therefore meets each purchase once.
+    Event<const std::shared_ptr<IPurchase>&> OnDeferredInAppPurchaseReceive;
+};
+
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace com::Ostavel::HalcyraFramework::inline InAppPurchases {
+
+void RegisterInAppPurchases();
+
+}

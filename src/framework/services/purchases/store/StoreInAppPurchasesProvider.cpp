@@ -1,0 +1,155 @@
+#include "framework/services/purchases/store/StoreInAppPurchasesProvider.h"
+
+#include "framework/core/log/Log.h"
+#include "framework/services/purchases/InAppPurchasesModule.h"
+#include "framework/services/purchases/store/StorePurchase.h"
+#include "platform/device/Device.h"
+
+namespace com::Ostavel::HalcyraFramework::inline InAppPurchases {
+
+namespace {
+
+IStoreService& Store() {
+    return Services::Get<IStoreService>();
+}
+
+EInAppPurchaseError GetError(EPurchaseFailureReason reason) {
+    if (reason > EPurchaseFailureReason::DuplicateTransaction)
+        return EInAppPurchaseError::Unknown;
+    return static_cast<EInAppPurchaseError>(static_cast<int>(EInAppPurchaseError::PurchasingUnavailable) -
+                                            static_cast<int>(reason));
+}
+
+/// Follows the store's own record, so that a product reads as owned from the moment it is paid.
+class StoreProductDataBridge final : public IProductDataBridge {
+public:
+    explicit StoreProductDataBridge(const StoreProduct& storeData) : _storeData(storeData) {}
+
+    std::string LocalizedPriceString() const override { return _storeData.metadata.localizedPriceString; }
+    float LocalizedPrice() const override { return static_cast<float>(_storeData.metadata.localizedPrice); }
+    std::string LocalizedName() const override { return _storeData.metadata.localizedTitle; }
+    std::string LocalizedDescription() const override { return _storeData.metadata.localizedDescription; }
+    bool Owned() const override {
+        return _storeData.definition.type == EStoreProductType::NonConsumable && _storeData.HasReceipt();
+    }
+
+private:
+    const StoreProduct& _storeData;
+};
+
+}
+
+void StoreInAppPurchasesProvider::Connect() {
+    _connectCoroutine.Kill();
+    if (_isConnecting)
+        return;
+    if (!Device::IsInternetReachable())
+        return ReconnectLater();
+
+    ConnectGamingServices();
+    std::vector<StoreProductDefinition> definitions;
+    for (InAppPurchaseProduct* product : Context().Settings().ProductsCatalog()) {
+        const auto add = [&](const ProductData& data) {
+            definitions.push_back({data.Id(), data.Id(), static_cast<EStoreProductType>(product->GetType())});
+        };
+        product->InitRemote();
+        add(product->MainProductData());
+        if (product->HasDiscountProduct())
+            add(product->DiscountProductData());
+    }
+    _isConnecting = true;
+    Store().Initialize(this, std::move(definitions));
+}
+
+void StoreInAppPurchasesProvider::ConnectGamingServices() {
+    const auto logFailure = [](std::exception_ptr thrown) {
+        try {
+            if (thrown)
+                std::rethrow_exception(thrown);
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+        }
+    };
+    Store().InitializeCore("production", {this, logFailure});
+}
+
+void StoreInAppPurchasesProvider::ReconnectLater() {
+    _connectCoroutine = Routines::After(this, ReconnectSeconds, [this] { Connect(); });
+    OnConnectFail.Raise();
+}
+
+void StoreInAppPurchasesProvider::OnInitialized() {
+    _isConnecting = false;
+    BindCatalog();
+    OnConnect.Raise();
+}
+
+void StoreInAppPurchasesProvider::OnInitializeFailed(EInitializationFailureReason reason,
+                                                     const std::optional<std::string>& message) {
+    Log::Warn("Initialize failed: {0}{1}", NameOf(reason), message ? " " + *message : "");
+    _isConnecting = false;
+    ReconnectLater();
+}
+
+std::shared_ptr<IProductDataBridge> StoreInAppPurchasesProvider::GetProductDataBridge(const std::string& productId) {
+    if (const StoreProduct* product = Store().FindProduct(productId))
+        return std::make_shared<StoreProductDataBridge>(*product);
+    Log::Warn("The store does not know the product {0}", productId);
+    return nullptr;
+}
+
+void StoreInAppPurchasesProvider::PurchaseProduct(const ProductData& productData) {
+    if (!IsConnected()) {
+        Log::Warn("Store is null!!!");
+        return Refuse(productData, EInAppPurchaseError::StoreNotInitialized);
+    }
+    if (RefuseIfBusy(productData))
+        return;
+    if (!Device::IsInternetReachable()) {
+        Log::Notice("Internet is not reachable!!!");
+        return Refuse(productData, EInAppPurchaseError::InternetNotReachable);
+    }
+    const StoreProduct* product = Store().FindProduct(productData.Id());
+    if (!product)
+        return Refuse(productData, EInAppPurchaseError::ProductUnavailable);
+    BeginPurchase(productData);
+    Store().InitiatePurchase(*product);
+}
+
+EPurchaseProcessingResult StoreInAppPurchasesProvider::ProcessPurchase(const StoreProduct& product) {
+    if (!IsAwaited(product.definition.id)) {
+        KeepPending(product);
+        return EPurchaseProcessingResult::Pending;
+    }
+    const InAppPurchaseResult result = ProcessPurchaseProduct(product);
+    const bool isDone = HandOver(result) && result.IsComplete() && Context().Settings().AutoCompletePurchase();
+    return isDone ? EPurchaseProcessingResult::Complete : EPurchaseProcessingResult::Pending;
+}
+
+/// A transaction is pending once. Only its payment is news, and replaces the unpaid delivery.
+void StoreInAppPurchasesProvider::KeepPending(const StoreProduct& product) {
+    const auto purchase = std::make_shared<StorePurchase>(product);
+    const auto known = std::ranges::find(PendingPurchases(), product.transactionId, [](const auto& pending) {
+        return static_cast<const StorePurchase&>(*pending).TransactionId();
+    });
+    if (known != PendingPurchases().end()) {
+        const std::shared_ptr<IPurchase> earlier = *known;
+        if (earlier->Process().IsComplete() || !purchase->Process().IsComplete())
+            return;
+        RemovePendingPurchase(earlier);
+    }
+    AddPendingPurchase(purchase);
+}
+
+void StoreInAppPurchasesProvider::OnDeferredPurchase(const StoreProduct& product) {
+    if (IsAwaited(product.definition.id))
+        WaitAndEndPurchase({product.definition.id, EInAppPurchaseState::Deferred});
+}
+
+void StoreInAppPurchasesProvider::OnPurchaseFailed(const StoreProduct& product, EPurchaseFailureReason reason) {
+    Log::Warn("Purchase failed: {0}", NameOf(reason));
+    if (IsAwaited(product.definition.id))
+        WaitAndEndPurchase({product.definition.id, EInAppPurchaseState::Error, GetError(reason)});
+}
+
+}

@@ -1,0 +1,231 @@
+#include "platform/services/store/LocalStoreService.h"
+
+#include "engine/content/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
+
+#include <fmt/format.h>
+
+namespace com::Ostavel {
+namespace {
+
+constexpr int lastReason = static_cast<int>(EPurchaseFailureReason::Unknown);
+
+std::string ReasonFault(int reason) {
+    return fmt::format("reason-{}", reason);
+}
+
+std::vector<std::string> Faults() {
+    std::vector<std::string> faults{"core-throws",    "init-fails",  "init-fails-message", "unpaid",    "broken-receipt",
+                                    "broken-payload", "broken-data", "unasked",            "unknown-id"};
+    for (int reason = 0; reason <= lastReason; ++reason)
+        faults.push_back(ReasonFault(reason));
+    return faults;
+}
+
+}
+
+void LocalStoreService::Books::Describe(Type<Books>& type) {
+    type.Field("ordersTaken", &Books::ordersTaken).Field("orders", &Books::orders);
+}
+
+LocalStoreService::LocalStoreService() : LocalService("store", Faults()), _books(LoadState<Books>()) {}
+
+void LocalStoreService::InitializeCore(std::string_view environment, Reply<std::exception_ptr> reply) {
+    const std::runtime_error error(fmt::format("The services core could not start in \"{}\"", environment));
+    Answer(std::move(reply), Has("core-throws") || IsOffline() ? std::make_exception_ptr(error) : nullptr);
+}
+
+void LocalStoreService::Initialize(Handle<IStoreListener> listener, std::vector<StoreProductDefinition> products) {
+    Later([=, this] {
+        using enum EInitializationFailureReason;
+        if (!listener)
+            return;
+        if (Has("init-fails") || IsOffline())
+            return listener->OnInitializeFailed(PurchasingUnavailable, std::nullopt);
+        if (Has("init-fails-message"))
+            return listener->OnInitializeFailed(NoProductsAvailable, "The store is closed for stocktaking");
+
+        const bool isFirstStart = !_unaskedWatch.IsRunning();
+        _listener = listener;
+        Stock(std::span(products).subspan(Has("unknown-id") && !products.empty() ? 1 : 0));
+        _listener->OnInitialized();
+        if (isFirstStart) {
+            constexpr double watchPeriod = 0.1;
+            _unaskedWatch = Routines::Every(this, watchPeriod, [this] { DeliverUnasked(); }).Unpausable();
+            ResumeOrders();
+        }
+    });
+}
+
+void LocalStoreService::Stock(std::span<const StoreProductDefinition> products) {
+    _listing = &Resources::Get<StoreListing>("StoreListing");
+    for (const StoreProductDefinition& definition : products) {
+        const StoreListing::Entry* entry = _listing->Find(definition.id);
+        if (!entry)
+            continue;
+        const double price = entry->prices.at(definition.id);
+        StoreProduct& product = _products[definition.id];
+        product.definition = definition;
+        product.metadata = {fmt::format("${:.2f}", price), price, entry->title.Translate(),
+                            entry->description.Translate(), "USD"};
+    }
+    for (const StoreOrder& order : _books.orders) {
+        if (const auto product = _products.find(order.productId); product != _products.end() && order.paid) {
+            product->second.receipt = order.Receipt();
+            product->second.transactionId = order.transactionId;
+        }
+    }
+}
+
+void LocalStoreService::ResumeOrders() {
+    for (const StoreOrder& order : std::vector(_books.orders)) {
+        if (order.confirmed || !FindProduct(order.productId))
+            continue;
+        if (order.paid)
+            Deliver(order.productId);
+        else
+            Routines::Run(this, ChargeLater(order.productId)).Unpausable();
+    }
+}
+
+const StoreProduct* LocalStoreService::FindProduct(std::string_view id) const {
+    const auto found = _products.find(id);
+    return found == _products.end() ? nullptr : &found->second;
+}
+
+void LocalStoreService::InitiatePurchase(const StoreProduct& product) {
+    Later([this, id = product.definition.id] {
+        if (const auto reason = Refusal(id))
+            return Fail(id, *reason);
+        _onSheet = id;
+        const Handle<PurchaseSheet> sheet = &_listing->sheet.Instantiate<PurchaseSheet>(Scenes::Persistent());
+        sheet->Show(*_listing->Find(id), _products.at(id));
+        sheet->OnChoice.Subscribe(this, [=, this](PurchaseSheet::EChoice choice) {
+            Later([=, this] {
+                sheet->Close();
+                _onSheet.clear();
+                Settle(id, choice);
+            });
+        });
+    });
+}
+
+std::optional<EPurchaseFailureReason> LocalStoreService::Refusal(const std::string& id) const {
+    using enum EPurchaseFailureReason;
+    if (IsOffline())
+        return PurchasingUnavailable;
+    const auto order = std::ranges::find(_books.orders, id, &StoreOrder::productId);
+    if (order == _books.orders.end())
+        return std::nullopt;
+    return order->confirmed ? DuplicateTransaction : ExistingPurchasePending;
+}
+
+std::optional<EPurchaseFailureReason> LocalStoreService::Failure(PurchaseSheet::EChoice choice) const {
+    if (choice == PurchaseSheet::EChoice::Cancel)
+        return EPurchaseFailureReason::UserCancelled;
+    for (int reason = 0; reason <= lastReason; ++reason) {
+        if (Has(ReasonFault(reason)))
+            return static_cast<EPurchaseFailureReason>(reason);
+    }
+    return std::nullopt;
+}
+
+void LocalStoreService::Settle(const std::string& id, PurchaseSheet::EChoice choice) {
+    const auto failure = Failure(choice);
+    if (const auto reason = failure ? failure : Refusal(id))
+        return Fail(id, *reason);
+
+    Open(id);
+    const bool paysLater = choice == PurchaseSheet::EChoice::PayLater;
+    if (paysLater || Has("unpaid"))
+        Routines::Run(this, ChargeLater(id)).Unpausable();
+    else
+        Charge(id);
+
+    if (!paysLater)
+        Deliver(id);
+    else if (_listener)
+        _listener->OnDeferredPurchase(_products.at(id));
+}
+
+void LocalStoreService::Fail(const std::string& id, EPurchaseFailureReason reason) {
+    Record(fmt::format("failed {} {}", id, NameOf(reason)));
+    if (_listener)
+        _listener->OnPurchaseFailed(_products.at(id), reason);
+}
+
+/// Once each time the fault is switched on, as if the player had redeemed a code outside the game.
+void LocalStoreService::DeliverUnasked() {
+    if (std::exchange(_hasDeliveredUnasked, Has("unasked")) || !_hasDeliveredUnasked)
+        return;
+    for (const std::string& id : _listing->unasked) {
+        if (id == _onSheet || !FindProduct(id) || Refusal(id))
+            continue;
+        Open(id);
+        Charge(id);
+        return Deliver(id);
+    }
+}
+
+void LocalStoreService::Open(const std::string& id) {
+    _books.orders.push_back({.transactionId = fmt::format("order-{}", ++_books.ordersTaken),
+                             .productId = id,
+                             .purchaseTime = Saturate<std::int64_t>(Time::Utc() * 1000)});
+    SaveState(_books);
+}
+
+Routine LocalStoreService::ChargeLater(std::string id) {
+    const double dueTime = Time::Real() + _listing->payLaterSeconds;
+    co_await Until([&] { return Time::Real() >= dueTime && !IsOffline(); });
+    Charge(id);
+    Deliver(id);
+}
+
+void LocalStoreService::Charge(const std::string& id) {
+    StoreOrder& order = OrderOf(id);
+    StoreProduct& product = _products.at(id);
+    order.paid = true;
+    product.receipt = order.Receipt();
+    product.transactionId = order.transactionId;
+    SaveState(_books);
+    Record(fmt::format("charged {} {} {}", id, order.transactionId, product.metadata.localizedPriceString));
+}
+
+void LocalStoreService::Deliver(const std::string& id) {
+    StoreProduct delivery = _products.at(id);
+    delivery.receipt = OrderOf(id).Receipt(Damage());
+    delivery.transactionId = OrderOf(id).transactionId;
+    if (_listener && _listener->ProcessPurchase(delivery) == EPurchaseProcessingResult::Complete)
+        ConfirmPendingPurchase(delivery);
+}
+
+void LocalStoreService::ConfirmPendingPurchase(const StoreProduct& product) {
+    const auto order = std::ranges::find(_books.orders, product.transactionId, &StoreOrder::transactionId);
+    if (order == _books.orders.end() || order->confirmed || !order->paid)
+        return;
+    Record(fmt::format("confirmed {} {}", order->productId, order->transactionId));
+    order->confirmed = true;
+    if (product.definition.type == EStoreProductType::Consumable) {
+        StoreProduct& stocked = _products.at(order->productId);
+        _books.orders.erase(order);
+        stocked.receipt.clear();
+        stocked.transactionId.clear();
+    }
+    SaveState(_books);
+}
+
+StoreOrder& LocalStoreService::OrderOf(const std::string& id) {
+    return *std::ranges::find(_books.orders, id, &StoreOrder::productId);
+}
+
+StoreOrder::EDamage LocalStoreService::Damage() const {
+    using enum StoreOrder::EDamage;
+    return Has("broken-receipt") ? Receipt : Has("broken-payload") ? Payload : Has("broken-data") ? PurchaseData : None;
+}
+
+void RegisterLocalStore() {
+    Types::Register<StoreListing, PurchaseSheet>();
+}
+
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/services/LocalService.h"
+#include "platform/services/store/PurchaseSheet.h"
+#include "platform/services/store/StoreOrder.h"
+
+namespace com::Ostavel {
+
+/// The local service "store". It sells what the StoreListing lists, for no money, and writes each charge and
+/// confirmation to its log. docs/services.md describes its faults.
+class LocalStoreService final : public IStoreService, public LocalService {
+public:
+    LocalStoreService();
+
+    void InitializeCore(std::string_view environment, Reply<std::exception_ptr> reply) override;
+    void Initialize(Handle<IStoreListener> listener, std::vector<StoreProductDefinition> products) override;
+
+    const StoreProduct* FindProduct(std::string_view id) const override;
+    void InitiatePurchase(const StoreProduct& product) override;
+    void ConfirmPendingPurchase(const StoreProduct& product) override;
+
+private:
+    struct Books {
+        static void Describe(Type<Books>& type);
+
+        int ordersTaken = 0;
+        /// At most one for each product.
+        std::vector<StoreOrder> orders;
+    };
+
+    // Starting.
+    void Stock(std::span<const StoreProductDefinition> products);
+    void ResumeOrders();
+
+    // Selling.
+    std::optional<EPurchaseFailureReason> Refusal(const std::string& id) const;
+    std::optional<EPurchaseFailureReason> Failure(PurchaseSheet::EChoice choice) const;
+    void Settle(const std::string& id, PurchaseSheet::EChoice choice);
+    void Fail(const std::string& id, EPurchaseFailureReason reason);
+    void DeliverUnasked();
+
+    // The life of an order, by its product's id.
+    void Open(const std::string& id);
+    Routine ChargeLater(std::string id);
+    void Charge(const std::string& id);
+    void Deliver(const std::string& id);
+    StoreOrder& OrderOf(const std::string& id);
+    StoreOrder::EDamage Damage() const;
+
+    Books _books;
+    const StoreListing* _listing = nullptr;
+    std::map<std::string, StoreProduct, std::less<>> _products;
+    Handle<IStoreListener> _listener;
+    /// The product on the sheet; empty while none shows.
+    std::string _onSheet;
+    RoutineHandle _unaskedWatch;
+    bool _hasDeliveredUnasked = false;
+};
+
+/// Makes the listing and the sheet known to content.
+void RegisterLocalStore();
+
+}
