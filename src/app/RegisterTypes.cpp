@@ -3,6 +3,9 @@
 #include "framework/production/economy/RegisterEconomy.h"
 #include "framework/production/generators/RegisterGenerators.h"
 #include "framework/production/progression/RegisterProgression.h"
+#include "framework/services/deals/RegisterDeals.h"
+#include "framework/services/piggy_bank/RegisterPiggyBank.h"
+#include "framework/services/purchases/RegisterInAppPurchases.h"
 #include "game/screens/exit/RegisterExit.h"
 #include "game/shell/audio/RegisterGameAudio.h"
 #include "game/shell/conditions/RegisterConditionGates.h"
@@ -30,6 +33,9 @@ void RegisterTypes() {
     HalcyraFramework::RegisterEconomy();
     HalcyraFramework::RegisterGenerators();
     HalcyraFramework::RegisterProgression();
+    HalcyraFramework::RegisterInAppPurchases();
+    HalcyraFramework::RegisterDeals();
+    HalcyraFramework::RegisterPiggyBank();
     RegisterAudio();
     RegisterGameAudio();
     RegisterButtons();

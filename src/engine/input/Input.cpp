@@ -99,8 +99,6 @@ void Input::SetAcceleration(Vector2 acceleration) {
 
 void Input::Advance() {
     keys = std::exchange(reportedKeys, {});
-    if (OnBackCaptured.HasSubscribers() && std::exchange(keys.back, false))
-        OnBackCaptured.Raise();
     std::erase_if(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
     for (Touch& touch : touches) {
         touch.phase = TouchPhase::Stationary;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
 #include <span>
@@ -36,9 +35,6 @@ public:
     static Vector2 WheelPosition();
     /// Gravity in the device's axes, in g; zero where there is no sensor.
     static Vector2 Acceleration();
-
-    /// For a panel that lies over the whole game: while this has a subscriber, it alone hears the back key.
-    static inline Event<> OnBackCaptured;
 
     // Reports from the window or the driver. They show from the next `Advance` on.
     static void FingerDown(int finger, Vector2 position);

@@ -1,8 +1,6 @@
 #include "platform/services/store/LocalStoreService.h"
 
-#include "engine/content/Resources.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Scenes.h"
 
 #include <fmt/format.h>
 
@@ -99,11 +97,11 @@ void LocalStoreService::InitiatePurchase(const StoreProduct& product) {
         if (const auto reason = Refusal(id))
             return Fail(id, *reason);
         _onSheet = id;
-        const Handle<PurchaseSheet> sheet = &_listing->sheet.Instantiate<PurchaseSheet>(Scenes::Persistent());
+        const Handle<PurchaseSheet> sheet = &ServiceFace::Open<PurchaseSheet>("PurchaseSheet");
         sheet->Show(*_listing->Find(id), _products.at(id));
         sheet->OnChoice.Subscribe(this, [=, this](PurchaseSheet::EChoice choice) {
             Later([=, this] {
-                sheet->Close();
+                sheet->Dismiss();
                 _onSheet.clear();
                 Settle(id, choice);
             });

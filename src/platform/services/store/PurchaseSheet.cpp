@@ -1,6 +1,5 @@
 #include "platform/services/store/PurchaseSheet.h"
 
-#include "engine/input/Input.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -23,7 +22,6 @@ void PurchaseSheet::Show(const StoreListing::Entry& entry, const StoreProduct& p
     _title->SetTerm(entry.title);
     _description->SetTerm(entry.description);
     _price->SetText(product.metadata.localizedPriceString);
-    Input::OnBackCaptured.Subscribe(this, [this] { Choose(EChoice::Cancel); });
 
     const float restingY = _panel->AnchoredPosition().y;
     _panel->SetAnchoredY(restingY - _panel->Size().y);
@@ -33,10 +31,6 @@ void PurchaseSheet::Show(const StoreListing::Entry& entry, const StoreProduct& p
 void PurchaseSheet::Choose(EChoice choice) {
     if (!std::exchange(_hasChosen, true))
         OnChoice.Raise(choice);
-}
-
-void PurchaseSheet::Close() {
-    GetNode().Destroy();
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "platform/services/ServiceFace.h"
 #include "platform/services/store/IStoreService.h"
 #include "platform/services/store/StoreListing.h"
 
@@ -10,7 +10,7 @@ class Image;
 class Text;
 
 /// The local store's face: it shows one product over the whole game and takes one choice. The back key cancels.
-class PurchaseSheet final : public Behaviour {
+class PurchaseSheet final : public ServiceFace {
 public:
     enum class EChoice { Buy, PayLater, Cancel };
 
@@ -18,12 +18,14 @@ public:
 
     void Show(const StoreListing::Entry& entry, const StoreProduct& product);
     void Choose(EChoice choice);
-    void Close();
+    using ServiceFace::Dismiss;
 
-    /// Raised once.
+    /// Raised once. The sheet stays until the store has answered.
     Event<EChoice> OnChoice;
 
 private:
+    void Back() override { Choose(EChoice::Cancel); }
+
     Handle<Node> _panel;
     Handle<Image> _picture;
     Handle<Text> _title;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/content/Resources.h"
 #include "engine/localization/Term.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Prefab.h"
 
 namespace com::Ostavel {
 
@@ -23,7 +23,7 @@ struct StoreListing : Asset {
     };
 
     static void Describe(Type<StoreListing>& type) {
-        type.Field("sheet", &StoreListing::sheet).Field("entries", &StoreListing::entries);
+        type.Field("entries", &StoreListing::entries);
         type.Field("payLaterSeconds", &StoreListing::payLaterSeconds).Field("unasked", &StoreListing::unasked);
     }
 
@@ -32,7 +32,6 @@ struct StoreListing : Asset {
         return found == entries.end() ? nullptr : &*found;
     }
 
-    Prefab sheet;
     std::vector<Entry> entries;
     double payLaterSeconds = 10;
     /// The fault "unasked" delivers the first of these ids that can be sold and is not being bought.

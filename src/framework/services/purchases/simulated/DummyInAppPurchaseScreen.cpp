@@ -1,13 +1,11 @@
 #include "framework/services/purchases/simulated/DummyInAppPurchaseScreen.h"
 
-#include "engine/input/Input.h"
-#include "engine/scene/Prefab.h"
 #include "framework/services/purchases/simulated/DummyInAppPurchasesProvider.h"
 
 namespace com::Ostavel::HalcyraFramework::inline InAppPurchases::Dummy {
 
 void DummyInAppPurchaseScreen::Describe(Type<DummyInAppPurchaseScreen>& type) {
-    type.Extends<Component>()
+    type.Extends<Behaviour>()
         .Field("iapText", &DummyInAppPurchaseScreen::_iapText)
         .Action("Purchase", &DummyInAppPurchaseScreen::Purchase)
         .Action("DeferredPurchase", &DummyInAppPurchaseScreen::DeferredPurchase)
@@ -18,7 +16,6 @@ void DummyInAppPurchaseScreen::Init(DummyInAppPurchasesProvider& provider, const
     _provider = &provider;
     _product = &product;
     _iapText->SetText(product.Id());
-    Input::OnBackCaptured.Subscribe(this, &DummyInAppPurchaseScreen::Cancel);
 }
 
 void DummyInAppPurchaseScreen::Purchase() {
@@ -34,14 +31,8 @@ void DummyInAppPurchaseScreen::Cancel() {
 }
 
 void DummyInAppPurchaseScreen::Answer(void (DummyInAppPurchasesProvider::*answer)(const ProductData&)) {
-    if (GetNode().IsBeingDestroyed())
-        return;
-    (_provider->*answer)(*_product);
-    Hide();
-}
-
-void DummyInAppPurchaseScreen::Hide() {
-    GetNode().Destroy();
+    if (Dismiss())
+        (_provider->*answer)(*_product);
 }
 
 }

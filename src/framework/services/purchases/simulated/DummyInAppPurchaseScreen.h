@@ -2,13 +2,14 @@
 
 #include "engine/text/Text.h"
 #include "framework/services/purchases/ProductData.h"
+#include "platform/services/ServiceFace.h"
 
 namespace com::Ostavel::HalcyraFramework::inline InAppPurchases::Dummy {
 
 class DummyInAppPurchasesProvider;
 
 /// Asks a developer whether a simulated purchase is bought, deferred or cancelled.
-class DummyInAppPurchaseScreen final : public Component {
+class DummyInAppPurchaseScreen final : public ServiceFace {
 public:
     static void Describe(Type<DummyInAppPurchaseScreen>& type);
 
@@ -21,7 +22,7 @@ public:
 
 private:
     void Answer(void (DummyInAppPurchasesProvider::*answer)(const ProductData&));
-    void Hide();
+    void Back() override { Cancel(); }
 
     Handle<Text> _iapText;
     DummyInAppPurchasesProvider* _provider = nullptr;
