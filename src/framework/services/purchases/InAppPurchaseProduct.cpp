@@ -79,6 +79,10 @@ DeferredPurchase InAppPurchaseProduct::GetDeferredPurchase(std::shared_ptr<IRewa
     return {*this, std::move(reward), std::move(scenes)};
 }
 
+void InAppPurchaseProduct::Setup(InAppPurchasesModule& context) {
+    _context = &context;
+}
+
 void InAppPurchaseProduct::InitRemote() {
     if (!_useRemoteConfig || IsBlank(_remoteConfigKey))
         return;

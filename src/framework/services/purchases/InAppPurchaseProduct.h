@@ -62,7 +62,7 @@ public:
     DeferredPurchase GetDeferredPurchase(std::shared_ptr<IReward> reward);
 
     // For the module and its provider.
-    void Setup(InAppPurchasesModule& context) { _context = &context; }
+    void Setup(InAppPurchasesModule& context);
     /// Takes the store ids from the remote configuration, where the entry asks for that.
     void InitRemote();
     /// Binds the store's data.

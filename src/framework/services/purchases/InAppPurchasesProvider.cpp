@@ -16,7 +16,8 @@ void InAppPurchasesProvider::Setup(InAppPurchasesModule& context) {
         if (!product)
             continue;
         try {
-            _deferredPurchases.emplace_back(*product, data.reward.Get(), data.scenes.value_or(std::vector<std::string>()));
+            _deferredPurchases.emplace_back(*product, data.reward.Get(),
+                                            data.scenes.value_or(std::vector<std::string>()));
         } catch (const std::exception& error) {
             Log::Warn("The deferred purchase of {0} cannot be restored: {1}", data.key, error.what());
         }

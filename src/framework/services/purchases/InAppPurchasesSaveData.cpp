@@ -14,7 +14,8 @@ void InAppPurchasesSaveData::Fill(const InAppPurchasesModule& module) {
         }
     } else {
         const auto& persistence = module.Persistence();
-        activeDiscounts = persistence.Provider().LoadData<InAppPurchasesSaveData>(persistence.Filename()).activeDiscounts;
+        activeDiscounts =
+            persistence.Provider().LoadData<InAppPurchasesSaveData>(persistence.Filename()).activeDiscounts;
     }
 
     deferredPurchases.reset();

@@ -40,7 +40,8 @@ const std::vector<AppleTier>& ProductCatalogHelper::Tiers() {
 
 int ProductCatalogHelper::GetNearestTier(float price) {
     const auto& tiers = Tiers();
-    const auto above = std::ranges::lower_bound(tiers.begin() + 1, tiers.end() - 1, price, {}, &AppleTier::PlaceholderPrice);
+    const auto above =
+        std::ranges::lower_bound(tiers.begin() + 1, tiers.end() - 1, price, {}, &AppleTier::PlaceholderPrice);
     const bool isNearer = above->PlaceholderPrice - price < price - above[-1].PlaceholderPrice;
     return static_cast<int>(above - tiers.begin()) - (isNearer ? 0 : 1);
 }

@@ -14,8 +14,9 @@ std::string ReasonFault(int reason) {
 }
 
 std::vector<std::string> Faults() {
-    std::vector<std::string> faults{"core-throws",    "init-fails",  "init-fails-message", "unpaid",    "broken-receipt",
-                                    "broken-payload", "broken-data", "unasked",            "unknown-id"};
+    std::vector<std::string> faults{"core-throws", "init-fails",     "init-fails-message",
+                                    "unpaid",      "broken-receipt", "broken-payload",
+                                    "broken-data", "unasked",        "unknown-id"};
     for (int reason = 0; reason <= lastReason; ++reason)
         faults.push_back(ReasonFault(reason));
     return faults;
