@@ -12,6 +12,7 @@
 #include "game/shell/currency/RegisterCounters.h"
 #include "game/shell/effects/RegisterMoneyEffects.h"
 #include "game/shell/support/RegisterSupport.h"
+#include "game/state/player/GameStateManager.h"
 #include "kit/audio/RegisterAudio.h"
 #include "kit/buttons/RegisterButtons.h"
 #include "kit/cameras/RegisterCameras.h"
@@ -22,6 +23,7 @@
 #include "kit/notices/RegisterNoticeKit.h"
 #include "kit/outlines/RegisterOutlines.h"
 #include "kit/screens/RegisterScreenKit.h"
+#include "kit/screens/ViewManager.h"
 #include "kit/scrolling/RegisterScrolling.h"
 #include "kit/text/RegisterTextHelpers.h"
 #include "kit/widgets/RegisterWidgets.h"
@@ -47,6 +49,7 @@ void RegisterTypes() {
     RegisterMotion();
     RegisterNoticeKit();
     RegisterScreenKit();
+    ViewManager::IsTutorialActive = GameStateManager::IsTutorialActive;
     RegisterWidgets();
     RegisterScrolling();
     RegisterTextHelpers();

@@ -19,6 +19,10 @@ void ScreenView::Hide() {
         _screen->Hide();
 }
 
+Prefab ScreenView::ScreenTemplate() const {
+    return Prefab::Named(_screenPathPrefix + Diagnostics::NameOf(_screenClass));
+}
+
 VerticalDraggableCamera* ScreenView::CameraDrag() const {
     return _cameraDrag;
 }
@@ -52,7 +56,7 @@ void ScreenView::HideEnd() {
 TransientScreen& ScreenView::LoadScreen() {
     if (_screen)
         return *_screen;
-    const Prefab prefab = Prefab::Named(_screenPathPrefix + Diagnostics::NameOf(_screenClass));
+    const Prefab prefab = ScreenTemplate();
     Node& root = prefab.Instantiate(_screenContainer ? _screenContainer.Get() : &GetNode());
     root.SetActive(false);
     auto* screen = root.Get<TransientScreen>();

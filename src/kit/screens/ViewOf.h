@@ -37,6 +37,8 @@ public:
 
     const ViewOptions& Options() const { return _options; }
     const std::string& ScreenPathPrefix() const { return _screenPathPrefix; }
+    /// Throws DataError when the content has none.
+    Prefab ScreenTemplate() const;
     /// Null in a scene that has none.
     VerticalDraggableCamera* CameraDrag() const;
 

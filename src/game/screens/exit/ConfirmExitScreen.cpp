@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "framework/core/scenes/ScenesManager.h"
 
 namespace com::Ostavel::Mirefold {
 
@@ -14,7 +15,7 @@ void ConfirmExitScreen::Confirm() {
 }
 
 void ConfirmExitView::OnUpdate() {
-    if (Input::BackPressed() && !ViewManager::Back())
+    if (Input::BackPressed() && ScenesManager::IsActive() && !ViewManager::Back())
         Show();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/update/UpdateManager.h"
+#include "game/state/Framework.h"
 #include "kit/screens/ViewOf.h"
 
 namespace com::Ostavel::Mirefold {
