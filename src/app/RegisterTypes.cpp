@@ -13,6 +13,9 @@
 #include "game/shell/effects/RegisterMoneyEffects.h"
 #include "game/shell/support/RegisterSupport.h"
 #include "game/state/player/GameStateManager.h"
+#include "game/state/cards/RegisterCards.h"
+#include "game/state/daily/RegisterDaily.h"
+#include "game/state/videos/VideoConditions.h"
 #include "kit/audio/RegisterAudio.h"
 #include "kit/buttons/RegisterButtons.h"
 #include "kit/cameras/RegisterCameras.h"
@@ -38,6 +41,9 @@ void RegisterTypes() {
     HalcyraFramework::RegisterInAppPurchases();
     HalcyraFramework::RegisterDeals();
     HalcyraFramework::RegisterPiggyBank();
+    RegisterCards();
+    RegisterDaily();
+    RegisterVideoConditions();
     RegisterAudio();
     RegisterGameAudio();
     RegisterButtons();

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "framework/core/persistence/PersistentModule.h"
+#include "framework/core/persistence/ControlledModule.h"
 #include "framework/production/generators/GeneratorsModule.h"
 
 namespace com::Ostavel::HalcyraFramework {
 
-/// A saved feature that acts on the generators through one controller. Each setup builds the controller anew from the
-/// module, init calls its `Init` and stop its `Dispose`.
+/// A saved feature whose controller acts on the generators.
 template <class TSettings, class TPersistence, class TController>
-class ProgressionModule : public PersistentModule<TSettings, TPersistence> {
-    using Base = PersistentModule<TSettings, TPersistence>;
+class ProgressionModule : public ControlledModule<TSettings, TPersistence, TController> {
+    using Base = ControlledModule<TSettings, TPersistence, TController>;
 
 public:
     static void Describe(Type<ProgressionModule>& type) {
@@ -17,36 +16,9 @@ public:
     }
 
     GeneratorsModule& Generators() const { return *_generators; }
-    /// Exists from the first setup on, and is replaced by each later one. Throws before that.
-    TController& Controller() const { return *Handle<TController>(_controller.get()); }
-    bool HasController() const { return _controller != nullptr; }
-
-    /// Writes the save file in the background, and then lets go of the record.
-    void SaveAsync() {
-        TPersistence* persistence = &this->Persistence();
-        persistence->SaveAsync(WhileAlive(persistence, [persistence] { persistence->Clear(); }));
-    }
-
-protected:
-    void Restore() override {
-        _controller = std::make_unique<TController>(static_cast<typename TPersistence::ModuleType&>(*this));
-        this->Persistence().Clear();
-    }
-
-    void RunInit(Callback callback) override {
-        _controller->Init();
-        callback();
-    }
-
-    void Stop() override {
-        Base::Stop();
-        if (_controller)
-            _controller->Dispose();
-    }
 
 private:
     GeneratorsModule* _generators = nullptr;
-    std::unique_ptr<TController> _controller;
 };
 
 }

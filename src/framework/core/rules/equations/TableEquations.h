@@ -12,6 +12,7 @@ public:
     void OnBuilt() override;
 
     double Calc(Variables vars) const override;
+    const std::vector<double>& List() const { return _list; }
 
 private:
     std::vector<double> _list;
