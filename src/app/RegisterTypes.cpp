@@ -12,9 +12,10 @@
 #include "game/shell/currency/RegisterCounters.h"
 #include "game/shell/effects/RegisterMoneyEffects.h"
 #include "game/shell/support/RegisterSupport.h"
-#include "game/state/player/GameStateManager.h"
 #include "game/state/cards/RegisterCards.h"
 #include "game/state/daily/RegisterDaily.h"
+#include "game/state/player/GameStateManager.h"
+#include "game/state/shop/RegisterShop.h"
 #include "game/state/videos/VideoConditions.h"
 #include "kit/audio/RegisterAudio.h"
 #include "kit/buttons/RegisterButtons.h"
@@ -43,6 +44,7 @@ void RegisterTypes() {
     HalcyraFramework::RegisterPiggyBank();
     RegisterCards();
     RegisterDaily();
+    RegisterShop();
     RegisterVideoConditions();
     RegisterAudio();
     RegisterGameAudio();

@@ -74,7 +74,8 @@ void CardEffects::AddGeneratorRateMultiplier(float multiplier, int generatorInde
 void CardEffects::AddGeneratorUpgradeCostMultiplier(float multiplier, int generatorIndex) {
     constexpr auto warning = "A card is trying to set a value less than 0.1f to upgrade cost multiplier";
     ChangeGenerators(generatorIndex, [&](Generator& generator, GeneratorModifiers& sums) {
-        generator.ImproveUpgradeCostMultiplier(Grow(sums.upgradeCostMultiplier, multiplier, LowestFraction, warning), false);
+        generator.ImproveUpgradeCostMultiplier(Grow(sums.upgradeCostMultiplier, multiplier, LowestFraction, warning),
+                                               false);
     });
 }
 

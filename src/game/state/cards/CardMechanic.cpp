@@ -45,7 +45,8 @@ void CardMechanic::Add(float value) const {
     switch (_mechanic) {
     case EMechanic::GeneratorPowerMultiplier: return effects.AddGeneratorPowerMultiplier(value, _targetIndex);
     case EMechanic::GeneratorRateMultiplier: return effects.AddGeneratorRateMultiplier(value, _targetIndex);
-    case EMechanic::GeneratorUpgradeCostMultiplier: return effects.AddGeneratorUpgradeCostMultiplier(value, _targetIndex);
+    case EMechanic::GeneratorUpgradeCostMultiplier:
+        return effects.AddGeneratorUpgradeCostMultiplier(value, _targetIndex);
     case EMechanic::GeneratorImprovesUpgradeCostMultiplier: return;
     case EMechanic::TapEventPowerMultiplier: return effects.AddTapEventPowerMultiplier(value, _targetIndex);
     case EMechanic::TapEventDurationIncrement: return effects.AddTapEventDurationIncrement(value, _targetIndex);

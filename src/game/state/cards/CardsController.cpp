@@ -25,9 +25,8 @@ int CardsController::TotalOwnedCards() const {
 }
 
 bool CardsController::HasCardsBySet(const CardsSet& cardsSet) const {
-    return std::ranges::any_of(cardsSet.Cards(), [](const CardModel* model) {
-        return model->Controller() && model->Controller()->IsOwned();
-    });
+    return std::ranges::any_of(
+        cardsSet.Cards(), [](const CardModel* model) { return model->Controller() && model->Controller()->IsOwned(); });
 }
 
 int CardsController::GetUpgradeCardsQuantityCost(int level) const {

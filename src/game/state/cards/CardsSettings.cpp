@@ -17,7 +17,8 @@ CardsSet* CardsSettings::GetCardsSetByKey(std::string_view key) const {
     return FindByKey(_cardsSets, key);
 }
 
-const CardMechanic* CardsSettings::GetCardMechanic(const CardModel& card, CardMechanic::EMechanic mechanicType, int targetIndex) {
+const CardMechanic* CardsSettings::GetCardMechanic(const CardModel& card, CardMechanic::EMechanic mechanicType,
+                                                   int targetIndex) {
     for (const CardMechanic& mechanic : card.Mechanics()) {
         const int target = mechanic.TargetIndex();
         if (mechanic.Mechanic() == mechanicType && (target == CardMechanic::AllTargets || target == targetIndex))
@@ -26,7 +27,8 @@ const CardMechanic* CardsSettings::GetCardMechanic(const CardModel& card, CardMe
     return nullptr;
 }
 
-std::vector<CardModel*> CardsSettings::GetCardsWithMechanic(CardMechanic::EMechanic mechanicType, int targetIndex) const {
+std::vector<CardModel*> CardsSettings::GetCardsWithMechanic(CardMechanic::EMechanic mechanicType,
+                                                            int targetIndex) const {
     std::vector<CardModel*> cards;
     for (const CardsSet* set : _cardsSets) {
         for (CardModel* card : set->CardsLegendaryFirst()) {
@@ -40,7 +42,8 @@ std::vector<CardModel*> CardsSettings::GetCardsWithMechanic(CardMechanic::EMecha
 double CardsSettings::GetMaxValueForMechanic(CardMechanic::EMechanic mechanicType, int targetIndex) const {
     double sum = 0;
     for (const CardModel* card : GetCardsWithMechanic(mechanicType, targetIndex))
-        sum += GetCardMechanic(*card, mechanicType, targetIndex)->GetValue(Saturate<std::uint8_t>(card->Rarity().MaxLevel()));
+        sum += GetCardMechanic(*card, mechanicType, targetIndex)
+                   ->GetValue(Saturate<std::uint8_t>(card->Rarity().MaxLevel()));
     return sum;
 }
 

@@ -21,7 +21,8 @@ public:
     const IEquation& LevelUpgradeCardsQuantityCostEquation() const { return *_levelUpgradeCardsQuantityCostEquation; }
 
     // For balancing and checking the content. An effect on all targets matches every index, and locked sets count.
-    static const CardMechanic* GetCardMechanic(const CardModel& card, CardMechanic::EMechanic mechanicType, int targetIndex);
+    static const CardMechanic* GetCardMechanic(const CardModel& card, CardMechanic::EMechanic mechanicType,
+                                               int targetIndex);
     std::vector<CardModel*> GetCardsWithMechanic(CardMechanic::EMechanic mechanicType, int targetIndex) const;
     /// What all those cards add up to at their top levels.
     double GetMaxValueForMechanic(CardMechanic::EMechanic mechanicType, int targetIndex) const;

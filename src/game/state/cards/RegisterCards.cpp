@@ -14,7 +14,8 @@ void RegisterCards() {
 
     RuleTypes::Register<CardsPackReward, CardsPackRewardConfig>("com.Ostavel.Mirefold.CardsPackRewardConfig");
     RuleTypes::Register<HasCardsCondition, HasCardsConditionConfig>("com.Ostavel.Mirefold.HasCardsConditionConfig");
-    RuleTypes::Register<OpenCardsPacksCondition, OpenCardsPacksConditionConfig>("com.Ostavel.Mirefold.OpenCardsPacksConditionConfig");
+    RuleTypes::Register<OpenCardsPacksCondition, OpenCardsPacksConditionConfig>(
+        "com.Ostavel.Mirefold.OpenCardsPacksConditionConfig");
     RuleTypes::Register<UpgradeCardsCondition>("com.Ostavel.Mirefold.UpgradeCardsConditionConfig");
 }
 

@@ -7,7 +7,12 @@
 namespace com::Ostavel::Mirefold {
 
 void CardsPacksSettings::Describe(Type<CardsPacksSettings>& type) {
-    type.Field("commonRarity", &CardsPacksSettings::_commonRarity).Field("rareRarity", &CardsPacksSettings::_rareRarity).Field("epicRarity", &CardsPacksSettings::_epicRarity).Field("legendaryRarity", &CardsPacksSettings::_legendaryRarity).Field("purchaseCurrency", &CardsPacksSettings::_purchaseCurrency).Field("cardsPack", &CardsPacksSettings::_cardsPack);
+    type.Field("commonRarity", &CardsPacksSettings::_commonRarity)
+        .Field("rareRarity", &CardsPacksSettings::_rareRarity)
+        .Field("epicRarity", &CardsPacksSettings::_epicRarity)
+        .Field("legendaryRarity", &CardsPacksSettings::_legendaryRarity)
+        .Field("purchaseCurrency", &CardsPacksSettings::_purchaseCurrency)
+        .Field("cardsPack", &CardsPacksSettings::_cardsPack);
 }
 
 CardsPack* CardsPacksSettings::GetCardsPack(std::string_view key) const {

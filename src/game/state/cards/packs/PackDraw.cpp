@@ -13,7 +13,10 @@ PackDraw::PackDraw(const CardsPack& pack, const CardsPacksSettings& settings)
               {pack.EpicCardsChance(), pack.AtLeastContainsEpics()},
               {pack.LegendaryCardsChance(), pack.AtLeastContainsLegendaries()}}},
       _uniqueCards(pack.UniqueCards()) {
-    RarityCards cards{{settings.CommonRarity(), {}}, {settings.RareRarity(), {}}, {settings.EpicRarity(), {}}, {settings.LegendaryRarity(), {}}};
+    RarityCards cards{{settings.CommonRarity(), {}},
+                      {settings.RareRarity(), {}},
+                      {settings.EpicRarity(), {}},
+                      {settings.LegendaryRarity(), {}}};
     for (const CardsSet* set : pack.AvailableSets()) {
         if (set->IsUnlocked())
             set->GetCards(cards);

@@ -6,7 +6,8 @@
 namespace com::Ostavel::Mirefold {
 
 void CardsPackReward::Describe(Type<CardsPackReward>& type) {
-    type.Field("cardsPacksModule", &CardsPackReward::_cardsPacksModule).Field("cardPacks", &CardsPackReward::_cardPacks);
+    type.Field("cardsPacksModule", &CardsPackReward::_cardsPacksModule)
+        .Field("cardPacks", &CardsPackReward::_cardPacks);
 }
 
 std::shared_ptr<IRewardController> CardsPackReward::GetController() const {
@@ -14,10 +15,12 @@ std::shared_ptr<IRewardController> CardsPackReward::GetController() const {
 }
 
 void CardsPackRewardConfig::Describe(Type<CardsPackRewardConfig>& type) {
-    type.Field("cardsPackModule", &CardsPackRewardConfig::cardsPackModule).Field("cardsPacks", &CardsPackRewardConfig::cardsPacks);
+    type.Field("cardsPackModule", &CardsPackRewardConfig::cardsPackModule)
+        .Field("cardsPacks", &CardsPackRewardConfig::cardsPacks);
 }
 
-CardsPackRewardConfig::CardsPackRewardConfig(const CardsPackReward& reward) : cardsPackModule(reward.GetCardsPacksModule()) {
+CardsPackRewardConfig::CardsPackRewardConfig(const CardsPackReward& reward)
+    : cardsPackModule(reward.GetCardsPacksModule()) {
     for (const CardsPack* pack : reward.CardPacks())
         cardsPacks.push_back(pack->Key());
 }

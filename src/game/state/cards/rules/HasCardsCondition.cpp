@@ -11,11 +11,13 @@ std::shared_ptr<IConditionController> HasCardsCondition::GetController() const {
 }
 
 void HasCardsConditionConfig::Describe(Type<HasCardsConditionConfig>& type) {
-    type.Field("cardsModule", &HasCardsConditionConfig::cardsModule).Field("cardsSet", &HasCardsConditionConfig::cardsSet);
+    type.Field("cardsModule", &HasCardsConditionConfig::cardsModule)
+        .Field("cardsSet", &HasCardsConditionConfig::cardsSet);
 }
 
 HasCardsConditionConfig::HasCardsConditionConfig(const HasCardsCondition& condition)
-    : cardsModule(condition.GetCardsModule()), cardsSet(condition.GetCardsSet() ? condition.GetCardsSet()->Key() : "") {}
+    : cardsModule(condition.GetCardsModule()), cardsSet(condition.GetCardsSet() ? condition.GetCardsSet()->Key() : "") {
+}
 
 std::shared_ptr<HasCardsCondition> HasCardsConditionConfig::Get() const {
     CardsSet* set = cardsModule ? cardsModule->Settings().GetCardsSetByKey(cardsSet) : nullptr;

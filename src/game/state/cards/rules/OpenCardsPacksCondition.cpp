@@ -34,7 +34,8 @@ std::shared_ptr<OpenCardsPacksCondition> OpenCardsPacksConditionConfig::Get() co
 }
 
 std::string_view OpenCardsPacksConditionController::DescriptionKey() const {
-    return Condition().GetCardsPack() ? "Condition_OpenCardsPacks_Description" : "Condition_OpenCardsPacks_Description_All";
+    return Condition().GetCardsPack() ? "Condition_OpenCardsPacks_Description"
+                                      : "Condition_OpenCardsPacks_Description_All";
 }
 
 std::string OpenCardsPacksConditionController::Description() const {

@@ -19,7 +19,9 @@ void EventDailyRewardSaveData::Fill(const EventDailyRewardModule& context) {
 }
 
 void EventDailyRewardModule::Describe(Type<EventDailyRewardModule>& type) {
-    type.Extends<ControlledModule>().Field("badges", &EventDailyRewardModule::_badges).Field("cardsPacks", &EventDailyRewardModule::_cardsPacks);
+    type.Extends<ControlledModule>()
+        .Field("badges", &EventDailyRewardModule::_badges)
+        .Field("cardsPacks", &EventDailyRewardModule::_cardsPacks);
 }
 
 }

@@ -37,7 +37,9 @@ struct EventDailyRewardSaveData {
 using EventDailyRewardPersistenceManager = PersistenceManager<EventDailyRewardModule, EventDailyRewardSaveData>;
 
 /// The daily gift of a dated event.
-class EventDailyRewardModule final : public ControlledModule<EventDailyRewardSettings, EventDailyRewardPersistenceManager, EventDailyRewardController> {
+class EventDailyRewardModule final
+    : public ControlledModule<EventDailyRewardSettings, EventDailyRewardPersistenceManager,
+                              EventDailyRewardController> {
 public:
     static void Describe(Type<EventDailyRewardModule>& type);
 

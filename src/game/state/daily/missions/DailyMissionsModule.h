@@ -18,7 +18,8 @@ struct DailyMissionsSaveData {
 using DailyMissionsPersistenceManager = PersistenceManager<DailyMissionsModule, DailyMissionsSaveData>;
 
 /// A few tasks every day, with a pack for doing them all.
-class DailyMissionsModule final : public ControlledModule<DailyMissionsSettings, DailyMissionsPersistenceManager, DailyMissionsController> {
+class DailyMissionsModule final
+    : public ControlledModule<DailyMissionsSettings, DailyMissionsPersistenceManager, DailyMissionsController> {
 public:
     static void Describe(Type<DailyMissionsModule>& type);
 

@@ -5,7 +5,8 @@
 namespace com::Ostavel::Mirefold {
 
 void DailyMissionModel::Describe(Type<DailyMissionModel>& type) {
-    type.Field("unlockCondition", &DailyMissionModel::_unlockCondition).Field("completeCondition", &DailyMissionModel::_completeCondition);
+    type.Field("unlockCondition", &DailyMissionModel::_unlockCondition)
+        .Field("completeCondition", &DailyMissionModel::_completeCondition);
 }
 
 void DailyMissionModel::OnLoad() {

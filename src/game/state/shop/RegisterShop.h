@@ -1,0 +1,7 @@
+#pragma once
+
+namespace com::Ostavel::Mirefold {
+
+void RegisterShop();
+
+}
