@@ -6,6 +6,7 @@
 #include "framework/services/deals/RegisterDeals.h"
 #include "framework/services/piggy_bank/RegisterPiggyBank.h"
 #include "framework/services/purchases/RegisterInAppPurchases.h"
+#include "framework/services/RegisterOutsideServices.h"
 #include "game/screens/exit/RegisterExit.h"
 #include "game/shell/audio/RegisterGameAudio.h"
 #include "game/shell/conditions/RegisterConditionGates.h"
@@ -46,6 +47,7 @@ void RegisterTypes() {
     RegisterDaily();
     RegisterShop();
     RegisterVideoConditions();
+    HalcyraFramework::RegisterOutsideServices();
     RegisterAudio();
     RegisterGameAudio();
     RegisterButtons();

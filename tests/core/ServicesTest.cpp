@@ -92,9 +92,14 @@ TEST_F(OutsideServices, ActivatedValuesSurviveARestartButTheCacheDoesNot) {
 }
 
 TEST_F(OutsideServices, ASignInIsAnnouncedLateAndRepeatedAtTheNextStart) {
+    const auto boot = [&] {
+        BootWith("TestSceneModules: {ModulesManager: {services: [Games]}}\nGames: {GooglePlayGamesConnection: "
+                 "{connectMode: OnInitIfConnectedBefore, callbackWaitForConnect: true}}");
+    };
     EarlierRun([&] {
-        BootBare();
-        IServiceConnection& games = Connection("GooglePlayGamesConnection");
+        faults = {"sign-in=automatic-refused"};
+        boot();
+        IServiceConnection& games = Connection("Games");
         std::vector<EConnectState> heard;
         games.OnConnectStateChange.Subscribe(nullptr, [&](EConnectState state) { heard.push_back(state); });
 
@@ -110,8 +115,8 @@ TEST_F(OutsideServices, ASignInIsAnnouncedLateAndRepeatedAtTheNextStart) {
         EXPECT_EQ(heard.back(), Connected);
         EXPECT_THROW(games.Disconnect(), std::logic_error);
     });
-    BootBare();
-    EXPECT_TRUE(Connection("GooglePlayGamesConnection").IsConnected());
+    boot();
+    EXPECT_TRUE(Connection("Games").IsConnected());
 }
 
 TEST_F(OutsideServices, ARefusedAuthenticationIsNotTriedAgainAtStart) {
