@@ -13,6 +13,12 @@ using testing::ElementsAre;
 
 class OutsideServices : public GameTest {
 protected:
+    /// The shipped game signs in by itself, which would sign in for every connection under test.
+    OutsideServices() {
+        InfoOf<GooglePlayGamesConnection>().Read(&Get<GooglePlayGamesConnection>("GooglePlayGamesConnection"),
+                                                 Yaml::Parse("{connectMode: OnInitIfConnectedBefore}", "test"), {});
+    }
+
     void BootConnections() {
         BootWith("TestSceneModules: {ModulesManager: {services: [FirebaseConnection, Center], downloaders: "
                  "[RemoteConfig]}}\nCenter: {GameCenterConnection: {connectMode: AlwaysOnInit}}");
@@ -92,14 +98,9 @@ TEST_F(OutsideServices, ActivatedValuesSurviveARestartButTheCacheDoesNot) {
 }
 
 TEST_F(OutsideServices, ASignInIsAnnouncedLateAndRepeatedAtTheNextStart) {
-    const auto boot = [&] {
-        BootWith("TestSceneModules: {ModulesManager: {services: [Games]}}\nGames: {GooglePlayGamesConnection: "
-                 "{connectMode: OnInitIfConnectedBefore, callbackWaitForConnect: true}}");
-    };
     EarlierRun([&] {
-        faults = {"sign-in=automatic-refused"};
-        boot();
-        IServiceConnection& games = Connection("Games");
+        BootBare();
+        IServiceConnection& games = Connection("GooglePlayGamesConnection");
         std::vector<EConnectState> heard;
         games.OnConnectStateChange.Subscribe(nullptr, [&](EConnectState state) { heard.push_back(state); });
 
@@ -115,8 +116,8 @@ TEST_F(OutsideServices, ASignInIsAnnouncedLateAndRepeatedAtTheNextStart) {
         EXPECT_EQ(heard.back(), Connected);
         EXPECT_THROW(games.Disconnect(), std::logic_error);
     });
-    boot();
-    EXPECT_TRUE(Connection("Games").IsConnected());
+    BootBare();
+    EXPECT_TRUE(Connection("GooglePlayGamesConnection").IsConnected());
 }
 
 TEST_F(OutsideServices, ARefusedAuthenticationIsNotTriedAgainAtStart) {

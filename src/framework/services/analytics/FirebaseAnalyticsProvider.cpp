@@ -53,8 +53,9 @@ void FirebaseAnalyticsProvider::SetUserProperty(const std::string& key, const st
 
 void FirebaseAnalyticsProvider::ChangeScreen(const std::string& screenName, const std::string& screenClass) {
     WhenConnected(_firebase, *_firebase, [screenName, screenClass] {
-        Service().LogEvent(IAnalyticsService::ScreenViewEvent, {{IAnalyticsService::ScreenNameParameter, screenName},
-                                                                {IAnalyticsService::ScreenClassParameter, screenClass}});
+        Service().LogEvent(IAnalyticsService::ScreenViewEvent,
+                           {{IAnalyticsService::ScreenNameParameter, screenName},
+                            {IAnalyticsService::ScreenClassParameter, screenClass}});
         Log::Event("FirebaseAnalytics Screen: {0}", screenName);
     });
 }

@@ -100,8 +100,11 @@ void GooglePlayCloudSaveProvider::SaveGame(const CloudSaveMeta& game, const Byte
         slot.totalTimePlayed = TotalTimePlayed();
         Service().Commit(slot, data, {this, report});
     };
-    EnsureSignIn([this, name = game.Name, commit] { Service().Open(name, ReadCacheOrNetwork, {this, commit}); },
-                 [this] { OnSave.Raise(false, {}); });
+    EnsureSignIn(
+        [this, name = game.Name, commit] {
+            Service().Open(name, ReadCacheOrNetwork, {this, commit});
+        },
+        [this] { OnSave.Raise(false, {}); });
 }
 
 void GooglePlayCloudSaveProvider::DeleteGame(const std::string& name) {

@@ -26,8 +26,8 @@ private:
     void EnsureSignIn(Callback onSuccess, Callback onFail);
     void GooglePlay_OnConnectStateChange(EConnectState state);
     /// Signs in and opens the slot from the network. `warning` begins the log line of a failure to open it.
-    void OpenSlot(const std::string& name, std::string_view warning,
-                  std::function<void(SavedGame)> onOpen, Callback onFail);
+    void OpenSlot(const std::string& name, std::string_view warning, std::function<void(SavedGame)> onOpen,
+                  Callback onFail);
 
     void SetTimePlayed(float seconds);
     void StoreTimePlayed() const;

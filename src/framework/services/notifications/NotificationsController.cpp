@@ -143,7 +143,8 @@ void NotificationsController::SetNewEventGiftNotification() {
     const auto nextGift = gifts ? gifts->NextRewardEndTime() : std::nullopt;
     if (!nextGift)
         return;
-    if (const double delay = std::trunc(*nextGift - Time::Real()); gifts->IsInWindow(TimeHelper::GetTimestamp() + delay))
+    if (const double delay = std::trunc(*nextGift - Time::Real());
+        gifts->IsInWindow(TimeHelper::GetTimestamp() + delay))
         Send("Notification_NewEventGift", delay);
 }
 

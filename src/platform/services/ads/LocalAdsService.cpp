@@ -5,9 +5,9 @@
 namespace com::Ostavel {
 
 LocalAdsService::LocalAdsService()
-    : LocalService("ads", {"rewarded-load-fails", "rewarded-show-fails", "interstitial-load-fails",
-                           "interstitial-show-fails", "slow-load", "reward-after-close", "reward-too-late",
-                           "no-revenue"}) {}
+    : LocalService("ads",
+                   {"rewarded-load-fails", "rewarded-show-fails", "interstitial-load-fails", "interstitial-show-fails",
+                    "slow-load", "reward-after-close", "reward-too-late", "no-revenue"}) {}
 
 void LocalAdsService::ValidateIntegration() {
     if (!_isInitialized || !Prefab::Find(HouseAdvert::TemplateName))

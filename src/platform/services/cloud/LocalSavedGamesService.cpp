@@ -17,8 +17,8 @@ void LocalSavedGamesService::Version::Describe(Type<Version>& type) {
 }
 
 LocalSavedGamesService::LocalSavedGamesService()
-    : LocalService("cloud", {"list-fails", "open-fails", "read-fails", "commit-fails", "delete-fails",
-                             "no-played-time", "empty-data", "damaged-data", "conflict"}),
+    : LocalService("cloud", {"list-fails", "open-fails", "read-fails", "commit-fails", "delete-fails", "no-played-time",
+                             "empty-data", "damaged-data", "conflict"}),
       _versions(LoadState<std::vector<Version>>()) {}
 
 void LocalSavedGamesService::FetchAll(EDataSource source, Reply<ESavedGameStatus, std::vector<SavedGame>> reply) {

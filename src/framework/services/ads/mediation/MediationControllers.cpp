@@ -64,8 +64,8 @@ void InterstitialAdsController::ReportClose() {
 
 ImpressionController::ImpressionController() {
     Services::Get<IAdsService>().OnImpression.Subscribe(this, [](const IAdsService::Impression& impression) {
-        IAdsProvider::OnImpression.Raise(
-            {"ironSource", impression.adNetwork, impression.instanceName, impression.adUnit, "USD", impression.revenue});
+        IAdsProvider::OnImpression.Raise({"ironSource", impression.adNetwork, impression.instanceName,
+                                          impression.adUnit, "USD", impression.revenue});
     });
 }
 
