@@ -87,13 +87,15 @@ void TimerActionRewardedController::Resume(const TimerActionRewardedSaveData& sa
 }
 
 void TimerActionRewardedController::RefillForTimeAway(double refreshTime) {
-    const int periods = _timer->Start(refreshTime);
-    if (_settings.RefreshAllRewards())
+    if (_settings.RefreshAllRewards()) {
+        _timer->Start(refreshTime);
         _rewardsLeft = _totalRewards;
-    else if (_rewardsLeft < _totalRewards)
-        _rewardsLeft = Saturate<int>(std::min<double>(double(_rewardsLeft) + periods, _totalRewards));
-    else if (_settings.RestartTimerMode() != Always)
-        _timer->Stop();
+    } else if (_rewardsLeft < _totalRewards) {
+        const double periods = _timer->Start(refreshTime);
+        _rewardsLeft = Saturate<int>(std::min<double>(_rewardsLeft + periods, _totalRewards));
+    } else if (_settings.RestartTimerMode() == Always) {
+        _timer->Start(refreshTime);
+    }
 }
 
 void TimerActionRewardedController::Refill() {
