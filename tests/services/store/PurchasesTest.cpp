@@ -1,0 +1,340 @@
+#include "framework/production/economy/rules/CurrencyReward.h"
+#include "framework/services/SimulatedProviders.h"
+#include "framework/services/purchases/InAppPurchaseProductConfig.h"
+#include "framework/services/purchases/ProductCatalogHelper.h"
+#include "framework/services/purchases/rules/InAppPurchasePrice.h"
+#include "platform/services/store/StoreListing.h"
+#include "services/store/StoreTest.h"
+
+namespace com::Ostavel::HalcyraFramework {
+namespace {
+
+using enum EInAppPurchaseError;
+using enum EInAppPurchaseState;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class PurchasesTest : public StoreTest {
+protected:
+    /// Plays the purchase flow's part: it takes what is pending already, and then listens.
+    void Listen() {
+        received = Provider().PendingPurchases();
+        Provider().OnDeferredInAppPurchaseReceive.Subscribe(
+            &_listener, [this](const std::shared_ptr<IPurchase>& purchase) { received.push_back(purchase); });
+    }
+    static void RecordGems(std::string_view key, double gems) {
+        const auto reward = std::make_shared<CurrencyReward>(&Get<CurrencyController>("HardCurrency"), gems);
+        Provider().AddDeferredPurchase(Product(key).GetDeferredPurchase(reward));
+    }
+
+    std::vector<std::shared_ptr<IPurchase>> received;
+
+private:
+    Tracked _listener;
+};
+
+TEST_F(PurchasesTest, APurchaseIsChargedReportedAndConfirmedOnce) {
+    EarlierRun([&] {
+        Boot();
+        const Results& results = Buy("GemPack2");
+        ASSERT_THAT(results, EndedAs(Completed));
+        EXPECT_EQ(results[0].ProductId(), "mirefold.gems.2");
+        EXPECT_EQ(results[0].TransactionServer(), "GOOGLE");
+        EXPECT_EQ(results[0].CurrencyCode(), "USD");
+        EXPECT_EQ(Json::Parse(results[0].TransactionReceipt()).At("orderId").AsText(), results[0].TransactionId());
+        EXPECT_FALSE(Product("GemPack2").Owned());
+        player.Absent("PurchaseSheet");
+        Kill();
+    });
+    Boot();
+    EXPECT_FALSE(Provider().HasPendingPurchases());
+    EXPECT_EQ(CountInStoreLog("charged"), 1);
+    EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+}
+
+TEST_F(PurchasesTest, TheStoreListsTheWholeCatalogueAtItsPlaceholderPrices) {
+    faults = {"network=offline"};
+    Boot();
+    const auto expectListed = [](const ProductData& data) {
+        const StoreListing::Entry* entry = Get<StoreListing>("StoreListing").Find(data.Id());
+        ASSERT_TRUE(entry) << data.Id();
+        EXPECT_FLOAT_EQ(entry->prices.at(data.Id()), data.LocalizedPrice()) << data.Id();
+    };
+    for (const InAppPurchaseProduct* product : Purchases().Settings().ProductsCatalog()) {
+        expectListed(product->MainProductData());
+        if (product->HasDiscountProduct())
+            expectListed(product->DiscountProductData());
+    }
+}
+
+TEST_F(PurchasesTest, LoadingGoesOnWithoutTheStoreWhichConnectsLater) {
+    for (const auto& [service, fault] : {std::pair("network", "offline"), {"store", "offline"},
+                                         {"store", "init-fails"}, {"store", "init-fails-message"}}) {
+        SCOPED_TRACE(fault);
+        EarlierRun([&] {
+            faults = {std::string(service) + "=" + fault};
+            Boot();
+            EXPECT_TRUE(Purchases().IsInitialized());
+            EXPECT_THAT(Order("GemPack1"), FailedWith(StoreNotInitialized));
+            Reload();
+            RunSeconds(20);
+
+            int begun = 0;
+            Purchases().DiscountsController().OnDiscountBegin.Subscribe(nullptr, [&] { ++begun; });
+            ServiceFaults::Set(service, "ok");
+            RunSeconds(16);
+            EXPECT_EQ(begun, 1);
+            EXPECT_THAT(Buy("GemPack1"), EndedAs(Completed));
+        });
+        // The sale that the purchase began must be over before the next round.
+        Away(86400);
+    }
+}
+
+TEST_F(PurchasesTest, AFailingCoreOrADamagedReceiptDoesNotStopAPurchase) {
+    faults = {"store=core-throws"};
+    Boot();
+    EXPECT_EQ(CountLogged("services core could not start"), 1);
+    for (const char* fault : {"broken-receipt", "broken-payload", "broken-data"}) {
+        ServiceFaults::Set("store", "ok");
+        ServiceFaults::Set("store", fault);
+        EXPECT_THAT(Buy("TopUpSmall"), EndedAs(Completed)) << fault;
+    }
+    EXPECT_EQ(CountLogged("payload.JsonData is not a GooglePlayJsonData object"), 3);
+    EXPECT_EQ(CountInStoreLog("confirmed"), 3);
+}
+
+TEST_F(PurchasesTest, EveryFailureEndsThePurchaseUncharged) {
+    faults = {"store=unknown-id"};
+    Boot();
+    EXPECT_EQ(Product("GemPack1").MainLocalizedPrice(), "$1.99");
+    EXPECT_THAT(Order("GemPack1"), FailedWith(ProductUnavailable));
+
+    const std::array errors{PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable,   SignatureInvalid,
+                            UserCancelled,         PaymentDeclined,         DuplicateTransaction, Unknown};
+    for (size_t reason = 0; reason < errors.size(); ++reason) {
+        ServiceFaults::Set("store", "reason-" + std::to_string(reason));
+        EXPECT_THAT(Buy("GemPack2"), FailedWith(errors[reason])) << reason;
+        ServiceFaults::Set("store", "ok");
+    }
+    EXPECT_EQ(NameOf(Unknown), "PaymentDeclined");
+    EXPECT_THAT(Buy("GemPack2", "Cancel"), FailedWith(UserCancelled));
+
+    const Results& backedOut = Order("GemPack2");
+    player.Until("Panel/Buy");
+    player.Back();
+    RunSeconds(0.3);
+    EXPECT_THAT(backedOut, FailedWith(UserCancelled));
+
+    const Results& cutOff = Order("GemPack2");
+    player.Until("Panel/Buy");
+    ServiceFaults::Set("network", "offline");
+    Choose("Buy");
+    EXPECT_THAT(cutOff, FailedWith(PurchasingUnavailable));
+    EXPECT_THAT(Order("GemPack2"), FailedWith(InternetNotReachable));
+    EXPECT_EQ(CountInStoreLog("charged"), 0);
+}
+
+TEST_F(PurchasesTest, NeitherARefusalNorAnotherDeliveryEndsTheRunningPurchase) {
+    Boot();
+    Listen();
+    const Results& first = Order("GemPack1");
+    EXPECT_THAT(Order("GemPack1"), FailedWith(PurchaseOnCourse));
+    player.Until("Panel/Buy");
+
+    ServiceFaults::Set("store", "unasked");
+    RunSeconds(1);
+    ASSERT_THAT(received, SizeIs(1));
+    EXPECT_EQ(received[0]->ProductId(), "mirefold.gems.2");
+    EXPECT_THAT(first, IsEmpty());
+    EXPECT_THAT(Order("NoAds"), FailedWith(PurchaseOnCourse));
+
+    Choose("Buy");
+    ASSERT_THAT(first, EndedAs(Completed));
+    EXPECT_EQ(first[0].ProductId(), "mirefold.gems.1");
+    EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+}
+
+TEST_F(PurchasesTest, TheSheetAndItsAnswerRunThroughAFreeze) {
+    Boot();
+    const Results& results = Order("GemPack1");
+    Routines::PauseAll();
+    Choose("Buy");
+    EXPECT_THAT(results, EndedAs(Completed));
+}
+
+TEST_F(PurchasesTest, AnUnaskedDeliveryComesAtEachStartUntilItIsCompleted) {
+    EarlierRun([&] {
+        faults = {"store=unasked"};
+        Boot();
+        RunSeconds(1);
+        EXPECT_THAT(Provider().PendingPurchases(), SizeIs(1));
+    });
+    EarlierRun([&] {
+        Boot();
+        Reload();
+        ASSERT_THAT(Provider().PendingPurchases(), SizeIs(1));
+        EXPECT_TRUE(Provider().PendingPurchases()[0]->Process().IsComplete());
+        Provider().CompletePurchase(Provider().PendingPurchases()[0]);
+        Kill();
+    });
+    Boot();
+    EXPECT_FALSE(Provider().HasPendingPurchases());
+    EXPECT_EQ(CountInStoreLog("charged"), 1);
+}
+
+TEST_F(PurchasesTest, AnUnpaidReceiptIsDeliveredOnceItIsPaid) {
+    faults = {"store=unpaid"};
+    Boot();
+    Listen();
+    const Results& results = Buy("GemPack1");
+    EXPECT_EQ(CountInStoreLog("charged") + CountInStoreLog("confirmed"), 0);
+    RunSeconds(12);
+    EXPECT_THAT(results, EndedAs(Deferred));
+    ASSERT_THAT(received, SizeIs(1));
+    EXPECT_TRUE(received[0]->Process().IsComplete());
+}
+
+TEST_F(PurchasesTest, PayingLaterKeepsTheRecordedRewardOverAKill) {
+    EarlierRun([&] {
+        Boot();
+        EXPECT_THAT(Buy("TopUpSmall", "PayLater"), EndedAs(Deferred));
+        RecordGems("TopUpSmall", 70);
+        const Results& again = Order("TopUpSmall");
+        RunSeconds(0.3);
+        EXPECT_THAT(again, FailedWith(ExistingPurchasePending));
+        Kill();
+    });
+    EarlierRun([&] {
+        Boot();
+        Listen();
+        RunSeconds(12);
+        ASSERT_THAT(received, SizeIs(1));
+        const auto recorded = Provider().GetDeferredPurchase(Product("TopUpSmall"));
+        ASSERT_TRUE(recorded);
+        EXPECT_EQ(dynamic_cast<CurrencyReward&>(*recorded->Reward()).CurrencyValue(), 70);
+        EXPECT_TRUE(recorded->CanBeTakenIn("GameScene"));
+        EXPECT_FALSE(recorded->CanBeTakenIn("Elsewhere"));
+        EXPECT_FALSE(Product("GemPack1").IsCoveredByDiscount()) << "a late delivery is no purchase for a condition";
+        Provider().CompletePurchase(received[0]);
+        Kill();
+    });
+    Boot();
+    EXPECT_FALSE(Provider().HasPendingPurchases());
+    EXPECT_THAT(Provider().DeferredPurchases(), IsEmpty());
+}
+
+TEST_F(PurchasesTest, UnusableDeferredRecordsAreSkipped) {
+    EarlierRun([&] {
+        Boot();
+        RecordGems("TopUpSmall", 70);
+        auto& persistence = Purchases().Persistence();
+        InAppPurchasesSaveData data = persistence.Load();
+        data.deferredPurchases->push_back({"Retired", data.deferredPurchases->front().reward, {}});
+        data.deferredPurchases->push_back({"TopUpLarge", {}, {}});
+        persistence.SetData(data, persistence.Filename(), false);
+    });
+    Boot();
+    EXPECT_THAT(Provider().DeferredPurchases(), SizeIs(1));
+    EXPECT_EQ(CountLogged("Does not exist a product with key Retired"), 1);
+}
+
+TEST_F(PurchasesTest, ANonConsumableIsOwnedOncePaidAndForGood) {
+    EarlierRun([&] {
+        faults = {"store=unpaid"};
+        Boot();
+        Buy("NoAds");
+        EXPECT_FALSE(Product("NoAds").Owned());
+        RunSeconds(12);
+        EXPECT_TRUE(Product("NoAds").Owned());
+        Provider().CompletePurchase(Provider().PendingPurchases().at(0));
+    });
+    Boot();
+    EXPECT_TRUE(Product("NoAds").Owned());
+    EXPECT_FALSE(Provider().HasPendingPurchases());
+    const Results& again = Order("NoAds");
+    RunSeconds(0.3);
+    EXPECT_THAT(again, FailedWith(DuplicateTransaction));
+}
+
+TEST_F(PurchasesTest, OnlyAWholeRemoteDocumentChangesTheIds) {
+    const auto bootWith = [&](const std::string& document, const std::string& id, bool hasDiscount) {
+        EarlierRun([&] {
+            SetRemoteConfig(R"({"GemPack5Product": )" + document + "}");
+            Boot();
+            EXPECT_EQ(Product("GemPack5").MainProductData().Id(), id) << document;
+            EXPECT_EQ(Product("GemPack5").HasDiscountProduct(), hasDiscount) << document;
+        });
+    };
+    bootWith(R"({"DiscountAvailable": false, "Android": {"Default": "x", "Discount": "y"}})", "x", false);
+    bootWith(R"({"DiscountAvailable": true, "Android": {"Default": "x"}})", "x", false);
+    bootWith(R"({"DiscountAvailable": false, "Android": {"Discount": "y"}})", "mirefold.gems.5", true);
+    bootWith(R"("{nonsense")", "mirefold.gems.5", true);
+    EXPECT_FALSE(InAppPurchaseProductConfig::Get("[1]"));
+}
+
+TEST_F(PurchasesTest, APriceIsPaidOnlyByACompletedPurchase) {
+    faults = {"store=init-fails"};
+    Boot();
+    auto price = FromJson<InAppPurchasePrice>(R"({"inAppPurchasesModule": "InAppPurchasesModule", "iapProduct": "NoAds"})");
+    int paid = 0;
+    int announced = 0;
+    price.OnPay.Subscribe(&price, [&] { ++paid; });
+    price.OnCanPayChange().Subscribe(&price, [&] { ++announced; });
+    price.Init();
+    EXPECT_FALSE(price.CanPay());
+
+    ServiceFaults::Set("store", "ok");
+    RunUntil([&] { return price.CanPay(); });
+    EXPECT_EQ(announced, 1);
+    for (const char* button : {"Cancel", "Buy"}) {
+        EXPECT_EQ(paid, 0);
+        price.Pay();
+        Choose(button);
+    }
+    EXPECT_EQ(paid, 1);
+}
+
+TEST_F(PurchasesTest, TheSimulatedProviderSellsWithoutTheStore) {
+    SimulatedProviders::Choose(true);
+    faults = {"network=offline"};
+    Boot();
+    Listen();
+    const Results& bought = Buy("GemPack1");
+    ASSERT_THAT(bought, EndedAs(Completed));
+    EXPECT_EQ(bought[0].CurrencyCode(), "EUR");
+    EXPECT_EQ(bought[0].CurrencyAmmount(), 1.99);
+    EXPECT_THAT(Buy("TopUpSmall", "PayLater"), EndedAs(Deferred));
+
+    const Results& open = Order("NoAds");
+    RunSeconds(31);
+    EXPECT_THAT(received, SizeIs(1));
+    Choose("Cancel");
+    EXPECT_THAT(open, FailedWith(UserCancelled));
+}
+
+TEST_F(PurchasesTest, AListenerThatStartsOnConnectMeetsARecordedPurchaseOnce) {
+    SimulatedProviders::Choose(true);
+    EarlierRun([&] {
+        Boot();
+        RecordGems("TopUpSmall", 70);
+    });
+    Purchases().OnInitialize.Subscribe(nullptr, [&] { Listen(); });
+    Boot();
+    EXPECT_THAT(received, SizeIs(1));
+}
+
+TEST(ProductCatalogHelperTest, KnowsTheTiers) {
+    using Editor::ProductCatalogHelper;
+    for (const auto& [tier, price] :
+         {std::pair(0, 0.f), {1, 0.99f}, {51, 54.99f}, {63, 124.99f}, {64, 129.99f}, {78, 299.99f}, {87, 999.99f}}) {
+        EXPECT_FLOAT_EQ(ProductCatalogHelper::GetPriceForTier(tier), price);
+        EXPECT_EQ(ProductCatalogHelper::GetNearestTier(price), tier);
+        EXPECT_EQ(ProductCatalogHelper::GetNearestTier(price + 0.3f), tier);
+    }
+    EXPECT_EQ(ProductCatalogHelper::GetNearestTier(1.7f), 2);
+    EXPECT_EQ(ProductCatalogHelper::Tiers()[69].Name, "Tier 69 - USD 175.00");
+}
+
+}
+}
