@@ -21,7 +21,8 @@ Endless: {use: Open, Deal: {dealDuration: 0}}
 Locked: {use: Open, Deal: {unlockCondition: {CurrencyValueCondition: {currency: HardCurrency, valueEquation: 1e9}}}}
 TestDeals:
   name: DealsModule
-  DealsModule: {settings: {DealsSettings: {starterDeal: )" + starter + ", deals: " + rotation + "}}}");
+  DealsModule: {settings: {DealsSettings: {starterDeal: )" +
+                 starter + ", deals: " + rotation + "}}}");
     }
     static DealsController& Deals() { return Get<DealsModule>().Controller(); }
     static std::string Current() { return Deals().CurrentDeal() ? Deals().CurrentDeal()->Key() : ""; }

@@ -62,7 +62,8 @@ TEST_F(DiscountsTest, ABegunDiscountKeepsItsEndOverScenesAndOfflineRuns) {
 
 TEST_F(DiscountsTest, ADatedDiscountFollowsItsRange) {
     const auto in = [](double seconds) { return DateTime::FromUnixTime(Time::Utc() + seconds).ToIso(); };
-    SetRemoteConfig(R"({"HarvestSaleDates": {"Enabled": true, "From": ")" + in(600) + R"(", "To": ")" + in(1200) + "\"}}");
+    SetRemoteConfig(R"({"HarvestSaleDates": {"Enabled": true, "From": ")" + in(600) + R"(", "To": ")" + in(1200) +
+                    "\"}}");
     Boot();
     for (const char* expected : {"", "HarvestSale", ""}) {
         RunSeconds(0.3);

@@ -23,7 +23,8 @@ TestBank:
         defaultLevelUpMultiplier: 2
         incomeCurrency: HardCurrency
         iapProduct: PiggyBank
-)", growsOn));
+)",
+                             growsOn));
     }
     static PiggyBankController& Bank() { return Get<PiggyBankModule>().Controller(); }
     static double Gems() { return Get<CurrencyController>("HardCurrency").Value(); }
@@ -54,7 +55,10 @@ TEST_F(PiggyBankTest, TheMultiplierFollowsTheSavedLevel) {
         float multiplier;
         float next;
     };
-    for (const Case& test : {Case{-5, true, 1, 1.5f, 2}, {2, true, 3, 3, 5}, {4, true, 3, 7, 9}, {4, false, 3, 3, 3},
+    for (const Case& test : {Case{-5, true, 1, 1.5f, 2},
+                             {2, true, 3, 3, 5},
+                             {4, true, 3, 7, 9},
+                             {4, false, 3, 3, 3},
                              {INT_MAX, false, 3, 3, 3}}) {
         SCOPED_TRACE(test.saved);
         EarlierRun([&] {

@@ -68,8 +68,10 @@ TEST_F(PurchasesTest, TheStoreListsTheWholeCatalogueAtItsPlaceholderPrices) {
 }
 
 TEST_F(PurchasesTest, LoadingGoesOnWithoutTheStoreWhichConnectsLater) {
-    for (const auto& [service, fault] : {std::pair("network", "offline"), {"store", "offline"},
-                                         {"store", "init-fails"}, {"store", "init-fails-message"}}) {
+    for (const auto& [service, fault] : {std::pair("network", "offline"),
+                                         {"store", "offline"},
+                                         {"store", "init-fails"},
+                                         {"store", "init-fails-message"}}) {
         SCOPED_TRACE(fault);
         EarlierRun([&] {
             faults = {std::string(service) + "=" + fault};
@@ -276,7 +278,8 @@ TEST_F(PurchasesTest, OnlyAWholeRemoteDocumentChangesTheIds) {
 TEST_F(PurchasesTest, APriceIsPaidOnlyByACompletedPurchase) {
     faults = {"store=init-fails"};
     Boot();
-    auto price = FromJson<InAppPurchasePrice>(R"({"inAppPurchasesModule": "InAppPurchasesModule", "iapProduct": "NoAds"})");
+    auto price =
+        FromJson<InAppPurchasePrice>(R"({"inAppPurchasesModule": "InAppPurchasesModule", "iapProduct": "NoAds"})");
     int paid = 0;
     int announced = 0;
     price.OnPay.Subscribe(&price, [&] { ++paid; });
