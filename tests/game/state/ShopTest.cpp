@@ -1,5 +1,6 @@
 #include "framework/production/economy/rules/CurrencyReward.h"
 #include "framework/services/purchases/InAppPurchaseProduct.h"
+#include "framework/services/timed_rewards/TimerActionRewardedModule.h"
 #include "game/state/CollectionTest.h"
 #include "game/state/shop/NotEnoughCurrencyFactory.h"
 #include "game/state/shop/ShopRules.h"
@@ -46,6 +47,13 @@ TEST_F(ShopTest, ACurrencyPackIsMultipliedAndKept) {
     });
     Boot();
     EXPECT_EQ(Gems().Value(), 2 * Get<CurrencyPack>("Gems1").RewardValue());
+}
+
+TEST_F(ShopTest, TheFreePackGivesWhatTheShopShows) {
+    Ungate("FreeHardCurrencyPackSettings");
+    Boot();
+    Get<TimerActionRewardedModule>("FreeHardCurrencyPackModule").Controller().TakeReward();
+    EXPECT_EQ(Gems().FrameCurrencyValue(), Get<ShopModule>().Settings().CurrencyPacks().front()->RewardValue());
 }
 
 TEST_F(ShopTest, ALateDeliveryGivesWhatTheShopShows) {
