@@ -4,6 +4,7 @@
 #include "framework/production/generators/RegisterGenerators.h"
 #include "framework/production/progression/RegisterProgression.h"
 #include "framework/services/RegisterOutsideServices.h"
+#include "framework/production/tap_events/TapEventModel.h"
 #include "framework/services/deals/RegisterDeals.h"
 #include "framework/services/piggy_bank/RegisterPiggyBank.h"
 #include "framework/services/purchases/RegisterInAppPurchases.h"
@@ -40,6 +41,7 @@ void RegisterTypes() {
     HalcyraFramework::RegisterEconomy();
     HalcyraFramework::RegisterGenerators();
     HalcyraFramework::RegisterProgression();
+    HalcyraFramework::TapEventModel::IsSpecialEvent = GameStateManager::IsSpecialEvent;
     HalcyraFramework::RegisterInAppPurchases();
     HalcyraFramework::RegisterDeals();
     HalcyraFramework::RegisterPiggyBank();
