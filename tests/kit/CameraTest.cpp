@@ -2,6 +2,7 @@
 #include "engine/ui/PointerTrigger.h"
 #include "kit/cameras/HorizontalDraggableCamera.h"
 #include "kit/cameras/ParallaxManager.h"
+#include "kit/cameras/ZoomCamera.h"
 #include "kit/input/BetterInputModule.h"
 #include "kit/input/PointerInputController.h"
 #include "support/TouchTest.h"
@@ -106,6 +107,33 @@ TEST_F(CameraTest, ParallaxLayersFollowByTheirDepthAndMayVanish) {
     camera->Move({0, -10});
     EXPECT_EQ(layers.Find("Near")->Position().y, 0);
     EXPECT_FLOAT_EQ(layers.Find("Far")->Position().y, -0.05f);
+}
+
+TEST_F(CameraTest, TiltSwaysTheLayersInStepsUpToItsLimit) {
+    Node& rig = Build("{Camera: {depth: 1}, VerticalDraggableCamera: {accelerometerMultiplier: 2}}");
+    Node& layer = Build("{}");
+    rig.Get<VerticalDraggableCamera>()->Init();
+    rig.Get<VerticalDraggableCamera>()->AddToParallax(layer, 0.5f);
+    for (const auto& [tilt, x] : {std::pair{0.05f, 0.0f}, {0.15f, 0.15f}, {0.2f, 0.15f}, {-5.0f, -0.3f}}) {
+        Input::SetAcceleration({tilt, 0});
+        RunFrames();
+        EXPECT_NEAR(layer.Position().x, x, 1e-5) << tilt;
+    }
+}
+
+TEST_F(CameraTest, TranslatingLocksForOneFrameAndAnAutomaticZoomEndsWithinItsRange) {
+    camera->Translate(false);
+    EXPECT_NEAR(Y(), -10 * FrameTime, 1e-4);
+    EXPECT_TRUE(camera->MovementLocked());
+    RunFrames();
+    EXPECT_FALSE(camera->MovementLocked());
+
+    Node& map = Build("{Camera: {size: 4, depth: 1}, ZoomCamera: {}}");
+    map.Get<ZoomCamera>()->AutoZoom(99);
+    RunSeconds(0.15);
+    EXPECT_NEAR(map.Get<Camera>()->OrthographicSize(), 8.5, 0.01);
+    RunSeconds(0.2);
+    EXPECT_EQ(map.Get<Camera>()->OrthographicSize(), 10);
 }
 
 TEST_F(CameraTest, AFloorOutOfViewIsSwitchedOffWithItsGraphics) {

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "engine/content/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
@@ -9,7 +10,9 @@
 #include "kit/motion/CyclicBehaviour.h"
 #include "kit/motion/LineRendererExtensions.h"
 #include "kit/outlines/GlobalOutline.h"
+#include "kit/widgets/FilterTick.h"
 #include "kit/widgets/SwingingBar.h"
+#include "kit/widgets/TakeColorFromBottomPixel.h"
 #include "support/EngineTest.h"
 
 namespace com::Ostavel {
@@ -105,6 +108,77 @@ children:
     EXPECT_EQ(node.Find("Puff"), nullptr);
     RunSeconds(0.2);
     EXPECT_EQ(node.Find("Dots")->Get<Text>()->MaxVisibleCharacters(), 6);
+}
+
+TEST_F(MotionTest, IdleMotionsLeaveNoTraceWhenSwitchedOff) {
+    Node& node = Build(R"(
+children:
+  Swell: {CyclicScale: {rescale: [0, 1], isolatedCurves: true, duration: 2.5, inverseDuration: 1}}
+  Rock: {CyclicRotation: {rotation: 40, duration: 2.5}}
+  Badge: {at: [0, 7], NotifyIcon: {}}
+)");
+    RunSeconds(1.25);
+    EXPECT_NEAR(node.Find("Swell")->Scale().y, 1.5, 0.02);
+    EXPECT_EQ(node.Find("Swell")->Scale().x, 1);
+    EXPECT_NEAR(node.Find("Rock")->Rotation(), 20, 1);
+    EXPECT_NEAR(node.Find("Badge")->AnchoredPosition().y, 37, 5);
+
+    node.SetActive(false);
+    RunSeconds(1);
+    EXPECT_EQ(node.Find("Swell")->Scale().y, 1);
+    EXPECT_EQ(node.Find("Rock")->Rotation(), 0);
+    EXPECT_EQ(node.Find("Badge")->AnchoredPosition().y, 7);
+}
+
+TEST_F(MotionTest, AGlintPulsesAgainAndAgainWhileATextFlicks) {
+    Node& node = Build(R"(
+children:
+  Spark: {use: UiSpark, UiSpark: {minSleepDuration: 0.5, maxSleepDuration: 0.5}}
+  Word: {Text: {}, TextColorFlick: {duration: 1, startColor: "#000000"}}
+)");
+    const Node& glint = *node.Find("Spark/Glint");
+    int pulses = 0;
+    bool wasLit = false;
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames();
+        pulses += !std::exchange(wasLit, glint.IsActiveSelf()) && glint.IsActiveSelf();
+    }
+    EXPECT_EQ(pulses, 4);
+    EXPECT_NEAR(node.Find("Word")->Get<Text>()->GetColor().r, 0, 0.01);
+}
+
+TEST_F(MotionTest, ATickShowsItsStateAndAFillerTakesTheBottomPixel) {
+    Picture ground(2, 2);
+    ground.Set(0, 1, {0, 1, 0});
+    Resources::Add("test/ground", std::make_unique<Sprite>(ground));
+    Node& node = Build(R"(
+FilterTick: {labelText: Label, tick: Tick, labelSelectedColor: "#ff0000"}
+TakeColorFromBottomPixel: {targetGraphic: Filler, sampleImage: Tick}
+children: {Label: {Text: {}}, Tick: {Image: {sprite: test/ground}}, Filler: {Image: {}}})");
+    EXPECT_FALSE(node.Find("Tick")->IsActiveSelf());
+    node.Get<FilterTick>()->SwitchSelected();
+    EXPECT_TRUE(node.Find("Tick")->IsActiveSelf());
+    EXPECT_EQ(node.Find("Label")->Get<Text>()->GetColor(), (Color{1, 0, 0}));
+
+    node.Get<TakeColorFromBottomPixel>()->SetColor();
+    EXPECT_EQ(node.Find("Filler")->Get<Image>()->GetColor(), (Color{0, 1, 0}));
+}
+
+TEST_F(MotionTest, ACanvasFitsTheViewAndWhatSuitsAnotherShapeGoesAway) {
+    Node& node = Build(R"(
+Camera: {}
+children:
+  Floor: {size: [10, 600], Canvas: {mode: World}, FitWorldCanvasToScreen: {fitHeight: false, paddingRight: 0.1}}
+  Wide: {AspectRatioDestroyer: {minAspectRatio: 0.6}}
+  Tall: {AspectRatioDestroyer: {maxAspectRatio: 0.6}}
+)");
+    Node& floor = *node.Find("Floor");
+    floor.Get<FitWorldCanvasToScreen>()->FitAndDestroy(*node.Get<Camera>());
+    RunFrames(2);
+    EXPECT_NEAR(floor.WorldRect().Width(), 2.6, 1e-4);
+    EXPECT_EQ(floor.Size().y, 600);
+    EXPECT_EQ(node.Find("Wide"), nullptr);
+    EXPECT_NE(node.Find("Tall"), nullptr);
 }
 
 TEST_F(MotionTest, TwoCoordinatesOfOneLinePointMoveTogether) {

@@ -67,6 +67,9 @@ TEST_F(CountersTest, ABurstCountsOnceWhenItsLastCoinReachesTheCounter) {
         EXPECT_EQ(coins->CurrencyValue(), before + amount);
         EXPECT_THAT(FlyingCoins(), testing::IsEmpty());
     }
+
+    coins->CurrencyExplossion(NAN, {});
+    EXPECT_TRUE(coins->CanSpend(0));
 }
 
 TEST_F(CountersTest, FloatingTextsKeepOnScreenAndEffectsComeBackToTheirPools) {
@@ -101,11 +104,12 @@ children:
     }
 }
 
-TEST_F(CountersTest, TheFeedbackMailIsEscaped) {
+TEST_F(CountersTest, TheFeedbackMailGoesEscapedToTheAddressInTheSettings) {
     std::string url;
     Device::OnUrlOpened.Subscribe(coins, [&](std::string_view opened) { url = opened; });
+    Get<SupportSettings>("SupportSettings").address = "help@example.com";
     SupportHelper::EmailUs();
-    EXPECT_THAT(url, testing::HasSubstr("?subject=%5BMIREFOLD%5D%20Feedback&body=%3Cbr%3E"));
+    EXPECT_THAT(url, testing::StartsWith("mailto:help@example.com?subject=%5BMIREFOLD%5D%20Feedback&body=%3Cbr%3E"));
 }
 
 }

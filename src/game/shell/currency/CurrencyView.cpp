@@ -20,6 +20,9 @@ void CurrencyView::Init() {
 }
 
 void CurrencyView::CurrencyExplossion(double amount, Vector2 worldPosition) {
+    // The currency ignores such an amount, and a copy that took it would refuse every purchase from then on.
+    if (std::isnan(amount))
+        return;
     if (_explossionEffectPool)
         _explossionEffectPool->Activate(amount, Camera::Main(), worldPosition,
                                         WhileAlive(this, [this, amount] { Add(amount); }));
