@@ -121,6 +121,15 @@ TEST_F(AdsTest, ACancelledRequestShowsNothingAndTheNextShowsOneVideo) {
     EXPECT_TRUE(Provider().IsRewardedAdReady());
 }
 
+TEST_F(AdsTest, TheGameStartsWithEveryServiceOfflineAndAdvertsComeWithTheNetwork) {
+    faults = {"network=offline"};
+    BootWholeGame();
+    ServiceFaults::Set("network=ok");
+    Provider().ShowRewardedAd("spinWheel", false);
+    RunSeconds(6);
+    EXPECT_THAT(heard, ElementsAre("show", "show", "paid"));
+}
+
 TEST_F(AdsTest, TheConditionCountsPaidVideosAndCanBeStored) {
     Boot();
     const auto authored = Read<std::shared_ptr<ICondition>>(

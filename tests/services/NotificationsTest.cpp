@@ -48,7 +48,8 @@ TEST_F(NotificationsTest, APauseSchedulesEachOnceAndAResumeCancels) {
     wheel.TakeReward();
     Application::Pause();
     const double first = Time::Local() + wheel.RefreshTime() - Time::Real();
-    EXPECT_THAT(Scheduled("Notification_NewSpinWheel"), testing::ElementsAre(DateText(first), testing::Gt(DateText(first))));
+    EXPECT_THAT(Scheduled("Notification_NewSpinWheel"),
+                testing::ElementsAre(DateText(first), testing::Gt(DateText(first))));
     EXPECT_EQ(Count("OfflineReward"), 1u);
     Application::Resume();
     EXPECT_EQ(Count("OfflineReward"), 0u);

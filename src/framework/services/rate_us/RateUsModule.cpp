@@ -19,15 +19,4 @@ void RateUsSaveData::Fill(const RateUsModule& module) {
     timesDisplayed = controller.TimesDisplayed();
 }
 
-void RateUsModule::RunInit(Callback callback) {
-    _controller->Init();
-    callback();
-}
-
-void RateUsModule::Stop() {
-    PersistentModule::Stop();
-    if (_controller)
-        _controller->Dispose();
-}
-
 }

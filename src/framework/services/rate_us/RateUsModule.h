@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/persistence/PersistentModule.h"
+#include "framework/core/persistence/ControlledModule.h"
 #include "framework/services/rate_us/RateUsController.h"
 
 namespace com::Ostavel::HalcyraFramework::inline RateUs {
@@ -31,17 +31,6 @@ struct RateUsSaveData {
 using RateUsPersistenceManager = PersistenceManager<RateUsModule, RateUsSaveData>;
 
 /// Asks the player, now and then, to rate the game. Each init counts as one session.
-class RateUsModule final : public PersistentModule<RateUsSettings, RateUsPersistenceManager> {
-public:
-    /// Each setup makes it anew. Throws before the first.
-    RateUsController& Controller() const { return *Handle<RateUsController>(_controller.get()); }
-
-private:
-    void Restore() override { _controller = std::make_unique<RateUsController>(*this); }
-    void RunInit(Callback callback) override;
-    void Stop() override;
-
-    std::unique_ptr<RateUsController> _controller;
-};
+class RateUsModule final : public ControlledModule<RateUsSettings, RateUsPersistenceManager, RateUsController> {};
 
 }

@@ -14,18 +14,7 @@ void TimerActionRewardedSaveData::Fill(const TimerActionRewardedModule& module) 
 
 void TimerActionRewardedModule::Restore() {
     Settings().Setup(*this);
-    _controller = std::make_unique<TimerActionRewardedController>(*this);
-}
-
-void TimerActionRewardedModule::RunInit(Callback callback) {
-    _controller->Init();
-    callback();
-}
-
-void TimerActionRewardedModule::Stop() {
-    PersistentModule::Stop();
-    if (_controller)
-        _controller->Dispose();
+    ControlledModule::Restore();
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/persistence/PersistentModule.h"
+#include "framework/core/persistence/ControlledModule.h"
 #include "framework/services/timed_rewards/TimerActionRewardedController.h"
 
 namespace com::Ostavel::HalcyraFramework::inline TimerActionRewarded {
@@ -21,19 +21,10 @@ using TimerActionRewardedPersistenceManager =
 
 /// One limited reward that refills with time: the wheel's spins, the boost videos, the free gems.
 class TimerActionRewardedModule final
-    : public PersistentModule<TimerActionRewardedSettings, TimerActionRewardedPersistenceManager> {
-public:
-    /// Each setup makes it anew. Throws before the first.
-    TimerActionRewardedController& Controller() const {
-        return *Handle<TimerActionRewardedController>(_controller.get());
-    }
-
+    : public ControlledModule<TimerActionRewardedSettings, TimerActionRewardedPersistenceManager,
+                              TimerActionRewardedController> {
 private:
     void Restore() override;
-    void RunInit(Callback callback) override;
-    void Stop() override;
-
-    std::unique_ptr<TimerActionRewardedController> _controller;
 };
 
 }

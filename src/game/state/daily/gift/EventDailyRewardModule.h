@@ -2,6 +2,7 @@
 
 #include "framework/core/persistence/ControlledModule.h"
 #include "framework/core/time/DateTime.h"
+#include "framework/services/notifications/NotificationSources.h"
 #include "game/state/badges/BadgesModule.h"
 #include "game/state/daily/gift/EventDailyRewardController.h"
 
@@ -38,13 +39,21 @@ using EventDailyRewardPersistenceManager = PersistenceManager<EventDailyRewardMo
 
 /// The daily gift of a dated event.
 class EventDailyRewardModule final
-    : public ControlledModule<EventDailyRewardSettings, EventDailyRewardPersistenceManager,
-                              EventDailyRewardController> {
+    : public ControlledModule<EventDailyRewardSettings, EventDailyRewardPersistenceManager, EventDailyRewardController>,
+      public IEventGiftSchedule {
 public:
     static void Describe(Type<EventDailyRewardModule>& type);
 
     BadgesModule& Badges() const { return *_badges; }
     CardsPacksModule& CardsPacks() const { return *_cardsPacks; }
+
+    // For the notifications.
+    std::optional<double> NextRewardEndTime() const override {
+        return IsInitialized() ? std::optional(Controller().NextRewardEndTime()) : std::nullopt;
+    }
+    bool IsInWindow(double timestamp) const override {
+        return Settings().BeginTimestamp() <= timestamp && timestamp < Settings().EndTimestamp();
+    }
 
 private:
     BadgesModule* _badges = nullptr;
