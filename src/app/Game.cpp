@@ -3,6 +3,9 @@
 #include "engine/content/Content.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scenes.h"
+#include "framework/core/log/Log.h"
+#include "framework/core/scenes/ScenesManager.h"
+#include "framework/production/economy/EconomyModule.h"
 #include "framework/services/SimulatedProviders.h"
 #include "platform/device/Preferences.h"
 
@@ -20,6 +23,24 @@ void RememberLanguage() {
     });
 }
 
+void Grant(const std::string& key, double amount) {
+    using namespace HalcyraFramework;
+    CurrencyController* currency = EconomyModule::FindCurrency(key);
+    if (!currency) {
+        Log::Error("--grant: there is no currency {0}", key);
+        return;
+    }
+    currency->Add(amount);
+    if (ICurrencyView* counter = currency->Model().View())
+        counter->Add(amount);
+}
+
+Routine GrantOnceLoaded(std::vector<std::pair<std::string, double>> grants) {
+    co_await Until([] { return HalcyraFramework::ScenesManager::IsActive(); });
+    for (const auto& [key, amount] : grants)
+        Grant(key, amount);
+}
+
 }
 
 Game::Game(const LaunchOptions& options, const Clock& clock) : _engine(clock) {
@@ -33,6 +54,8 @@ Game::Game(const LaunchOptions& options, const Clock& clock) : _engine(clock) {
     if (const auto fixtures = Content::DataFolder() / "fixtures"; !options.scene.empty() && exists(fixtures))
         Content::Mount(fixtures);
     Scenes::LoadNow(options.scene.empty() ? bootScene : options.scene);
+    if (!options.grants.empty())
+        Routines::Run(nullptr, GrantOnceLoaded(options.grants));
 }
 
 }

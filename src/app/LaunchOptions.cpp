@@ -19,6 +19,15 @@ std::pair<int, int> ParseSize(const std::string& text) {
     return {width, height};
 }
 
+std::pair<std::string, double> ParseGrant(const std::string& text) {
+    const size_t equals = text.find('=');
+    double amount = 0;
+    if (equals == std::string::npos || !CLI::detail::lexical_cast(text.substr(equals + 1), amount) ||
+        !std::isfinite(amount) || amount <= 0)
+        throw CLI::ValidationError("--grant", "expected a currency and an amount above 0, as in SoftCurrency=1e12");
+    return {text.substr(0, equals), amount};
+}
+
 }
 
 void LaunchOptions::AddTo(CLI::App& parser) {
@@ -39,6 +48,14 @@ void LaunchOptions::AddTo(CLI::App& parser) {
     parser
         .add_flag("--simulated-providers", simulatedProviders,
                   "Take purchases and adverts from the simulated providers")
+        ->group(debugAids);
+    parser
+        .add_option_function<std::vector<std::string>>(
+            "--grant",
+            [this](const auto& texts) { std::ranges::transform(texts, std::back_inserter(grants), ParseGrant); },
+            "Add to a balance at the start; may be repeated")
+        ->type_name("CURRENCY=AMOUNT")
+        ->allow_extra_args(false)
         ->group(debugAids);
     parser.add_option("--scene", scene, "Open this scene or test fixture instead of the game")
         ->type_name("NAME")

@@ -21,6 +21,8 @@ struct LaunchOptions {
     // Debug aids.
     /// Opened in place of the boot scene; it may be one of the test fixtures.
     std::string scene;
+    /// Currency keys, and how much of each is added once the first play scene has loaded.
+    std::vector<std::pair<std::string, double>> grants;
     bool skipTutorials = false;
     bool simulatedProviders = false;
 };

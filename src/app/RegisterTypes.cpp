@@ -8,6 +8,7 @@
 #include "framework/services/deals/RegisterDeals.h"
 #include "framework/services/piggy_bank/RegisterPiggyBank.h"
 #include "framework/services/purchases/RegisterInAppPurchases.h"
+#include "game/scene/tower/RegisterTower.h"
 #include "game/screens/exit/RegisterExit.h"
 #include "game/shell/audio/RegisterGameAudio.h"
 #include "game/shell/conditions/RegisterConditionGates.h"
@@ -65,6 +66,7 @@ void RegisterTypes() {
     RegisterWidgets();
     RegisterScrolling();
     RegisterTextHelpers();
+    RegisterTower();
     RegisterExit();
     RegisterCounters();
     RegisterMoneyEffects();

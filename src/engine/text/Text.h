@@ -43,6 +43,8 @@ public:
     float PreferredWidth() override { return PreferredSize().x; }
     Vector2 PreferredSize() const;
     float PreferredHeight() override;
+    /// Of the lines as they are set in its present rectangle.
+    Vector2 RenderedSize() const { return Arranged().Bounds().Size(); }
     /// The font size that it shows at in its present rectangle.
     float FittedFontSize() const { return _fontSize * Arranged().Scale(); }
     /// Whether it sticks out even at its smallest.

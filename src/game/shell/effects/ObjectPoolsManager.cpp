@@ -7,7 +7,8 @@ void ObjectPoolsManager::Describe(Type<ObjectPoolsManager>& type) {
         .Field("currencyTextEffectPool", &ObjectPoolsManager::_currencyTextEffectPool)
         .Field("softCurrencyExplossionEffectPool", &ObjectPoolsManager::_softCurrencyExplossionEffectPool)
         .Field("hardCurrencyExplossionEffectPool", &ObjectPoolsManager::_hardCurrencyExplossionEffectPool)
-        .Field("sparksPool", &ObjectPoolsManager::_sparksPool);
+        .Field("sparksPool", &ObjectPoolsManager::_sparksPool)
+        .Field("upgradeGeneratorEffectPool", &ObjectPoolsManager::_upgradeGeneratorEffectPool);
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/objects/Singleton.h"
+#include "game/scene/floor_effects/UpgradeGeneratorEffect.h"
 #include "game/shell/effects/CurrencyExplossionEffect.h"
 #include "game/shell/effects/CurrencyTextEffect.h"
 #include "game/shell/effects/Spark.h"
@@ -20,12 +21,14 @@ public:
         return *_hardCurrencyExplossionEffectPool;
     }
     SparksPool& GetSparksPool() const { return *_sparksPool; }
+    UpgradeGeneratorEffectPool& GetUpgradeGeneratorEffectPool() const { return *_upgradeGeneratorEffectPool; }
 
 private:
     Handle<CurrencyTextEffectPool> _currencyTextEffectPool;
     Handle<CurrencyExplossionEffectPool> _softCurrencyExplossionEffectPool;
     Handle<CurrencyExplossionEffectPool> _hardCurrencyExplossionEffectPool;
     Handle<SparksPool> _sparksPool;
+    Handle<UpgradeGeneratorEffectPool> _upgradeGeneratorEffectPool;
 };
 
 }
