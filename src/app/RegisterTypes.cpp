@@ -14,6 +14,9 @@
 #include "game/shell/conditions/RegisterConditionGates.h"
 #include "game/shell/currency/RegisterCounters.h"
 #include "game/shell/effects/RegisterMoneyEffects.h"
+#include "game/shell/menu/RegisterMenu.h"
+#include "game/shell/busy/RegisterBusyOverlay.h"
+#include "game/shell/videos/RegisterVideos.h"
 #include "game/shell/support/RegisterSupport.h"
 #include "game/state/cards/RegisterCards.h"
 #include "game/state/daily/RegisterDaily.h"
@@ -68,6 +71,9 @@ void RegisterTypes() {
     RegisterTextHelpers();
     RegisterTower();
     RegisterExit();
+    RegisterMenu();
+    RegisterBusyOverlay();
+    RegisterVideos();
     RegisterCounters();
     RegisterMoneyEffects();
     RegisterConditionGates();

@@ -32,6 +32,8 @@ public:
     bool IsVisible() const { return _screen && _screen->IsVisible(); }
     /// Whether its screen was announced to the ViewManager and is still to open.
     bool WillBeShow() const { return ViewManager::IsAnnounced(_screen); }
+    /// Shows the screen with nothing handed to it, for a caller that does not know its class.
+    void Present();
     /// Hides the screen, if there is one.
     void Hide();
 
@@ -63,7 +65,6 @@ protected:
     TransientScreen& LoadScreen();
     /// The same, once a screen that was still hiding has been seen off.
     TransientScreen& LoadFreshScreen();
-    void Present();
 
 private:
     friend class TransientScreen;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace com::Ostavel::Mirefold {
+
+/// Makes the busy overlay known to content.
+void RegisterBusyOverlay();
+
+}

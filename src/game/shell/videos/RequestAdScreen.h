@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/localization/Term.h"
+#include "kit/screens/ViewOf.h"
+
+namespace com::Ostavel {
+class Graphic;
+class Text;
+}
+
+namespace com::Ostavel::Mirefold {
+
+class RequestAdView;
+
+/// Covers the game while an advert is fetched and played, and says so when none came.
+class RequestAdScreen : public ScreenOf<RequestAdView> {
+public:
+    static void Describe(Type<RequestAdScreen>& type);
+
+    /// Does nothing on the failure panel, which only its button closes.
+    void Hide() override;
+    void Back() override;
+
+    // The countdown, which appears once the wait has become a long one.
+    /// The end is on the real-time clock.
+    void StartAdRequest(double timeoutEndTime);
+    void EndTimeout();
+
+    // The failure panel.
+    void ShowRequestFail(Term failMessageTerm);
+    void HideRequestFail();
+
+private:
+    void PlayShow() override;
+    void PlayHide() override;
+    Routine CountDown(double endTime);
+
+    Handle<Node> _requestingAdPanel;
+    Handle<Graphic> _overlayImage;
+    Handle<Text> _timeoutText;
+    Handle<Node> _requestAdFailPanel;
+    Handle<Text> _failMessageText;
+    Handle<Node> _confirmButton;
+
+    bool _isFailVisible = false;
+    RoutineHandle _countdown;
+};
+
+/// Keeps the game silent for as long as its screen exists.
+class RequestAdView : public ViewOf<RequestAdScreen> {
+    void ShowStart() override;
+    void HideEnd() override;
+};
+
+}
