@@ -5,7 +5,6 @@
 #include "framework/core/update/UpdateManager.h"
 #include "framework/services/ads/AdsModule.h"
 #include "game/shell/videos/RequestAdScreen.h"
-#include "game/state/player/FtueStateController.h"
 #include "game/state/player/GameStateManager.h"
 #include "platform/device/Device.h"
 
@@ -67,7 +66,7 @@ void AdView::OnDestroy() {
 
 bool AdView::MayShowInterstitial() const {
     return Time::Real() - _interstitialTimer >= interstitialSpacing && !GameStateManager::NoAds() &&
-           FtueStateController::FinishedTutorial() && Device::IsInternetReachable();
+           Device::IsInternetReachable();
 }
 
 RequestAdScreen& AdView::Begin(std::string adKey, RewardedCallback callback) {
