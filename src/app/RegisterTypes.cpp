@@ -21,7 +21,10 @@
 #include "game/state/cards/RegisterCards.h"
 #include "game/state/daily/RegisterDaily.h"
 #include "game/state/player/GameStateManager.h"
+#include "game/state/objectives/RegisterObjectives.h"
+#include "game/state/player/RegisterGameState.h"
 #include "game/state/shop/RegisterShop.h"
+#include "game/state/special_event/RegisterSpecialEvent.h"
 #include "game/state/videos/VideoConditions.h"
 #include "kit/audio/RegisterAudio.h"
 #include "kit/buttons/RegisterButtons.h"
@@ -49,9 +52,12 @@ void RegisterTypes() {
     HalcyraFramework::RegisterInAppPurchases();
     HalcyraFramework::RegisterDeals();
     HalcyraFramework::RegisterPiggyBank();
+    RegisterGameState();
     RegisterCards();
     RegisterDaily();
     RegisterShop();
+    RegisterObjectives();
+    RegisterSpecialEvent();
     RegisterVideoConditions();
     HalcyraFramework::RegisterOutsideServices();
     RegisterAudio();

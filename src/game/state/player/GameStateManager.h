@@ -113,16 +113,21 @@ private:
 
     void StartFirstSession();
     void Merge(const GameStateSaveData& saved, double elapsed);
+    void CountSession();
     void PauseManager_OnPauseChange(bool pause);
 
     void FollowOwnedProducts();
     void CheckInAppPurchasesConnection();
     void CheckNonConsumablePurchases();
+    void CountPurchase();
 
+    // In GameStatistics.cpp.
     void CountProduction();
-    void CountPurchases();
     void CountActivities();
     void CountCards();
+    /// Adds 1 to `total`, and raises `onChange`, for each raise of `source`.
+    template <class... Args>
+    void Count(Event<Args...>& source, int& total, const Event<>& onChange);
 
     GameStateModule& _context;
 

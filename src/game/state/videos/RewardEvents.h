@@ -15,6 +15,8 @@ struct RewardEvents {
     static inline Event<> OnWatchVideoReward;
     /// The wheel starts to spin, with the prize it will stop on.
     static inline Event<IRewardController&> OnSpinWheelTakeReward;
+    /// The player has taken the special event's reward in its closing popup.
+    static inline Event<> OnSpecialEventEndTakeReward;
 };
 
 }
