@@ -1,0 +1,103 @@
+#include "StateTest.h"
+#include "game/state/cards/CardsModule.h"
+#include "game/state/objectives/ObjectivesModule.h"
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+class ObjectivesTest : public StateTest {
+protected:
+    static constexpr int All = 10;
+
+    static GeneratorObjectivesController& Chain(int index) {
+        return *Get<ObjectivesModule>().Controller().GetGeneratorObjectives().at(index);
+    }
+    static const Objective& At(int chain, int index) { return Chain(chain).Model().Objectives().at(index); }
+    static void LevelUpTo(int shop, int objective) { Shop(shop).SetLevel(At(shop, objective).RequiredGeneratorLevel()); }
+    static bool CanClaimSome() { return GeneratorObjectivesController::CanClaimSomeReward(); }
+};
+
+TEST_F(ObjectivesTest, RewardsAreClaimedInOrderAndOnlyOnce) {
+    const double gems = EarlierRun([&] {
+        Boot();
+        std::vector<bool> heard;
+        GeneratorObjectivesController::OnCanClaimSomeRewardChange.Subscribe(nullptr, [&](bool can) { heard.push_back(can); });
+        LevelUpTo(0, 1);
+        LevelUpTo(1, 0);
+        EXPECT_FALSE(CanClaimSome());
+        RunUntil([] { return Chain(1).CanClaimReward(); }, 1.5);
+
+        for (const int chain : {0, 0, 1}) {
+            EXPECT_TRUE(Chain(chain).CanClaimReward());
+            Chain(chain).ClaimReward();
+        }
+        EXPECT_THAT(heard, testing::ElementsAre(true, false));
+        return At(0, 0).CurrencyReward() + At(0, 1).CurrencyReward() + At(1, 0).CurrencyReward();
+    });
+    Boot();
+    EXPECT_EQ(Gems().Value(), gems);
+    EXPECT_FALSE(CanClaimSome());
+    EXPECT_EQ(Chain(0).CurrentObjectiveReward(), &At(0, 2));
+}
+
+TEST_F(ObjectivesTest, AWholeChainPaysItsPacksAndEnds) {
+    Boot();
+    LevelUpTo(0, Chain(0).Model().Count() - 1);
+    RunUntil(CanClaimSome);
+    while (Chain(0).CanClaimReward()) {
+        const bool isPack = Chain(0).CurrentObjectiveReward()->RewardType() == ERewardType::CardsPack;
+        OpenedPack opened;
+        Chain(0).ClaimReward(opened);
+        EXPECT_EQ(!opened.cards.empty(), isPack);
+    }
+    EXPECT_GT(Get<CardsModule>().Controller().TotalOwnedCards(), 0);
+    Reload();
+    EXPECT_FALSE(CanClaimSome());
+    EXPECT_EQ(Chain(0).CurrentObjectiveReward(), nullptr);
+}
+
+TEST_F(ObjectivesTest, TheLastChainNeedsEveryShopAndAPauseChecksAtOnce) {
+    Boot();
+    const auto level = At(All, 0).RequiredGeneratorLevel();
+    for (int shop = 1; shop < All; ++shop)
+        Shop(shop).SetLevel(level);
+    Away(0);
+    EXPECT_EQ(Chain(All).CurrentValue(), 9u);
+    EXPECT_EQ(Chain(All).ObjectiveValue(), 10u);
+    EXPECT_FALSE(Chain(All).CanClaimReward());
+
+    Shop(0).SetLevel(level);
+    Away(0);
+    EXPECT_EQ(ReadSave<ObjectivesSaveData>("ObjectivesModule_1.gd").GeneratorObjectiveData[All].CurrentObjectiveIndex, 0);
+}
+
+TEST_F(ObjectivesTest, LeavingTheSceneCancelsTheCheckAndTheCount) {
+    Boot();
+    LevelUpTo(0, 0);
+    RunUntil(CanClaimSome);
+    const Handle<GeneratorObjectivesController> pending = &Chain(1);
+    LevelUpTo(1, 0);
+    Get<ObjectivesModule>().Controller().Dispose();
+    GoTo("SpecialEventScene");
+    Away(0);
+    RunUntil([end = Time::Game() + 2] { return Time::Game() > end; });
+    EXPECT_EQ(pending->CurrentObjectiveIndex(), -1);
+    EXPECT_FALSE(CanClaimSome());
+
+    GoTo("GameScene");
+    Chain(0).ClaimReward();
+    EXPECT_TRUE(CanClaimSome());
+}
+
+TEST_F(ObjectivesTest, ClampsAShortSaveWithWildIndices) {
+    WriteSave("ObjectivesModule_1.gd", ObjectivesSaveData{{{-7, 999}, {999, 999}, {0, -9}}});
+    Boot();
+    EXPECT_EQ(Chain(0).CurrentObjectiveReward(), &At(0, 0));
+    EXPECT_EQ(Chain(0).CurrentObjectiveIndex(), Chain(0).Model().Count() - 1);
+    EXPECT_FALSE(Chain(1).CanClaimReward());
+    EXPECT_EQ(Chain(2).CurrentObjectiveIndex(), -1);
+    EXPECT_FALSE(Chain(All).CanClaimReward());
+}
+
+}
+}

@@ -1,0 +1,226 @@
+#include "StateTest.h"
+#include "framework/core/time/TimeHelper.h"
+#include "game/state/cards/CardsModule.h"
+#include "game/state/cards/packs/CardsPacksModule.h"
+#include "game/state/special_event/SpecialEventModule.h"
+#include "game/state/special_event/missions/EventMissionsModule.h"
+
+#include <set>
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+class SpecialEventTest : public StateTest {
+protected:
+    static constexpr auto File = "SpecialEventModule_Festival.gd";
+    static constexpr auto MissionsFile = "FestivalMissionsModule_1.gd";
+
+    void BootMarket() {
+        StartPlatform();
+        Ungate("SpecialEventSettings");
+        Boot();
+    }
+    void BootFestival() { Boot("SpecialEventScene"); }
+
+    static SpecialEventController& Festival() { return Get<SpecialEventModule>().Controller(); }
+    static EventMissionsController& Missions() { return Get<EventMissionsModule>().Controller(); }
+    static CardsController& Cards() { return Get<CardsModule>().Controller(); }
+    static CurrencyController& Moonstones() { return Get<CurrencyController>("SpecialEventHardCurrency"); }
+    static double Duration() { return Get<SpecialEventModule>().Settings().Duration(); }
+    static double Cooldown() { return Get<EventMissionsModule>().Settings().CooldownDuration(); }
+
+    /// Plays enough of everything to meet any set of missions.
+    void PlayOutTheSet() {
+        Coins().Add(1e30);
+        Coins().Sync();
+        for (int stall = 0; stall < 5; ++stall) {
+            BuildUpTo(stall, 4);
+            Shop(stall).SetLevel(Shop(stall).Level() + 200);
+        }
+        int recipes = 0;
+        Recipes().PurchaseAllAffordableImprovements(1e12, recipes);
+        Get<CardsPacksModule>().Open(Get<CardsPack>("FestivalChestWood"));
+
+        Moonstones().Add(100);
+        Moonstones().Sync();
+        Card& card = *Cards().GetCardByKey("Fizz");
+        card.SetQuantity(card.Quantity() + 50);
+        card.Upgrade();
+        card.Upgrade();
+
+        const auto game = std::make_shared<TapEvent>(Get<TapEventModel>("FestivalBoxingBag"), Get<TapEventsModule>());
+        for (int round = 0; round < 2; ++round) {
+            TapEvent::OnEventStart.Raise(*game);
+            for (int tap = 0; tap < 100; ++tap)
+                TapEvent::OnTap.Raise(*game);
+            TapEvent::OnEventEnd.Raise(*game);
+            TapEvent::OnEventGetReward.Raise(*game);
+        }
+    }
+};
+
+TEST_F(SpecialEventTest, RunsFromEntryToARewardThatIsPaidOnce) {
+    struct Winnings {
+        double moonstones;
+        int copies;
+    };
+    const auto won = EarlierRun([&] {
+        BootMarket();
+        EXPECT_TRUE(Festival().IsEventActive());
+        EXPECT_FALSE(Cards().GetCardByKey("Fizz")->Enabled());
+
+        GoTo("SpecialEventScene");
+        EXPECT_TRUE(State::IsSpecialEvent());
+        EXPECT_NEAR(Festival().TimeToEnd(), Duration(), 5);
+        EXPECT_EQ(Coins().Value(), Shop(0).UpgradeCost());
+        PlayOutTheSet();
+        const Winnings winnings{Moonstones().FrameCurrencyValue(), Cards().GetCardByKey("Fizz")->GetTotalQuantity()};
+
+        GoTo("GameScene");
+        EXPECT_FALSE(State::IsSpecialEvent());
+        EXPECT_FALSE(Festival().CanTakeReward());
+        EXPECT_EQ(State::TotalSoftCurrencyEarned(), 0);
+        GoTo("SpecialEventScene");
+        EXPECT_EQ(Moonstones().Value(), winnings.moonstones);
+        return winnings;
+    });
+    EarlierRun([&] {
+        BootMarket();
+        int ends = 0;
+        Festival().OnEnd.Subscribe(nullptr, [&] { ++ends; });
+        Away(Duration());
+        RunUntil([&] { return ends > 0; }, 2);
+        EXPECT_TRUE(Cards().GetCardByKey("Fizz")->Enabled());
+
+        Reload();
+        Festival().OnEnd.Subscribe(nullptr, [&] { ++ends; });
+        RunUntil([end = Time::Game() + 3] { return Time::Game() > end; });
+        EXPECT_EQ(ends, 1);
+        EXPECT_TRUE(Festival().CanTakeReward());
+        Festival().TakeReward();
+    });
+    BootMarket();
+    EXPECT_FALSE(Festival().CanTakeReward());
+    EXPECT_FALSE(Festival().IsEventActive());
+    EXPECT_EQ(Gems().Value(), won.moonstones);
+    EXPECT_EQ(Cards().GetCardByKey("Fizz")->GetTotalQuantity(), won.copies);
+}
+
+TEST_F(SpecialEventTest, PaysTheRestWhenACardHasNoTwin) {
+    SpecialEventSaveData saved{1, 7, {{}, {}}, true};
+    saved.CardsReward[0].key = "Nobody";
+    saved.CardsReward[1].key = "Rumble";
+    saved.CardsReward[1].level = 1;
+    WriteSave(File, saved);
+    BootMarket();
+    Festival().TakeReward();
+    EXPECT_EQ(Gems().FrameCurrencyValue(), 7);
+    EXPECT_TRUE(Cards().GetCardByKey("Rumble")->IsOwned());
+    EXPECT_EQ(CountLogged("Nobody"), 1);
+}
+
+TEST_F(SpecialEventTest, AnnouncesTheBeginningOfAWindowStillToCome) {
+    StartPlatform();
+    const auto begin = TimeHelper::GetDateTime().AddSeconds(Hour).ToIso();
+    InfoOf<SpecialEventSettings>().Read(&Get<SpecialEventSettings>("SpecialEventSettings"),
+                                        Yaml::Parse("{startEventMode: OnBeginDate, begin: " + begin + "}", "test"), {});
+    BootMarket();
+    EXPECT_FALSE(Festival().IsEventActive());
+    bool hasBegun = false;
+    Festival().OnBegin.Subscribe(nullptr, [&] { hasBegun = true; });
+    Away(Hour);
+    RunUntil([&] { return hasBegun; }, 2);
+    EXPECT_TRUE(Festival().IsEventActive());
+}
+
+TEST_F(SpecialEventTest, ItsVersionNameBeginsTheFestivalsFilesAndNoOthers) {
+    const auto saves = [&] {
+        std::set<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator(dataFolder)) {
+            if (file.path().extension() == ".gd")
+                names.insert(file.path().filename());
+        }
+        return names;
+    };
+    BootMarket();
+    Away(0);
+    const auto markets = saves();
+    GoTo("SpecialEventScene");
+    PlayOutTheSet();
+    Away(0);
+    Festival().DeleteSpecialEventFiles();
+    EXPECT_THAT(saves(), testing::IsSupersetOf(markets));
+    EXPECT_THAT(saves(), testing::Each(testing::Not(testing::StartsWith("Festival"))));
+}
+
+TEST_F(SpecialEventTest, EachSetOfMissionsPaysOnceWithACooldownBetween) {
+    BootFestival();
+    for (int set = 0; set < 3; ++set) {
+        EXPECT_GT(Missions().MissionsLeft(), 0);
+        for (const auto& mission : Missions().CurrentMissions())
+            EXPECT_THAT(mission->CompleteConditionController().Description(), testing::Not(testing::IsEmpty()));
+        Missions().TakeReward();
+        ASSERT_EQ(Missions().CurrentMissionsSetIndex(), set);
+
+        PlayOutTheSet();
+        Reload();
+        ASSERT_TRUE(Missions().CanTakeReward());
+        const EventMissionsSetModel& model = *Missions().CurrentMissionsSet();
+        const double before = Moonstones().FrameCurrencyValue();
+        OpenedPack opened;
+        Missions().TakeReward(opened);
+        EXPECT_EQ(opened.cards.empty(), model.RewardType() == ERewardType::Currency);
+        Missions().TakeReward(opened);
+        EXPECT_FALSE(opened.controller);
+        EXPECT_EQ(Moonstones().FrameCurrencyValue(), before + model.CurrencyReward());
+        ASSERT_EQ(Missions().CurrentMissionsSetIndex(), set + 1);
+
+        EXPECT_EQ(Missions().IsCooldownActive(), set < 2);
+        Away(Cooldown());
+        RunUntil([] { return !Missions().IsCooldownActive(); }, 3);
+    }
+    Reload();
+    EXPECT_TRUE(Missions().AllMissionsSetsCompleted());
+    EXPECT_FALSE(Missions().CanTakeReward());
+}
+
+TEST_F(SpecialEventTest, ACooldownRunsOverRestartsButNotInTheMarket) {
+    EarlierRun([&] {
+        BootFestival();
+        PlayOutTheSet();
+        Missions().TakeReward();
+        const Handle<EventMissionsController> left = &Missions();
+        GoTo("GameScene");
+        left->TestNextMissionTime(1);
+        RunUntil([end = Time::Game() + 3] { return Time::Game() > end; });
+        EXPECT_TRUE(left->IsCooldownActive());
+        left->TestNextMissionTime(static_cast<int>(Hour));
+    });
+    Away(Hour / 2);
+    EarlierRun([&] {
+        BootFestival();
+        EXPECT_NEAR(Missions().NextMissionTimeLeft(), Hour / 2, 10);
+        EXPECT_TRUE(Missions().CurrentMissions().empty());
+    });
+    Away(Hour);
+    BootFestival();
+    EXPECT_FALSE(Missions().IsCooldownActive());
+    EXPECT_EQ(Missions().CurrentMissions().at(0)->Model().Key(), "StockSweets");
+}
+
+TEST_F(SpecialEventTest, RestoresWhatIsValidOfDamagedMissions) {
+    using Saved = std::vector<EventMissionData>;
+    const auto leftAfterLoading = [&](int set, Saved missions) {
+        WriteSave(MissionsFile, EventMissionsSaveData{set, 0, missions});
+        return EarlierRun([&] {
+            BootFestival();
+            return Missions().MissionsLeft();
+        });
+    };
+    EXPECT_EQ(leftAfterLoading(-3, {{"LearnRecipes", 3, 3}}), 3);
+    EXPECT_EQ(leftAfterLoading(0, {{"LearnRecipes", 3, 3}, {"Unknown", 1, 0}}), 4);
+    EXPECT_EQ(leftAfterLoading(99, {}), 0);
+}
+
+}
+}
