@@ -5,9 +5,11 @@
 #include "game/state/special_event/SpecialEventController.h"
 #include "game/state/special_event/SpecialEventSettings.h"
 
-namespace com::Ostavel::Mirefold {
-
+namespace com::Ostavel::HalcyraFramework::inline Badges {
 class BadgesModule;
+}
+
+namespace com::Ostavel::Mirefold {
 
 /// The only channel between the event's scene and the main one.
 struct SpecialEventSaveData {
