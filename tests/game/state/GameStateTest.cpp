@@ -83,9 +83,8 @@ TEST_F(GameStateTest, UpgradesTheOldFileWithItsStatistics) {
     EXPECT_EQ(ReadFile("GameStateModule_v2.gd.bak"), old);
     EXPECT_EQ(State::SessionsCount(), 1);
     EXPECT_EQ(Step(), GuidedChallenge_2_Show);
-    EXPECT_THAT((std::vector<double>{
-                    1. * State::TotalRewardedAdsCompleted(), State::TotalSoftCurrencyEarned(), State::MaxSoftCurrency(),
-                    1. * State::MaxAllGeneratorsLevel()}),
+    EXPECT_THAT((std::vector<double>{1. * State::TotalRewardedAdsCompleted(), State::TotalSoftCurrencyEarned(),
+                                     State::MaxSoftCurrency(), 1. * State::MaxAllGeneratorsLevel()}),
                 testing::ElementsAre(2, 3e9, 5e8, 6));
     EXPECT_THAT((std::vector{State::TotalImproveGeneratorsPurchased(), State::TotalDynamicInteractiveElementsTouched(),
                              State::TotalTemporaryBoostAdded(), State::TotalWheelSpined(),
@@ -162,9 +161,12 @@ TEST_F(GameStateTest, DayConditionsCompareTheDaysPlayed) {
     WriteSave(File, GameStateSaveData{.SaveTimestamp = TimeHelper::GetTimestamp(),
                                       .RetentionStats = GameRetentionStatsData{.DaysPlayed = 3}});
     Boot();
-    for (const auto& [condition, days, expected] : std::initializer_list<std::tuple<const char*, int, bool>>{
-             {"DaysPlayed", 3, true}, {"DaysPlayed", 4, false}, {"DaysPlayed", -1, true},
-             {"ExactDaysPlayed", 3, true}, {"ExactDaysPlayed", 2, false}}) {
+    for (const auto& [condition, days, expected] :
+         std::initializer_list<std::tuple<const char*, int, bool>>{{"DaysPlayed", 3, true},
+                                                                   {"DaysPlayed", 4, false},
+                                                                   {"DaysPlayed", -1, true},
+                                                                   {"ExactDaysPlayed", 3, true},
+                                                                   {"ExactDaysPlayed", 2, false}}) {
         const auto yaml = fmt::format("{}Condition: {{gameStateModule: GameStateModule, days: {}}}", condition, days);
         const auto authored = Read<std::shared_ptr<ICondition>>(Yaml::Parse(yaml, "test"));
         EXPECT_EQ(ConditionConfig(authored.get()).Get()->GetController()->Start(), expected) << yaml;

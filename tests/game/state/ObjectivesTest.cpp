@@ -13,7 +13,9 @@ protected:
         return *Get<ObjectivesModule>().Controller().GetGeneratorObjectives().at(index);
     }
     static const Objective& At(int chain, int index) { return Chain(chain).Model().Objectives().at(index); }
-    static void LevelUpTo(int shop, int objective) { Shop(shop).SetLevel(At(shop, objective).RequiredGeneratorLevel()); }
+    static void LevelUpTo(int shop, int objective) {
+        Shop(shop).SetLevel(At(shop, objective).RequiredGeneratorLevel());
+    }
     static bool CanClaimSome() { return GeneratorObjectivesController::CanClaimSomeReward(); }
 };
 
@@ -21,7 +23,8 @@ TEST_F(ObjectivesTest, RewardsAreClaimedInOrderAndOnlyOnce) {
     const double gems = EarlierRun([&] {
         Boot();
         std::vector<bool> heard;
-        GeneratorObjectivesController::OnCanClaimSomeRewardChange.Subscribe(nullptr, [&](bool can) { heard.push_back(can); });
+        GeneratorObjectivesController::OnCanClaimSomeRewardChange.Subscribe(nullptr,
+                                                                            [&](bool can) { heard.push_back(can); });
         LevelUpTo(0, 1);
         LevelUpTo(1, 0);
         EXPECT_FALSE(CanClaimSome());
@@ -68,7 +71,8 @@ TEST_F(ObjectivesTest, TheLastChainNeedsEveryShopAndAPauseChecksAtOnce) {
 
     Shop(0).SetLevel(level);
     Away(0);
-    EXPECT_EQ(ReadSave<ObjectivesSaveData>("ObjectivesModule_1.gd").GeneratorObjectiveData[All].CurrentObjectiveIndex, 0);
+    EXPECT_EQ(ReadSave<ObjectivesSaveData>("ObjectivesModule_1.gd").GeneratorObjectiveData[All].CurrentObjectiveIndex,
+              0);
 }
 
 TEST_F(ObjectivesTest, LeavingTheSceneCancelsTheCheckAndTheCount) {

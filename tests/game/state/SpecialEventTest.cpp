@@ -48,13 +48,11 @@ protected:
         card.Upgrade();
         card.Upgrade();
 
-        const auto game = std::make_shared<TapEvent>(Get<TapEventModel>("FestivalBoxingBag"), Get<TapEventsModule>());
         for (int round = 0; round < 2; ++round) {
-            TapEvent::OnEventStart.Raise(*game);
+            TapEvent game(Get<TapEventModel>("FestivalBoxingBag"), Get<TapEventsModule>());
             for (int tap = 0; tap < 100; ++tap)
-                TapEvent::OnTap.Raise(*game);
-            TapEvent::OnEventEnd.Raise(*game);
-            TapEvent::OnEventGetReward.Raise(*game);
+                game.Tap();
+            TapEvent::OnEventEnd.Raise(game);
         }
     }
 };
@@ -120,11 +118,11 @@ TEST_F(SpecialEventTest, PaysTheRestWhenACardHasNoTwin) {
 }
 
 TEST_F(SpecialEventTest, AnnouncesTheBeginningOfAWindowStillToCome) {
-    StartPlatform();
-    const auto begin = TimeHelper::GetDateTime().AddSeconds(Hour).ToIso();
-    InfoOf<SpecialEventSettings>().Read(&Get<SpecialEventSettings>("SpecialEventSettings"),
-                                        Yaml::Parse("{startEventMode: OnBeginDate, begin: " + begin + "}", "test"), {});
-    BootMarket();
+    BootWith(fmt::format(R"(
+TestSceneModules: {{ModulesManager: {{modules: [LaterEvent]}}}}
+LaterDates: {{use: FestivalDates, SpecialEventSettings: {{startEventMode: OnBeginDate, begin: "{}"}}}}
+LaterEvent: {{use: SpecialEventModule, SpecialEventModule: {{settings: LaterDates}}}})",
+                         TimeHelper::GetDateTime().AddSeconds(Hour).ToIso()));
     EXPECT_FALSE(Festival().IsEventActive());
     bool hasBegun = false;
     Festival().OnBegin.Subscribe(nullptr, [&] { hasBegun = true; });

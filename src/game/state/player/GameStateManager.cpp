@@ -83,7 +83,30 @@ void GameStateManager::Init() {
 
 void GameStateManager::Dispose() {
     Renew();
-    for (EventBase* event : std::initializer_list<EventBase*>{&OnSessionChange, &OnDaysPlayedChange, &OnTutorialActiveChange, &OnNoAdsChange, &OnBecomePayer, &OnPlaySpecialEvent, &OnRedeemSpecialEvent, &OnMaxAllGeneratorsLevelChange, &OnMaxSoftCurrencyChange, &OnTotalImproveGeneratorsPurchasedChange, &OnTotalTemporaryBoostAddedChange, &OnTotalDynamicInteractiveElementsTouchedChange, &OnTotalWheelSpinedChange, &OnTotalDailyMissionsRewardTakenChange, &OnTotalRewardedAdsChange, &OnTotalCommonCardsUpgradedChange, &OnTotalRareCardsUpgradedChange, &OnTotalEpicCardsUpgradedChange, &OnTotalLegendaryCardsUpgradedChange, &OnTotalWoodChestOpenedChange, &OnTotalSilverChestOpenedChange, &OnTotalGoldChestOpenedChange, &OnTotalEpicChestOpenedChange, &OnTotalLegendaryChestOpenedChange})
+    for (EventBase* event : std::initializer_list<EventBase*>{&OnSessionChange,
+                                                              &OnDaysPlayedChange,
+                                                              &OnTutorialActiveChange,
+                                                              &OnNoAdsChange,
+                                                              &OnBecomePayer,
+                                                              &OnPlaySpecialEvent,
+                                                              &OnRedeemSpecialEvent,
+                                                              &OnMaxAllGeneratorsLevelChange,
+                                                              &OnMaxSoftCurrencyChange,
+                                                              &OnTotalImproveGeneratorsPurchasedChange,
+                                                              &OnTotalTemporaryBoostAddedChange,
+                                                              &OnTotalDynamicInteractiveElementsTouchedChange,
+                                                              &OnTotalWheelSpinedChange,
+                                                              &OnTotalDailyMissionsRewardTakenChange,
+                                                              &OnTotalRewardedAdsChange,
+                                                              &OnTotalCommonCardsUpgradedChange,
+                                                              &OnTotalRareCardsUpgradedChange,
+                                                              &OnTotalEpicCardsUpgradedChange,
+                                                              &OnTotalLegendaryCardsUpgradedChange,
+                                                              &OnTotalWoodChestOpenedChange,
+                                                              &OnTotalSilverChestOpenedChange,
+                                                              &OnTotalGoldChestOpenedChange,
+                                                              &OnTotalEpicChestOpenedChange,
+                                                              &OnTotalLegendaryChestOpenedChange})
         event->Clear();
 }
 

@@ -21,13 +21,12 @@ struct GameStateSaveData_v2 {
     GameCardsStatsData cards;
 
     auto Fields() {
-        return std::tuple_cat(std::tie(SaveTimestamp, IsFirstSession, general.TotalRewardedAdsCompleted,
-                                       general.TotalSoftCurrencyEarned, CurrentFirstTimeFlowStep,
-                                       general.MaxSoftCurrency, general.MaxAllGeneratorsLevel,
-                                       general.TotalImproveGeneratorsPurchased,
-                                       general.TotalDynamicInteractiveElementsTouched, general.TotalTemporaryBoostAdded,
-                                       general.TotalWheelSpined, general.TotalDailyMissionsRewardTaken),
-                              cards.Fields());
+        return std::tuple_cat(
+            std::tie(SaveTimestamp, IsFirstSession, general.TotalRewardedAdsCompleted, general.TotalSoftCurrencyEarned,
+                     CurrentFirstTimeFlowStep, general.MaxSoftCurrency, general.MaxAllGeneratorsLevel,
+                     general.TotalImproveGeneratorsPurchased, general.TotalDynamicInteractiveElementsTouched,
+                     general.TotalTemporaryBoostAdded, general.TotalWheelSpined, general.TotalDailyMissionsRewardTaken),
+            cards.Fields());
     }
 };
 

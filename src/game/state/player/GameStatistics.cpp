@@ -69,7 +69,8 @@ void GameStateManager::CountProduction() {
     }
 
     if (TemporaryBoostModule* boost = _context.TemporaryBoost())
-        Count(boost->Controller().OnActiveBoostAdded, _general.TotalTemporaryBoostAdded, OnTotalTemporaryBoostAddedChange);
+        Count(boost->Controller().OnActiveBoostAdded, _general.TotalTemporaryBoostAdded,
+              OnTotalTemporaryBoostAddedChange);
 }
 
 void GameStateManager::CountActivities() {

@@ -26,7 +26,9 @@ using SpecialEventPersistenceManager = PersistenceManager<SpecialEventModule, Sp
 
 /// A time-limited side game in a scene of its own. Each play scene lists one of these, with its own cards and economy;
 /// the two share a key, and so a save file. It comes after the game state.
-class SpecialEventModule final : public ControlledModule<SpecialEventSettings, SpecialEventPersistenceManager, SpecialEventController>, public ISpecialEventSchedule {
+class SpecialEventModule final
+    : public ControlledModule<SpecialEventSettings, SpecialEventPersistenceManager, SpecialEventController>,
+      public ISpecialEventSchedule {
 public:
     static void Describe(Type<SpecialEventModule>& type);
 

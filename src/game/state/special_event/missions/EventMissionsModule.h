@@ -18,7 +18,8 @@ struct EventMissionsSaveData {
 using EventMissionsPersistenceManager = PersistenceManager<EventMissionsModule, EventMissionsSaveData>;
 
 /// The special event's missions. It comes after every module that their conditions name.
-class EventMissionsModule final : public ControlledModule<EventMissionsSettings, EventMissionsPersistenceManager, EventMissionsController> {
+class EventMissionsModule final
+    : public ControlledModule<EventMissionsSettings, EventMissionsPersistenceManager, EventMissionsController> {
 public:
     static void Describe(Type<EventMissionsModule>& type);
 
