@@ -4,8 +4,10 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scenes.h"
 #include "framework/core/log/Log.h"
+#include "framework/core/modules/ModulesManager.h"
 #include "framework/core/scenes/ScenesManager.h"
 #include "framework/production/economy/EconomyModule.h"
+#include "framework/production/generators/GeneratorsModule.h"
 #include "framework/services/SimulatedProviders.h"
 #include "platform/device/Preferences.h"
 
@@ -35,8 +37,19 @@ void Grant(const std::string& key, double amount) {
         counter->Add(amount);
 }
 
+/// A new game begins with no coins and no shop to earn them.
+void GrantFirstShopsPrice() {
+    using namespace HalcyraFramework;
+    const auto* shops = ModulesManager::Get<GeneratorsModule>();
+    if (!shops || shops->Controller().TotalPowerPerSecond() > 0)
+        return;
+    const CurrencyController& coins = *shops->PurchaseCurrency();
+    Grant(coins.Key(), std::max(shops->Controller().Generators().front()->UpgradeCost() - coins.Value(), 0.0));
+}
+
 Routine GrantOnceLoaded(std::vector<std::pair<std::string, double>> grants) {
     co_await Until([] { return HalcyraFramework::ScenesManager::IsActive(); });
+    GrantFirstShopsPrice();
     for (const auto& [key, amount] : grants)
         Grant(key, amount);
 }
@@ -54,8 +67,7 @@ Game::Game(const LaunchOptions& options, const Clock& clock) : _engine(clock) {
     if (const auto fixtures = Content::DataFolder() / "fixtures"; !options.scene.empty() && exists(fixtures))
         Content::Mount(fixtures);
     Scenes::LoadNow(options.scene.empty() ? bootScene : options.scene);
-    if (!options.grants.empty())
-        Routines::Run(nullptr, GrantOnceLoaded(options.grants));
+    Routines::Run(nullptr, GrantOnceLoaded(options.grants));
 }
 
 }

@@ -5,6 +5,7 @@
 #include "framework/production/generators/GeneratorModel.h"
 #include "game/scene/tower/GeneratorsView.h"
 #include "game/scene/tower/OpenedGeneratorPanel.h"
+#include "game/state/cards/CardsModule.h"
 #include "kit/buttons/Button.h"
 
 namespace com::Ostavel::Mirefold {
@@ -19,6 +20,7 @@ void GeneratorInfoButton::Describe(Type<GeneratorInfoButton>& type) {
 
 void GeneratorInfoButton::Init(OpenedGeneratorPanel& panel) {
     _openedGeneratorPanel = &panel;
+    CountCards();
     ApplyPermission();
     panel.Context().OnCanShowInfoChange.Subscribe(this, &GeneratorInfoButton::ApplyPermission);
 }
@@ -30,6 +32,24 @@ void GeneratorInfoButton::ShowInfo() {
 
 Button& GeneratorInfoButton::ShowInfoButton() const {
     return *_showInfoButton;
+}
+
+void GeneratorInfoButton::CountCards() {
+    const CardsManager& cards = _openedGeneratorPanel->Context().GetCardsModule().Manager();
+    for (const auto& [rarity, models] :
+         cards.GetUnlockedCardsWithTarget(_openedGeneratorPanel->GetGenerator().Index())) {
+        for (const CardModel* model : models) {
+            if (Card& card = *model->Controller(); card.Level() != 0)
+                ++_countActiveCards;
+            else
+                card.OnLevelChange.SubscribeOnce(this, &GeneratorInfoButton::Card_OnFirstLevel);
+        }
+    }
+}
+
+void GeneratorInfoButton::Card_OnFirstLevel() {
+    ++_countActiveCards;
+    ShowCardsState();
 }
 
 void GeneratorInfoButton::ApplyPermission() {

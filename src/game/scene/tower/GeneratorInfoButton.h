@@ -22,6 +22,8 @@ public:
     Button& ShowInfoButton() const;
 
 private:
+    void CountCards();
+    void Card_OnFirstLevel();
     void ApplyPermission();
     void ShowCardsState();
 

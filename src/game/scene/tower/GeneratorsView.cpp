@@ -11,6 +11,7 @@
 #include "game/scene/walkers/WalkerCharactersSpawner.h"
 #include "game/shell/audio/GameAudioController.h"
 #include "game/shell/currency/EconomyView.h"
+#include "game/state/cards/CardsModule.h"
 #include "kit/cameras/ParallaxManager.h"
 #include "kit/cameras/VerticalDraggableCamera.h"
 #include "kit/screens/ViewManager.h"
@@ -28,6 +29,7 @@ void GeneratorsView::Describe(Type<GeneratorsView>& type) {
         .Field("expandGeneratorsModule", &GeneratorsView::_expandGeneratorsModule)
         .Field("improveGeneratorsModule", &GeneratorsView::_improveGeneratorsModule)
         .Field("prestigeLocationsModule", &GeneratorsView::_prestigeLocationsModule)
+        .Field("cardsModule", &GeneratorsView::_cardsModule)
         .FromScene("economyView", &GeneratorsView::_economyView)
         .Field("charactersManager", &GeneratorsView::_charactersManager)
         .Field("bubbleManager", &GeneratorsView::_bubbleManager)

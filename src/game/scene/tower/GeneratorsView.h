@@ -19,6 +19,7 @@ class VerticalDraggableCamera;
 namespace com::Ostavel::Mirefold {
 
 class BubbleManager;
+class CardsModule;
 class EconomyView;
 class ExpandGeneratorsCharactersManager;
 class GeneratorPanel;
@@ -47,6 +48,7 @@ public:
     GeneratorsExpansionsModule& ExpandGeneratorsModule() const { return *_expandGeneratorsModule; }
     GeneralImprovementsModule& ImproveGeneratorsModule() const { return *_improveGeneratorsModule; }
     PrestigeLocationsModule& GetPrestigeLocationsModule() const { return *_prestigeLocationsModule; }
+    CardsModule& GetCardsModule() const { return *_cardsModule; }
     const Location& CurrentLocation() const { return *_prestigeLocationsModule->Manager().CurrentLocation(); }
 
     // Money.
@@ -89,6 +91,7 @@ private:
     GeneratorsExpansionsModule* _expandGeneratorsModule = nullptr;
     GeneralImprovementsModule* _improveGeneratorsModule = nullptr;
     PrestigeLocationsModule* _prestigeLocationsModule = nullptr;
+    CardsModule* _cardsModule = nullptr;
     Handle<EconomyView> _economyView;
     Handle<ExpandGeneratorsCharactersManager> _charactersManager;
     BubbleManager* _bubbleManager = nullptr;

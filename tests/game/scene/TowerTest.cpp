@@ -1,0 +1,232 @@
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "framework/production/generators/GeneratorsModule.h"
+#include "game/scene/bubbles/Bubble.h"
+#include "game/scene/bubbles/BubbleController.h"
+#include "game/scene/expansion/ExpandGeneratorScreen.h"
+#include "game/scene/expansion/ShopPreview.h"
+#include "game/scene/floor_effects/UpgradeGeneratorEffect.h"
+#include "game/scene/tower/ClosedGeneratorPanel.h"
+#include "game/scene/tower/GeneratorPanel.h"
+#include "game/scene/tower/GeneratorsView.h"
+#include "game/scene/tower/LevelsUpgrade.h"
+#include "game/scene/tower/OpenedGeneratorPanel.h"
+#include "game/scene/walkers/WalkerCharacter.h"
+#include "game/scene/walkers/WalkerCharactersSpawner.h"
+#include "game/screens/exit/ConfirmExitScreen.h"
+#include "game/state/cards/CardsModule.h"
+#include "kit/buttons/Button.h"
+#include "support/GameTest.h"
+
+namespace com::Ostavel::Mirefold {
+
+class TowerTest : public GameTest {
+protected:
+    void Start() {
+        BootWholeGame();
+        tower = Scenes::Find<GeneratorsView>();
+    }
+    /// With the bakery open at a level, and no coins.
+    void StartWithBakery(std::uint32_t level) {
+        Start();
+        SetCoins(Shop().UpgradeCost());
+        Content<ClosedGeneratorPanel>().Purchase();
+        Shop().SetLevel(level);
+        RunSeconds(0.5);
+    }
+
+    void SetCoins(double amount) {
+        CurrencyView& counter = tower->PurchaseCurrencyView();
+        counter.Currency().Set(amount);
+        counter.Currency().Sync();
+        counter.Init();
+    }
+
+    Generator& Shop(int index = 0) const { return tower->GeneratorsPanels()[index]->GetGenerator(); }
+    template <class Panel = OpenedGeneratorPanel>
+    Panel& Content(int index = 0) const {
+        return dynamic_cast<Panel&>(tower->GeneratorsPanels()[index]->CurrentPanel());
+    }
+    template <class T>
+    T& Part(const std::string& path, int index = 0) const {
+        return *Content<FloorContent>(index).GetNode().Find("Canvas/" + path)->Get<T>();
+    }
+    template <class T>
+    std::vector<T*> Showing() const {
+        std::vector<T*> all = tower->GetNode().GetAllInChildren<T>();
+        std::erase_if(all, [](T* one) { return !one->IsActiveInHierarchy(); });
+        return all;
+    }
+
+    GeneratorsView* tower = nullptr;
+};
+
+TEST_F(TowerTest, APurchaseNeedsTheCounterToCoverItAndTellsWhatIsMissing) {
+    StartWithBakery(1);
+    double missing = 0;
+    tower->OnNotEnoughCurrency.Subscribe(tower, [&](double amount) { missing = amount; });
+    const double cost = Shop().UpgradeCost();
+    SetCoins(cost - 2);
+    EXPECT_FALSE(Content().UpgradeButton().Enabled());
+    Content().Upgrade();
+    EXPECT_EQ(Shop().Level(), 1);
+    EXPECT_DOUBLE_EQ(missing, 2);
+
+    SetCoins(cost);
+    EXPECT_TRUE(Content().UpgradeButton().Enabled());
+    Content().Upgrade();
+    EXPECT_EQ(Shop().Level(), 2);
+    EXPECT_EQ(tower->PurchaseCurrencyView().GetAvailableValue(), 0);
+    EXPECT_EQ(Showing<UpgradeGeneratorEffect>().size(), 4);
+}
+
+TEST_F(TowerTest, BothContentsFollowADiscount) {
+    StartWithBakery(1);
+    for (const auto& [index, button] : {std::pair{0, std::string("Upgrade")}, {1, "Purchase"}}) {
+        SetCoins(Shop(index).UpgradeCost() * 0.75);
+        const std::string fullPrice = Part<Text>(button + "/Face/Price", index).GetText();
+        EXPECT_FALSE(Part<Button>(button, index).Enabled());
+        Shop(index).ImproveUpgradeCostMultiplier(0.5f, false);
+        EXPECT_NE(Part<Text>(button + "/Face/Price", index).GetText(), fullPrice);
+        EXPECT_TRUE(Part<Button>(button, index).Enabled());
+    }
+}
+
+TEST_F(TowerTest, TheLevelBarIsFullOneLevelBeforeItsMilestone) {
+    StartWithBakery(1);
+    const std::uint32_t milestone = Shop().NextPowerMultiplier().level;
+    Shop().SetLevel(milestone - 2);
+    EXPECT_FLOAT_EQ(Part<Slider>("Level").Value(), (milestone - 2.0f) / (milestone - 1.0f));
+    EXPECT_FALSE(Part<Image>("Level/Completed").IsActiveSelf());
+    EXPECT_FALSE(Part<Button>("Boost").IsActiveSelf());
+
+    Shop().SetLevel(milestone - 1);
+    EXPECT_TRUE(Part<Image>("Level/Completed").IsActiveSelf());
+    EXPECT_TRUE(Part<Button>("Boost").IsActiveSelf());
+    EXPECT_FALSE(Part<Button>("Upgrade").IsActiveSelf());
+}
+
+TEST_F(TowerTest, TheGlobalBarIgnoresATableThatHasRunOut) {
+    Start();
+    const GeneratorsSettings& settings = tower->GetGeneratorsModule().Settings();
+    const std::uint32_t lastRate = settings.RateMilestones().UpTo(NoMilestone).level;
+    const std::uint32_t nextPower = settings.PowerMilestones().LevelAbove(lastRate);
+    for (const auto& floor : tower->GeneratorsPanels())
+        floor->GetGenerator().SetLevel(lastRate);
+    Shop().SetLevel(nextPower);
+
+    Node& bar = *tower->GetNode().Find("Bedrock/Canvas/GlobalBoost");
+    EXPECT_NE(bar.Find("Info")->Get<Text>()->GetText().find(std::to_string(nextPower)), std::string::npos);
+    EXPECT_EQ(bar.Find("Bar")->Get<Slider>()->Value(), 1);
+}
+
+TEST_F(TowerTest, ThePopupPreviewsTheNextExpansionAndBuildsItOnce) {
+    StartWithBakery(100);
+    GeneratorExpansionsController& track = Content().ExpandGenerator();
+    ASSERT_GT(track.AllowedExpansionIndex(), 1);
+    Content().ShowExpandPanel();
+    RunSeconds(0.6);
+    std::set<std::string> pictured;
+    for (const auto* picture : Showing<ExpansionLevelVisible>())
+        pictured.insert(picture->GetNode().Get<Image>()->GetSprite()->AssetName());
+    EXPECT_TRUE(pictured.contains(Get<Sprite>("bakery/keeper-head").AssetName()));
+    EXPECT_FALSE(pictured.contains(Get<Sprite>("bakery/pie-shelf").AssetName()));
+
+    ExpandGeneratorScreen& popup = *Showing<ExpandGeneratorScreen>().at(0);
+    popup.Expand();
+    popup.Expand();
+    RunSeconds(2);
+    EXPECT_EQ(track.CurrentExpansionIndex(), 1);
+    EXPECT_TRUE(track.GetNode().Find("Keeper")->IsActiveSelf());
+    EXPECT_FALSE(track.GetNode().Find("PieShelf")->IsActiveSelf());
+    EXPECT_TRUE(Part<Button>("Expand").IsActiveSelf());
+
+    Content().ShowExpandPanel();
+    ExpandGeneratorScreen& closing = *Showing<ExpandGeneratorScreen>().at(0);
+    closing.Hide();
+    closing.Expand();
+    RunSeconds(2);
+    EXPECT_EQ(track.CurrentExpansionIndex(), 1);
+}
+
+TEST_F(TowerTest, TheCounterAgreesWithTheBalanceAfterTimeAway) {
+    EarlierRun([&] {
+        StartWithBakery(300);
+        Content().Expand();
+    });
+    Away(30);
+    Start();
+    RunSeconds(2);
+    const CurrencyView& counter = tower->PurchaseCurrencyView();
+    EXPECT_GT(counter.CurrencyValue(), 25 * Shop().PowerPerSecond());
+    EXPECT_DOUBLE_EQ(counter.CurrencyValue(), counter.Currency().Value());
+}
+
+TEST_F(TowerTest, TheSelectorFollowsTheBalanceOnlyOnNextAndMax) {
+    StartWithBakery(7);
+    LevelsUpgrade& selector = *Scenes::Find<LevelsUpgrade>();
+    const auto nextSetting = [&] {
+        selector.NextLevelsUpgrade();
+        SetCoins(0);
+        const std::uint32_t whenPoor = Shop().NextUpgradeLevels();
+        SetCoins(1e5);
+        return std::pair<int, int>(whenPoor, Shop().NextUpgradeLevels());
+    };
+    EXPECT_EQ(nextSetting(), std::pair(10, 10));
+    EXPECT_EQ(nextSetting(), std::pair(100, 100));
+    EXPECT_EQ(nextSetting(), (std::pair<int, int>(1, Shop().NextPowerMultiplier().level - 7)));
+    EXPECT_EQ(nextSetting(), (std::pair<int, int>(1, Shop().GetMaxUpgradeLevels(1e5))));
+    EXPECT_EQ(nextSetting(), std::pair(1, 1));
+}
+
+TEST_F(TowerTest, ARecipesCustomerWaitsUntilNoScreenCoversTheTower) {
+    StartWithBakery(1);
+    const size_t before = Showing<WalkerCharacter>().size();
+    ConfirmExitView& cover = *Scenes::Find<ConfirmExitView>();
+    cover.Show();
+    GeneralImprovementsController& recipes = tower->ImproveGeneratorsModule().Controller();
+    recipes.PurchaseImprovement(*std::shared_ptr(recipes.CurrentImprovements().front()));
+    RunSeconds(1);
+    EXPECT_EQ(Content().GetNode().Get<WalkerCharactersSpawner>()->GetCurrentCharacterLevel(), 1);
+    EXPECT_EQ(Showing<WalkerCharacter>().size(), before);
+
+    cover.Screen().Hide();
+    RunSeconds(1);
+    EXPECT_GT(Showing<WalkerCharacter>().size(), before);
+}
+
+TEST_F(TowerTest, OfThoseTappedWhileABubbleClosesTheLastSpeaks) {
+    StartWithBakery(1);
+    Content().GetNode().Get<WalkerCharactersSpawner>()->UpdateCharacters(2, false);
+    RunSeconds(0.2);
+    const auto speakers = Showing<BubbleController>();
+    ASSERT_EQ(speakers.size(), 3);
+    speakers[0]->PrepareShow();
+    RunSeconds(0.5);
+    speakers[1]->PrepareShow();
+    speakers[2]->PrepareShow();
+    RunSeconds(0.5);
+    ASSERT_EQ(Showing<Bubble>().size(), 1);
+    EXPECT_TRUE(Showing<Bubble>()[0]->GetNode().IsUnder(speakers[2]->GetNode()));
+
+    const float x = speakers[2]->GetNode().Position().x;
+    RunSeconds(1);
+    EXPECT_EQ(speakers[2]->GetNode().Position().x, x);
+    RunSeconds(Bubble::MAX_BUBBLE_DURATION);
+    EXPECT_TRUE(Showing<Bubble>().empty());
+    EXPECT_NE(speakers[2]->GetNode().Position().x, x);
+}
+
+TEST_F(TowerTest, AShopsFirstCardLightsItsIcon) {
+    StartWithBakery(10);
+    const Image& icon = Part<Image>("Info/Face/Cards");
+    EXPECT_EQ(icon.GetColor(), Color::Gray());
+    for (const auto& [rarity, models] : tower->GetCardsModule().Manager().GetUnlockedCardsWithTarget(0)) {
+        for (const CardModel* model : models)
+            model->Controller()->SetQuantity(1);
+    }
+    EXPECT_EQ(icon.GetColor(), Color::White());
+}
+
+}
