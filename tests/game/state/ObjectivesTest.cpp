@@ -84,7 +84,7 @@ TEST_F(ObjectivesTest, LeavingTheSceneCancelsTheCheckAndTheCount) {
     Get<ObjectivesModule>().Controller().Dispose();
     GoTo("SpecialEventScene");
     Away(0);
-    RunUntil([end = Time::Game() + 2] { return Time::Game() > end; });
+    RunSeconds(2);
     EXPECT_EQ(pending->CurrentObjectiveIndex(), -1);
     EXPECT_FALSE(CanClaimSome());
 

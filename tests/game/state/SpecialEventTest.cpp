@@ -92,7 +92,7 @@ TEST_F(SpecialEventTest, RunsFromEntryToARewardThatIsPaidOnce) {
 
         Reload();
         Festival().OnEnd.Subscribe(nullptr, [&] { ++ends; });
-        RunUntil([end = Time::Game() + 3] { return Time::Game() > end; });
+        RunSeconds(3);
         EXPECT_EQ(ends, 1);
         EXPECT_TRUE(Festival().CanTakeReward());
         Festival().TakeReward();
@@ -102,6 +102,21 @@ TEST_F(SpecialEventTest, RunsFromEntryToARewardThatIsPaidOnce) {
     EXPECT_FALSE(Festival().IsEventActive());
     EXPECT_EQ(Gems().Value(), won.moonstones);
     EXPECT_EQ(Cards().GetCardByKey("Fizz")->GetTotalQuantity(), won.copies);
+}
+
+TEST_F(SpecialEventTest, TheRealSceneEarnsAndReportsItsMissions) {
+    BootWholeGame();
+    GoTo("SpecialEventScene");
+    BuildUpTo(0, 1);
+    RunUntil([start = Coins().Value()] { return Coins().Value() > start; }, 5);
+
+    PlayOutTheSet();
+    Missions().TakeReward();
+    RunSeconds(1);
+    const Bytes reported = ReadFile("services/analytics.log");
+    EXPECT_THAT(reported, testing::HasSubstr("special_event_mission_complete"));
+    EXPECT_THAT(reported, testing::HasSubstr("special_event_missions_set_reward"));
+    GoTo("GameScene");
 }
 
 TEST_F(SpecialEventTest, PaysTheRestWhenACardHasNoTwin) {
@@ -190,7 +205,7 @@ TEST_F(SpecialEventTest, ACooldownRunsOverRestartsButNotInTheMarket) {
         const Handle<EventMissionsController> left = &Missions();
         GoTo("GameScene");
         left->TestNextMissionTime(1);
-        RunUntil([end = Time::Game() + 3] { return Time::Game() > end; });
+        RunSeconds(3);
         EXPECT_TRUE(left->IsCooldownActive());
         left->TestNextMissionTime(static_cast<int>(Hour));
     });
