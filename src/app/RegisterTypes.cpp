@@ -16,6 +16,9 @@
 #include "game/shell/currency/RegisterCounters.h"
 #include "game/shell/effects/RegisterMoneyEffects.h"
 #include "game/shell/menu/RegisterMenu.h"
+#include "game/shell/cards/RegisterCardPanel.h"
+#include "game/screens/purchases/RegisterPurchaseScreens.h"
+#include "game/screens/promotions/RegisterPromotionScreens.h"
 #include "game/shell/support/RegisterSupport.h"
 #include "game/shell/videos/RegisterVideos.h"
 #include "game/state/cards/RegisterCards.h"
@@ -80,6 +83,9 @@ void RegisterTypes() {
     RegisterMenu();
     RegisterBusyOverlay();
     RegisterVideos();
+    RegisterCardPanel();
+    RegisterPurchaseScreens();
+    RegisterPromotionScreens();
     RegisterCounters();
     RegisterMoneyEffects();
     RegisterConditionGates();

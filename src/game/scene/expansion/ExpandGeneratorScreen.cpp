@@ -4,6 +4,7 @@
 #include "framework/production/generators/GeneratorModel.h"
 #include "game/scene/tower/GeneratorsView.h"
 #include "game/scene/tower/OpenedGeneratorPanel.h"
+#include "game/shell/videos/AdView.h"
 #include "kit/cameras/VerticalDraggableCamera.h"
 #include "kit/screens/ScreenTransition.h"
 #include "kit/screens/ViewManager.h"
@@ -16,6 +17,7 @@ void ExpandGeneratorScreen::Describe(Type<ExpandGeneratorScreen>& type) {
         .Field("title", &ExpandGeneratorScreen::_title)
         .Field("info", &ExpandGeneratorScreen::_info)
         .Field("previewArea", &ExpandGeneratorScreen::_previewArea)
+        .FromScene("adView", &ExpandGeneratorScreen::_adView)
         .Field("interstitialKey", &ExpandGeneratorScreen::_interstitialKey)
         .Action("Expand", &ExpandGeneratorScreen::Expand);
 }
@@ -50,7 +52,7 @@ void ExpandGeneratorScreen::Hide() {
 
 void ExpandGeneratorScreen::Expand() {
     if (_isVisible && !std::exchange(_isExpanding, true))
-        HideAndExpand();
+        _adView->TryShowInterstitialAd(_interstitialKey, WhileAlive(this, [this] { HideAndExpand(); }));
 }
 
 OpenedGeneratorPanel& ExpandGeneratorScreen::Panel() const {

@@ -10,6 +10,7 @@ class Text;
 
 namespace com::Ostavel::Mirefold {
 
+class AdView;
 class OpenedGeneratorPanel;
 
 /// The popup that previews a shop's next expansion and builds it. A floor makes it for one showing; it is not on the
@@ -36,6 +37,7 @@ private:
     Handle<Text> _title;
     Handle<Text> _info;
     Handle<Node> _previewArea;
+    Handle<AdView> _adView;
     std::string _interstitialKey;
 
     Handle<OpenedGeneratorPanel> _openedGeneratorPanel;

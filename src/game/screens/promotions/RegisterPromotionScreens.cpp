@@ -1,0 +1,13 @@
+#include "game/screens/promotions/RegisterPromotionScreens.h"
+
+#include "engine/content/Type.h"
+#include "game/screens/promotions/PromoteTemporaryBoostScreen.h"
+#include "game/screens/promotions/PromoteTimeJumpScreen.h"
+
+namespace com::Ostavel::Mirefold {
+
+void RegisterPromotionScreens() {
+    Types::Register<PromoteTemporaryBoostScreen, PromoteTemporaryBoostView, PromoteTimeJumpScreen, PromoteTimeJumpView>();
+}
+
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace com::Ostavel::Mirefold {
+
+/// Makes the card tile known to content.
+void RegisterCardPanel();
+
+}
