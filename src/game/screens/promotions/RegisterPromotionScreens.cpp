@@ -7,7 +7,8 @@
 namespace com::Ostavel::Mirefold {
 
 void RegisterPromotionScreens() {
-    Types::Register<PromoteTemporaryBoostScreen, PromoteTemporaryBoostView, PromoteTimeJumpScreen, PromoteTimeJumpView>();
+    Types::Register<PromoteTemporaryBoostScreen, PromoteTemporaryBoostView, PromoteTimeJumpScreen,
+                    PromoteTimeJumpView>();
 }
 
 }

@@ -71,7 +71,8 @@ void InAppPurchaseView::CheckDeferredReward(const std::shared_ptr<IPurchase>& pu
     _routed.push_back(purchase);
     Log::Notice("Defered purchase {0}", purchase->ProductId());
 
-    const InAppPurchaseProduct* product = _inAppPurchasesModule->Settings().GetProductByProductId(purchase->ProductId());
+    const InAppPurchaseProduct* product =
+        _inAppPurchasesModule->Settings().GetProductByProductId(purchase->ProductId());
     if (product && BelongsToRoadMap(*product)) {
         if (auto* roadMap = Scenes::Find<IRoadMapPurchases>())
             roadMap->DeferedPurchase(purchase);
@@ -94,9 +95,10 @@ InAppPurchaseView::Payout InAppPurchaseView::PayoutOf(const IPurchase& purchase)
             return {};
         return [this] { return CrackPiggyBank(); };
     }
-    const std::optional<DeferredPurchase> deferred = product.DeferredPurchaseMode() == Mode::Configure
-                                                         ? product.GetDeferredPurchase()
-                                                         : _inAppPurchasesModule->Controller().GetDeferredPurchase(product);
+    const std::optional<DeferredPurchase> deferred =
+        product.DeferredPurchaseMode() == Mode::Configure
+            ? product.GetDeferredPurchase()
+            : _inAppPurchasesModule->Controller().GetDeferredPurchase(product);
     if (!deferred || !deferred->Reward() || !deferred->CanBeTakenIn(scene))
         return {};
     return [reward = deferred->Reward()] {

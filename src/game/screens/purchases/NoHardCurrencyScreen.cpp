@@ -79,14 +79,13 @@ void NoHardCurrencyScreen::Setup(double hardCurrencyNeeded) {
         picture->SetActive(!isEvent);
     for (const auto& picture : _eventPictures)
         picture->SetActive(isEvent);
-    _titleText->SetText(Localization::Translate(
-        isEvent ? "SpecialEvent/NoHardCurrency_Deal_Title" : "NoHardCurrency_Deal_Title",
-        hard.Model().CurrencyColorString()));
-    _noHardCurrencyText->SetText(
-        Localization::Translate("NoHardCurrency_Deal_Info", hard.Model().CurrencyColorString(),
-                                CurrencyView::FormatCurrency(hard, sale.amount), soft.Model().CurrencyColorString(),
-                                TimeFormatHelper::FormatAsTime(sale.timeJump),
-                                CurrencyView::FormatCurrency(soft, sale.Bonus())));
+    _titleText->SetText(
+        Localization::Translate(isEvent ? "SpecialEvent/NoHardCurrency_Deal_Title" : "NoHardCurrency_Deal_Title",
+                                hard.Model().CurrencyColorString()));
+    _noHardCurrencyText->SetText(Localization::Translate(
+        "NoHardCurrency_Deal_Info", hard.Model().CurrencyColorString(), CurrencyView::FormatCurrency(hard, sale.amount),
+        soft.Model().CurrencyColorString(), TimeFormatHelper::FormatAsTime(sale.timeJump),
+        CurrencyView::FormatCurrency(soft, sale.Bonus())));
 
     _purchaseButton->Setup(Context().GetInAppPurchaseView(), *deal.iapProduct, std::bind_front(&Sale::End, sale),
                            std::bind_front(&Sale::Defer, sale));

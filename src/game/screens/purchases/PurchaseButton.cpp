@@ -74,7 +74,8 @@ void PurchaseButton::WritePrices() {
     if (_useStrikethroughColor) {
         const auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };
         const Color color = _strikethroughColor;
-        fullPrice = fmt::format("<s color=#{:02X}{:02X}{:02X}>{}</s>", byte(color.r), byte(color.g), byte(color.b), fullPrice);
+        fullPrice =
+            fmt::format("<s color=#{:02X}{:02X}{:02X}>{}</s>", byte(color.r), byte(color.g), byte(color.b), fullPrice);
     }
     _discountPriceBeforeText->SetText(fullPrice);
     _discountPriceText->SetText(_iapProduct->DiscountLocalizedPrice());

@@ -39,7 +39,8 @@ void DeferredInAppPurchaseCompletedScreen::Setup(const InAppPurchaseResult& resu
 }
 
 void DeferredInAppPurchaseCompletedView::Describe(Type<DeferredInAppPurchaseCompletedView>& type) {
-    type.Extends<ScreenView>().Field("inAppPurchasesModule", &DeferredInAppPurchaseCompletedView::_inAppPurchasesModule);
+    type.Extends<ScreenView>().Field("inAppPurchasesModule",
+                                     &DeferredInAppPurchaseCompletedView::_inAppPurchasesModule);
 }
 
 }

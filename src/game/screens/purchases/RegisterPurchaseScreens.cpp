@@ -9,7 +9,9 @@
 namespace com::Ostavel::Mirefold {
 
 void RegisterPurchaseScreens() {
-    Types::Register<InAppPurchaseView, PurchaseButton, InAppPurchaseResponseScreen, InAppPurchaseResponseView, DeferredInAppPurchaseCompletedScreen, DeferredInAppPurchaseCompletedView, RewardScreen, RewardView, NoHardCurrencyScreen, NoHardCurrencyView>();
+    Types::Register<InAppPurchaseView, PurchaseButton, InAppPurchaseResponseScreen, InAppPurchaseResponseView,
+                    DeferredInAppPurchaseCompletedScreen, DeferredInAppPurchaseCompletedView, RewardScreen, RewardView,
+                    NoHardCurrencyScreen, NoHardCurrencyView>();
 }
 
 }

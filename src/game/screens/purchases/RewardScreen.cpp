@@ -151,9 +151,9 @@ void RewardScreen::ShowReward() {
     _rewardIcon->SetColor({0, 0, 0, 1});
     _rewardIcon->GetNode().SetRotation(0);
     _rewardText->SetText(page.text);
-    _rewardPanel->SetSize({std::clamp(_rewardText->PreferredWidth() + REWARD_PANEL_PADDING, REWARD_PANEL_SIZE_MIN,
-                                      REWARD_PANEL_SIZE_MAX),
-                           _rewardPanel->Size().y});
+    _rewardPanel->SetSize(
+        {std::clamp(_rewardText->PreferredWidth() + REWARD_PANEL_PADDING, REWARD_PANEL_SIZE_MIN, REWARD_PANEL_SIZE_MAX),
+         _rewardPanel->Size().y});
 
     constexpr float spinTime = 0.6f;
     GameAudioController::Instance()->PlayMissionCompleteSound();

@@ -5,6 +5,7 @@
 #include "framework/core/update/UpdateManager.h"
 #include "framework/services/ads/AdsModule.h"
 #include "game/shell/videos/RequestAdScreen.h"
+#include "game/state/player/FtueStateController.h"
 #include "game/state/player/GameStateManager.h"
 #include "platform/device/Device.h"
 
@@ -66,7 +67,7 @@ void AdView::OnDestroy() {
 
 bool AdView::MayShowInterstitial() const {
     return Time::Real() - _interstitialTimer >= interstitialSpacing && !GameStateManager::NoAds() &&
-           Device::IsInternetReachable();
+           FtueStateController::FinishedTutorial() && Device::IsInternetReachable();
 }
 
 RequestAdScreen& AdView::Begin(std::string adKey, RewardedCallback callback) {
