@@ -9,6 +9,6 @@ install(DIRECTORY content DESTINATION share/mirefold FILES_MATCHING PATTERN *.ya
 
 # Each step adds its own target to this one with add_dependencies.
 add_custom_target(content ALL)
-include(${CMAKE_CURRENT_LIST_DIR}/Art.cmake OPTIONAL)
-include(${CMAKE_CURRENT_LIST_DIR}/Fonts.cmake OPTIONAL)
-include(${CMAKE_CURRENT_LIST_DIR}/Sound.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/Art.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Fonts.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Sound.cmake)

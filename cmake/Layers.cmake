@@ -6,31 +6,29 @@ target_include_directories(precompiled PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(precompiled PUBLIC Library::Fmt)
 target_precompile_headers(precompiled PRIVATE <engine/Precompiled.h>)
 
+# Nothing is compiled until the includes have been checked.
+add_custom_target(layers
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers "$<TARGET_PROPERTY:layers,MIREFOLD_LAYERS>"
+    COMMENT "Checking the layers" COMMAND_EXPAND_LISTS VERBATIM)
+add_dependencies(precompiled layers)
+
 # mirefold_layer(name FOLDERS folder... [USES library...]): every source below the folders, on top of the last layer.
 function(mirefold_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;USES")
     get_property(below GLOBAL PROPERTY MIREFOLD_TOP_LAYER)
     set_property(GLOBAL PROPERTY MIREFOLD_TOP_LAYER ${name})
-    set_property(GLOBAL APPEND PROPERTY MIREFOLD_FOLDERS ${layer_FOLDERS})
-    get_property(visible GLOBAL PROPERTY MIREFOLD_FOLDERS)
+    list(JOIN layer_FOLDERS "," folders)
+    set_property(TARGET layers APPEND PROPERTY MIREFOLD_LAYERS ${folders})
 
     list(TRANSFORM layer_FOLDERS REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/src/\\1/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    if(NOT sources)
-        set(sources ${PROJECT_BINARY_DIR}/precompiled.cpp)
-    endif()
 
     add_library(${name} STATIC ${sources})
     list(TRANSFORM layer_USES PREPEND Library::)
     target_link_libraries(${name} PUBLIC ${below} Library::Fmt PRIVATE ${layer_USES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_precompile_headers(${name} REUSE_FROM precompiled)
-
-    list(JOIN layer_FOLDERS "," own)
-    list(JOIN visible "," visible)
-    add_custom_command(TARGET ${name} PRE_LINK
-        COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layer ${own} ${visible} VERBATIM)
 endfunction()
 
 # mirefold_program(name source...): an executable that shares the layers' precompiled header.

@@ -15,7 +15,8 @@ add_link_options(-pthread)
 set(MIREFOLD_SANITIZERS "" CACHE STRING "What to pass to -fsanitize")
 if(MIREFOLD_SANITIZERS)
     add_compile_options(-fsanitize=${MIREFOLD_SANITIZERS} -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=${MIREFOLD_SANITIZERS})
+    # Newer kernels can load a position-independent program where GCC 12's AddressSanitizer keeps its heap.
+    add_link_options(-fsanitize=${MIREFOLD_SANITIZERS} -no-pie)
 endif()
 
 find_program(CCACHE ccache)

@@ -47,6 +47,22 @@ TEST(EventTest, ARaiseSurvivesChangesAndDeathsInsideIt) {
     EXPECT_EQ(heard, "r");
 }
 
+TEST(EventTest, WhatADroppedHandlerHeldMayUseTheEvent) {
+    std::string heard;
+    Listener leaving(heard, 'l');
+    Listener staying(heard, 's');
+    Event<> event;
+    const auto subscribeMany = [&](void*) {
+        for (int i = 0; i < 100; ++i)
+            event.Subscribe(&staying, &Listener::Hear);
+    };
+    event.Subscribe(&leaving, [held = std::shared_ptr<void>(nullptr, subscribeMany)] {});
+    event.Subscribe(&staying, &Listener::Hear);
+    event.UnsubscribeAll(&leaving);
+    event.Raise();
+    EXPECT_EQ(heard, std::string(101, 's'));
+}
+
 TEST(MathTest, SaturateNeverOverflows) {
     EXPECT_EQ(Saturate<int>(1e300), std::numeric_limits<int>::max());
     EXPECT_EQ(Saturate<std::int64_t>(9223372036854775808.0), std::numeric_limits<std::int64_t>::max());
@@ -129,6 +145,21 @@ TEST_F(RoutineTest, EndsWithItsOwnerItsCancelEventOrItsOwnKill) {
     RunSeconds(3);
     EXPECT_THAT(frames, testing::IsEmpty());
     EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(RoutineTest, WhatAnEndedRoutineHeldMayKillAndStartOthers) {
+    int calls = 0;
+    const auto holding = [](Callback onRelease) {
+        return Routines::After(nullptr, 9, [held = std::shared_ptr<void>(nullptr, [=](void*) { onRelease(); })] {});
+    };
+    const RoutineHandle first = holding([&] {
+        for (int i = 0; i < 100; ++i)
+            Routines::OnNextFrame(nullptr, [&] { ++calls; });
+    });
+    holding([&] { first.Kill(); }).Kill();
+    Routines::After(nullptr, 9, [] {});
+    RunFrames(3);
+    EXPECT_EQ(calls, 100);
 }
 
 TEST_F(RoutineTest, TheGlobalPauseHoldsOnlyWhatExisted) {

@@ -18,6 +18,7 @@ class Probe : public Behaviour {
 public:
     Callback onUpdate;
     Callback onDestroy;
+    Callback onChildrenChanged;
 
 private:
     void Note(const char* hook) { calls.push_back(GetNode().Name() + '.' + hook); }
@@ -29,6 +30,10 @@ private:
     void Update() override {
         if (onUpdate)
             onUpdate();
+    }
+    void OnChildrenChanged() override {
+        if (onChildrenChanged)
+            onChildrenChanged();
     }
     void OnDestroy() override {
         Note("destroy");
@@ -94,6 +99,29 @@ TEST_F(SceneTest, ADestroyHookMayRescueAndDestroyOthers) {
     RunFrames();
     EXPECT_TRUE(rescued && rescued->IsActiveAndEnabled());
     EXPECT_FALSE(other);
+}
+
+TEST_F(SceneTest, NodesMovedByADestroyHookAreNeverLeftHalfDestroyed) {
+    Node& root = Build("children: {Leaving: {Probe: {}}}");
+    Node& arriving = Build("children: {Arriving: {Probe: {}}}").Child(0);
+    const Handle<Probe> leaving = root.Child(0).Get<Probe>();
+    leaving->onDestroy = [&] {
+        leaving->GetNode().SetParent(nullptr);
+        arriving.SetParent(&root);
+    };
+    root.Destroy();
+    RunFrames();
+    EXPECT_FALSE(leaving);
+    EXPECT_THAT(TakeCalls(), testing::Contains("Arriving.destroy"));
+}
+
+TEST_F(SceneTest, AParentsThrowingHookDoesNotHaltDestruction) {
+    Node& root = Build("{Probe: {}, children: {A: {}, B: {}}}");
+    root.Get<Probe>()->onChildrenChanged = [] { throw std::runtime_error("expected by the test"); };
+    root.DestroyChildren();
+    RunFrames();
+    EXPECT_EQ(root.ChildCount(), 0);
+    EXPECT_EQ(Diagnostics::TakeUncaughtErrors(), 2);
 }
 
 TEST_F(SceneTest, AThrowingHookSparesTheOthers) {

@@ -83,6 +83,26 @@ TEST_F(TweenTest, ASequenceMayGrowOrDieFromItsOwnCallbacks) {
     EXPECT_EQ(notes, "");
 }
 
+TEST_F(TweenTest, ASequenceTakesItsPartsWithIt) {
+    const Sequence outer = Tweens::Sequence(&node);
+    const Tween slide = Slide(10, 1).OnKill(&node, Note('k'));
+    outer.Append(Tweens::Sequence(nullptr).AppendCallback([&] { outer.Kill(); }).AppendCallback(Note('!')));
+    outer.Append(slide);
+    RunFrames(2);
+    EXPECT_EQ(notes, "k");
+}
+
+TEST_F(TweenTest, WhatADyingTweenHeldMayStartOthers) {
+    const auto startMany = [this](void*) {
+        for (int i = 0; i < 100; ++i)
+            Slide(1, 0).OnComplete(&node, Note('.'));
+    };
+    Slide(1, 0).OnComplete(&node, [held = std::shared_ptr<void>(nullptr, startMany)] {});
+    Slide(1, 1);
+    RunFrames(2);
+    EXPECT_EQ(notes.size(), 100);
+}
+
 TEST_F(TweenTest, KillingSkipsTheCompletionAndCompletingDoesNot) {
     Slide(10, 1).OnComplete(&node, Note('a')).Kill();
     Slide(20, 1).OnComplete(&node, Note('b'));

@@ -264,6 +264,23 @@ children:
     EXPECT_EQ(column.Size().y, 160);
 }
 
+TEST_F(UiTest, AResizedChildMayAddAndRebuildLayouts) {
+    class Grower : public Behaviour {
+        void OnRectChanged() override {
+            SetComponentEnabled(false);
+            Node& column = *GetNode().Parent();
+            for (int i = 0; i < 40; ++i)
+                Node::Create("Row", &column).Add<SizeFitter>();
+            Layout::Rebuild(column);
+        }
+    };
+    Node& column = Build("{size: 300, VerticalLayout: {stretch: true}, children: {A: {}, B: {SizeFitter: {}}}}");
+    column.Child(0).Add<Grower>();
+    RunFrames(2);
+    ASSERT_EQ(column.ChildCount(), 42);
+    EXPECT_EQ(column.Child(41).Size().x, 300);
+}
+
 TEST_F(UiTest, AGroupLeavesItsChildrenAloneWhileAtRestOrDisabled) {
     Node& column = Build("{size: 100, VerticalLayout: {}, children: {A: {size: 20}, B: {size: 20}}}");
     Node& b = *column.Find("B");

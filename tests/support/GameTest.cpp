@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "app/Game.h"
+#include "framework/core/RegisterCore.h"
 #include "platform/Platform.h"
 #include "platform/files/FileWriter.h"
 
@@ -31,7 +32,11 @@ GameTest::GameTest() : dataFolder(MakeTemporaryFolder()) {
         if (!line.starts_with("[NOTICE]"))
             fmt::print(stderr, "{}\n", line);
     });
+#ifdef MIREFOLD_CORE_ONLY
+    RegisterCore();
+#else
     Mirefold::RegisterTypes();
+#endif
     Content::Mount(Content::DataFolder() / "content");
     Content::MountText("test/Empty.yaml", "{}");
 }

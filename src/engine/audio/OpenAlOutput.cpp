@@ -8,9 +8,12 @@
 #include <AL/alext.h>
 
 #include <array>
+#include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <unistd.h>
 #include <vector>
 
 namespace com::Ostavel {
@@ -220,6 +223,32 @@ private:
     std::uint32_t _dataBytes = 0;
 };
 
+/// Discards standard error while it lives. ALSA and OpenAL print there about every back end they try in vain;
+/// setting ALSOFT_LOGLEVEL lets that through.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        if (std::getenv("ALSOFT_LOGLEVEL"))
+            return;
+        _original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (const int nowhere = _original < 0 ? -1 : open("/dev/null", O_WRONLY | O_CLOEXEC); nowhere >= 0) {
+            dup2(nowhere, STDERR_FILENO);
+            close(nowhere);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+    ~QuietStandardError() {
+        if (_original >= 0) {
+            dup2(_original, STDERR_FILENO);
+            close(_original);
+        }
+    }
+
+private:
+    int _original = -1;
+};
+
 /// Takes the device over: it is closed when no context can be made on it.
 ALCcontext* CreateContext(ALCdevice* device, const ALCint* attributes) {
     if (!device)
@@ -235,6 +264,7 @@ ALCcontext* CreateContext(ALCdevice* device, const ALCint* attributes) {
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
     // Nothing in the game has a direction, so headphone virtualisation would only colour the sound.
     constexpr ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const QuietStandardError quiet;
     ALCcontext* context = CreateContext(alcOpenDevice(nullptr), attributes);
     return context ? std::make_unique<OpenAlOutput>(context) : nullptr;
 }

@@ -62,8 +62,14 @@ Asset& Complete(Slot& slot) {
     Asset& asset = Create(slot);
     if (!std::exchange(slot.isRead, true)) {
         const auto& [type, fields] = ClassEntry(*slot.definition);
-        Types::Get(type, fields).Read(asset, fields, {});
-        asset.OnLoad();
+        try {
+            Types::Get(type, fields).Read(asset, fields, {});
+            asset.OnLoad();
+        } catch (...) {
+            // The next to ask gets the error too, rather than a half-read asset.
+            slot.isRead = false;
+            throw;
+        }
     }
     return asset;
 }
@@ -79,7 +85,8 @@ Asset* Resources::Find(std::string_view name, Filter filter) {
             continue;
         if (candidate.path == name)
             return &Complete(*candidate.slot);
-        rival = std::exchange(match, &candidate);
+        if (!match || match->slot != candidate.slot)
+            rival = std::exchange(match, &candidate);
     }
     if (rival)
         throw DataError(fmt::format("\"{}\" could be {} or {}", name, rival->path, match->path));

@@ -1,8 +1,16 @@
 #include "engine/core/Event.h"
 
+#include "engine/core/TakeOut.h"
+
 #include <algorithm>
 
 namespace com::Ostavel {
+
+namespace {
+
+constexpr auto IsDead = [](const auto& subscriber) { return !subscriber->IsLive(); };
+
+}
 
 struct EventBase::Subscriber {
     Lifetime owner;
@@ -20,12 +28,12 @@ EventBase::Subscribers& EventBase::Edit() {
         _subscribers = std::make_shared<Subscribers>();
     else if (_subscribers.use_count() > 1)
         _subscribers = std::make_shared<Subscribers>(*_subscribers);
-    std::erase_if(*_subscribers, [](const auto& subscriber) { return !subscriber->IsLive(); });
     return *_subscribers;
 }
 
 void EventBase::Add(const Tracked* owner, Identity identity, Invoker invoker, bool once) {
-    Edit().push_back(std::make_shared<Subscriber>(Subscriber{owner, identity, std::move(invoker), once}));
+    const Subscribers dead = TakeOut(Edit(), IsDead);
+    _subscribers->push_back(std::make_shared<Subscriber>(Subscriber{owner, identity, std::move(invoker), once}));
 }
 
 void EventBase::Remove(const Tracked* owner, Identity identity) {
@@ -34,12 +42,13 @@ void EventBase::Remove(const Tracked* owner, Identity identity) {
     Subscribers& subscribers = Edit();
     const auto latest = std::find_if(subscribers.rbegin(), subscribers.rend(),
                                      [&](const auto& subscriber) { return subscriber->Is(owner, identity); });
+    const auto removed = std::move(*latest);
     subscribers.erase(std::next(latest).base());
 }
 
 void EventBase::UnsubscribeAll(const Tracked* owner) {
     if (_subscribers)
-        std::erase_if(Edit(), [&](const auto& subscriber) { return subscriber->owner.Watches(owner); });
+        TakeOut(Edit(), [&](const auto& subscriber) { return IsDead(subscriber) || subscriber->owner.Watches(owner); });
 }
 
 bool EventBase::Contains(const Tracked* owner, Identity identity) const {

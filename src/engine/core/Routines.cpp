@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Diagnostics.h"
+#include "engine/core/TakeOut.h"
 #include "engine/core/Time.h"
 
 namespace com::Ostavel {
@@ -10,6 +11,12 @@ namespace com::Ostavel {
 struct RunningRoutine : Tracked, std::enable_shared_from_this<RunningRoutine> {
     RunningRoutine(const Tracked* owner, Routine body) : owner(owner), root(std::move(body)), next(root._coroutine) {
         root._coroutine.promise().running = this;
+    }
+
+    /// Its locals go first, and can no longer resume it by raising an event.
+    ~RunningRoutine() override {
+        ended = true;
+        root = {};
     }
 
     bool IsRunning() const { return !ended && !owner.HasEnded(); }
@@ -75,14 +82,7 @@ void TickAll(bool latePhase) {
 }
 
 void DropEnded() {
-    // The destructors of a coroutine's locals may start routines, so they run while the list is whole.
-    for (size_t i = 0; i < running.size(); ++i) {
-        if (RunningRoutine& routine = *running[i]; !routine.IsRunning()) {
-            routine.ended = true;
-            routine.root = {};
-        }
-    }
-    std::erase_if(running, [](const auto& routine) { return routine->ended; });
+    TakeOut(running, [](const auto& routine) { return !routine->IsRunning(); });
 }
 
 Routine CallAfter(double seconds, Callback call) {
@@ -231,9 +231,8 @@ void Install() {
     Application::On(FramePhase::LateRoutines).Subscribe(nullptr, [] { TickAll(true); });
     Application::On(FramePhase::End).Subscribe(nullptr, DropEnded);
     Application::OnStop.Subscribe(nullptr, [] {
-        for (const auto& routine : running)
-            routine->ended = true;
-        DropEnded();
+        while (!running.empty())
+            TakeOut(running, [](const auto&) { return true; });
     });
 }
 

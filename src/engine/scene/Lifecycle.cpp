@@ -97,7 +97,7 @@ void Lifecycle::Run(std::vector<Handle<Behaviour>>& behaviours, void (Behaviour:
     RunStarts();
     std::erase_if(behaviours, [&](Behaviour* behaviour) { return !behaviour || !(behaviour->*isUsed); });
     for (Behaviour* behaviour : behaviours) {
-        if (behaviour->_running)
+        if (behaviour && behaviour->_running)
             Diagnostics::Guarded([&] { (behaviour->*hook)(); });
     }
 }
@@ -130,10 +130,16 @@ void Lifecycle::TakeDown(Node& node) {
     node._destroyRequested = true;
     node._suspended = true;
     Refresh(node);
-    for (Component* component : node.GetAllInChildren<Component>()) {
-        // An earlier hook may have moved it to safety.
-        if (component->_node->IsUnder(node))
+    // A hook may move nodes out to safety, or others in.
+    for (bool finishedAny = true; std::exchange(finishedAny, false);) {
+        for (Component* component : node.GetAllInChildren<Component>()) {
+            if (component->_destroyed || !component->_node->IsUnder(node))
+                continue;
             Finish(*component);
+            finishedAny = true;
+            // Once one of its components is finished, a node cannot be saved: it goes even if it is moved out.
+            component->_node->Destroy();
+        }
     }
     Expire(node);
 }

@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include "engine/core/Diagnostics.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 
@@ -169,7 +170,7 @@ Component* Node::FindComponentBelow(const ComponentFilter& accept) const {
 void Node::Notify(void (Component::*hook)()) {
     for (size_t i = 0; i < _components.size(); ++i) {
         if (Component& component = *_components[i]; component._running)
-            (component.*hook)();
+            Diagnostics::Guarded([&] { (component.*hook)(); });
     }
 }
 

@@ -88,8 +88,14 @@ void Timeline::Call(Tween::Moment moment) {
 void Timeline::Kill() {
     if (std::exchange(killed, true))
         return;
+    KillParts();
     Call(Tween::Moment::Kill);
     OnEnd.Raise();
+}
+
+void SequenceTimeline::KillParts() {
+    for (const Part& part : _parts)
+        part.timeline->Kill();
 }
 
 void SequenceTimeline::Insert(double start, std::shared_ptr<Timeline> part) {

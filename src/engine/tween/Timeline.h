@@ -47,6 +47,7 @@ protected:
     /// `time` lies within one loop, and `laps` counts the incremental loops before it.
     virtual void Show(double time, int laps) = 0;
     virtual void Reset() { Show(0, 0); }
+    virtual void KillParts() {}
 
 private:
     void ShowLoop(double time);
@@ -74,6 +75,7 @@ private:
 
     void Show(double time, int laps) override;
     void Reset() override { Show(BeforeStart, 0); }
+    void KillParts() override;
 
     /// By start time.
     std::vector<Part> _parts;

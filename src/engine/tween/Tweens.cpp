@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Diagnostics.h"
+#include "engine/core/TakeOut.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Timeline.h"
 
@@ -43,7 +44,7 @@ void AdvanceAll() {
             timeline.Kill();
         }
     }
-    std::erase_if(playing, [](const auto& timeline) { return timeline->killed || timeline->nested; });
+    TakeOut(playing, [](const auto& timeline) { return timeline->killed || timeline->nested; });
 }
 
 std::vector<Tween> TweensOf(const Tracked* target) {
@@ -93,7 +94,10 @@ void Tweens::ResumeAll() {
 
 void Tweens::Install() {
     Application::On(FramePhase::Tweens).Subscribe(nullptr, AdvanceAll);
-    Application::OnStop.Subscribe(nullptr, [] { playing.clear(); });
+    Application::OnStop.Subscribe(nullptr, [] {
+        while (!playing.empty())
+            TakeOut(playing, [](const auto&) { return true; });
+    });
 }
 
 }

@@ -89,8 +89,9 @@ void Canvas::OnDisable() {
 
 void Canvas::FollowCamera() {
     const Rect view = Camera::MainView();
-    for (Canvas* canvas : enabledCanvases)
-        canvas->CoverView(view);
+    // By index, because whatever is resized hears of it and may switch canvases on or off.
+    for (size_t i = 0; i < enabledCanvases.size(); ++i)
+        enabledCanvases[i]->CoverView(view);
 }
 
 bool Canvas::CoversScreen() const {

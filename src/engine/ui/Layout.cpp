@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/core/Diagnostics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/TemplateBuilder.h"
@@ -58,27 +59,37 @@ void Layout::RebuildAll() {
         layout->_depth = DepthOf(layout->GetNode());
     if (!std::ranges::is_sorted(enabledLayouts, {}, &Layout::_depth))
         std::ranges::stable_sort(enabledLayouts, {}, &Layout::_depth);
-    for (Layout* layout : enabledLayouts)
-        layout->ArrangeOnce();
+    // A copy, because whatever is resized hears of it and may switch layouts on or off.
+    static std::vector<Layout*> due;
+    due = enabledLayouts;
+    for (size_t i = 0; i < due.size(); ++i) {
+        if (due[i]->IsActiveAndEnabled())
+            due[i]->ArrangeOnce();
+    }
 }
 
 void Layout::ArrangeOnce() {
-    if (std::exchange(_pass, currentPass) != currentPass)
-        Arrange();
+    // A hook that this arrangement sets off may ask for a rebuild, which must not start it over from within.
+    static std::vector<Layout*> arranging;
+    if (std::exchange(_pass, currentPass) == currentPass || std::ranges::count(arranging, this) > 0)
+        return;
+    arranging.push_back(this);
+    Diagnostics::Guarded([this] { Arrange(); });
+    arranging.pop_back();
 }
 
 void Layout::Settle(Node& node) {
-    for (const auto& component : node.Components()) {
-        if (auto* layout = dynamic_cast<Layout*>(component.get()); layout && layout->IsComponentEnabled())
+    for (size_t i = 0; i < node.Components().size(); ++i) {
+        if (auto* layout = dynamic_cast<Layout*>(node.Components()[i].get()); layout && layout->IsComponentEnabled())
             layout->ArrangeOnce();
     }
 }
 
 void Layout::ArrangeTree(Node& node) {
     Settle(node);
-    for (const auto& child : node.Children()) {
-        if (child->IsActiveSelf())
-            ArrangeTree(*child);
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        if (node.Child(i).IsActiveSelf())
+            ArrangeTree(node.Child(i));
     }
 }
 
