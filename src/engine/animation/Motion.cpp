@@ -48,6 +48,25 @@ void Motion::Describe(Type<Motion>& type) {
         .Property("burst", &Motion::Burst);
 }
 
+void Motion::Carry(Node& node, Vector2 move) {
+    std::array<std::pair<AnimatedValue*, float>, 2> offsets{};
+    if (auto* motion = node.Get<Motion>()) {
+        for (Movement& movement : motion->_movements) {
+            for (auto& [value, curve] : movement.tracks) {
+                if (const bool isY = value.Drives(node, Channel::Y); isY || value.Drives(node, Channel::X)) {
+                    offsets[isY] = {&value, value.Current()};
+                    value.Set(0);
+                }
+            }
+        }
+    }
+    node.SetPosition(node.Position() + move);
+    for (const auto& [value, offset] : offsets) {
+        if (value)
+            value->Set(offset);
+    }
+}
+
 void Motion::Swing(const Cycle& cycle) {
     Add(cycle, {{Channel::Rotation, Wave}});
 }

@@ -21,6 +21,10 @@ public:
 
     static void Describe(Type<Motion>& type);
 
+    /// Moves any node by a distance in the world. Adding to its position instead would make the place that its motion
+    /// has just reached its new rest, and so let it creep away.
+    static void Carry(Node& node, Vector2 move);
+
 protected:
     void OnCreate() override;
     void Update() override;

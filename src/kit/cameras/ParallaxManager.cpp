@@ -1,5 +1,6 @@
 #include "kit/cameras/ParallaxManager.h"
 
+#include "engine/animation/Motion.h"
 #include "engine/scene/Prefab.h"
 
 namespace com::Ostavel {
@@ -15,8 +16,7 @@ void ParallaxManager::Add(NodeRef element, float yReference) {
     if (element->Z() == 0)
         return;
     const float factor = element->Z() / _maxZPosition * _maxZSpeedMultiplier;
-    const Vector2 position = element->Position();
-    element->SetPosition({position.x, (1 - factor) * (position.y - yReference) + yReference});
+    Motion::Carry(*element, {0, factor * (yReference - element->Position().y)});
     _draggableCamera->AddToParallax(element, factor);
 }
 

@@ -1,5 +1,6 @@
 #include "kit/cameras/VerticalDraggableCamera.h"
 
+#include "engine/animation/Motion.h"
 #include "engine/content/Type.h"
 #include "engine/input/Input.h"
 #include "kit/input/PointerInputController.h"
@@ -76,7 +77,7 @@ void VerticalDraggableCamera::Sway() {
 void VerticalDraggableCamera::ShiftLayers(Vector2 move) {
     for (const auto& [node, speedMultiplier] : _parallaxMovement) {
         if (node)
-            node->SetPosition(node->Position() + move * speedMultiplier);
+            Motion::Carry(*node, move * speedMultiplier);
     }
 }
 

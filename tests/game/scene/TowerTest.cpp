@@ -17,6 +17,7 @@
 #include "game/screens/exit/ConfirmExitScreen.h"
 #include "game/state/cards/CardsModule.h"
 #include "kit/buttons/Button.h"
+#include "kit/cameras/VerticalDraggableCamera.h"
 #include "support/GameTest.h"
 
 namespace com::Ostavel::Mirefold {
@@ -216,6 +217,18 @@ TEST_F(TowerTest, OfThoseTappedWhileABubbleClosesTheLastSpeaks) {
     RunSeconds(Bubble::MAX_BUBBLE_DURATION);
     EXPECT_TRUE(Showing<Bubble>().empty());
     EXPECT_NE(speakers[2]->GetNode().Position().x, x);
+}
+
+TEST_F(TowerTest, ScrollingDoesNotCarryMovingSceneryAway) {
+    Start();
+    RunSeconds(2);
+    Node& entrance = tower->Entrance().Child(0);
+    VerticalDraggableCamera& camera = tower->GetDraggableCamera();
+    for (int frame = 0; frame < 120; ++frame) {
+        camera.Move({0, frame % 2 ? 0.1f : -0.1f});
+        RunFrames();
+    }
+    EXPECT_LT((entrance.Find("ChimneySmoke")->Position() - entrance.Find("House")->Position()).Length(), 2);
 }
 
 TEST_F(TowerTest, AShopsFirstCardLightsItsIcon) {
