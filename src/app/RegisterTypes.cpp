@@ -9,6 +9,7 @@
 #include "framework/services/piggy_bank/RegisterPiggyBank.h"
 #include "framework/services/purchases/RegisterInAppPurchases.h"
 #include "game/scene/tower/RegisterTower.h"
+#include "game/screens/collection/RegisterCollection.h"
 #include "game/screens/exit/RegisterExit.h"
 #include "game/screens/promotions/RegisterPromotionScreens.h"
 #include "game/screens/purchases/RegisterPurchaseScreens.h"
@@ -81,6 +82,7 @@ void RegisterTypes() {
     RegisterTower();
     RegisterExit();
     RegisterMenu();
+    RegisterCollection();
     RegisterBusyOverlay();
     RegisterVideos();
     RegisterCardPanel();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace com::Ostavel::Mirefold {
+
+/// Makes the card and chest screens known to content.
+void RegisterCollection();
+
+}
