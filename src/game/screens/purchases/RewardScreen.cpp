@@ -1,6 +1,5 @@
 #include "game/screens/purchases/RewardScreen.h"
 
-#include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -13,6 +12,7 @@
 #include "framework/production/generators/rules/TimeJumpReward.h"
 #include "framework/services/deals/DealReward.h"
 #include "framework/services/piggy_bank/PiggyBankLevelReward.h"
+#include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/shell/audio/GameAudioController.h"
 #include "game/shell/currency/CurrencyView.h"
 #include "game/state/cards/rules/CardsPackReward.h"
@@ -54,6 +54,7 @@ void RewardScreen::Describe(Type<RewardScreen>& type) {
         .Field("rewardText", &RewardScreen::_rewardText)
         .Field("rewardIcon", &RewardScreen::_rewardIcon)
         .Field("claimRewardTrigger", &RewardScreen::_claimRewardTrigger)
+        .FromScene("openCardsPacksView", &RewardScreen::_openCardsPacksView)
         .Field("temporaryBoostIcon", &RewardScreen::_temporaryBoostIcon)
         .Field("noAdsIcon", &RewardScreen::_noAdsIcon)
         .Field("giftIcon", &RewardScreen::_giftIcon)
@@ -181,8 +182,9 @@ void RewardScreen::NextFeedback() {
             counter->CurrencyExplossion(money.amount, _rewardIcon->GetNode().Position());
 
         auto* packs = dynamic_cast<CardsPackRewardController*>(part.get());
-        if (auto* reveal = packs && !packs->CardsPacksOpened().empty() ? Scenes::Find<IPackReveal>() : nullptr) {
-            reveal->Reveal(packs->CardsPacksOpened(), WhileAlive(this, [this] { NextFeedback(); }));
+        if (packs && !packs->CardsPacksOpened().empty()) {
+            _openCardsPacksView->Show(packs->CardsPacksOpened());
+            _openCardsPacksView->OnHide.SubscribeOnce(this, [this] { NextFeedback(); });
             return;
         }
     }

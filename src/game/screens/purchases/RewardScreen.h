@@ -19,17 +19,8 @@ class IRewardController;
 
 namespace com::Ostavel::Mirefold {
 
+class OpenCardsPacksView;
 class RewardView;
-struct OpenedPack;
-
-/// Whatever in the scene shows the player what came out of some packs.
-class IPackReveal {
-public:
-    virtual ~IPackReveal() = default;
-
-    /// Calls back once, when it has hidden again.
-    virtual void Reveal(const std::vector<OpenedPack>& packs, Callback onHide) = 0;
-};
 
 /// Reveals a reward that has been taken already: each part in turn, a tap apart, and then the flying coins and the
 /// packs' opening.
@@ -66,6 +57,7 @@ private:
     Handle<Text> _rewardText;
     Handle<Image> _rewardIcon;
     Handle<PointerTrigger> _claimRewardTrigger;
+    Handle<OpenCardsPacksView> _openCardsPacksView;
     Sprite* _temporaryBoostIcon = nullptr;
     Sprite* _noAdsIcon = nullptr;
     /// For a part with no picture of its own.

@@ -1,10 +1,10 @@
 #include "game/screens/collection/cards/CardInfoScreen.h"
 
 #include "engine/tween/Tweens.h"
-#include "game/screens/purchases/NoHardCurrencyScreen.h"
 #include "game/screens/collection/cards/CardMechanicPanel.h"
 #include "game/screens/collection/cards/CardsScreen.h"
 #include "game/screens/collection/cards/LevelUpEffect.h"
+#include "game/screens/purchases/NoHardCurrencyScreen.h"
 #include "game/shell/audio/GameAudioController.h"
 #include "game/shell/cards/CardPanel.h"
 #include "game/shell/currency/CurrencyView.h"
@@ -100,7 +100,9 @@ void CardInfoScreen::ShowNextUpgrade() {
 }
 
 void CardInfoView::Describe(Type<CardInfoView>& type) {
-    type.Extends<ScreenView>().FromScene("noHardCurrencyView", &CardInfoView::_noHardCurrencyView).FromScene("cardsView", &CardInfoView::_cardsView);
+    type.Extends<ScreenView>()
+        .FromScene("noHardCurrencyView", &CardInfoView::_noHardCurrencyView)
+        .FromScene("cardsView", &CardInfoView::_cardsView);
 }
 
 void CardInfoView::SetEnabled(bool enabled) {

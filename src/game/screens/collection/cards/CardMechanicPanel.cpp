@@ -42,17 +42,12 @@ std::string CardMechanicPanel::GetFormattedPowerValue(double value) const {
     case TapEventPowerMultiplier:
     case TapEventChanceIncrement:
     case OfflineRewardMultiplier:
-    case PrestigeSoftCurrencyIncrement:
-        return "+" + percentage();
+    case PrestigeSoftCurrencyIncrement: return "+" + percentage();
     case GeneratorRateMultiplier:
-    case GeneratorUpgradeCostMultiplier:
-        return percentage();
-    case TapEventDurationIncrement:
-        return "+" + time();
-    case TapEventWaitDurationIncrement:
-        return (value < 0 ? "-" : "") + time();
-    case GeneratorImprovesUpgradeCostMultiplier:
-        break;
+    case GeneratorUpgradeCostMultiplier: return percentage();
+    case TapEventDurationIncrement: return "+" + time();
+    case TapEventWaitDurationIncrement: return (value < 0 ? "-" : "") + time();
+    case GeneratorImprovesUpgradeCostMultiplier: break;
     }
     return {};
 }

@@ -35,7 +35,8 @@ std::string CardsSetPanel::Caption() const {
     if (!_cardsSet->IsUnlocked())
         return Localization::Translate("CardsSet_" + _cardsSet->Key() + "_Locked");
     const std::vector<CardModel*> cards = _cardsSet->CardsLegendaryFirst();
-    const auto found = std::ranges::count_if(cards, [](const CardModel* card) { return card->Controller()->IsOwned(); });
+    const auto found =
+        std::ranges::count_if(cards, [](const CardModel* card) { return card->Controller()->IsOwned(); });
     return Localization::Translate("Cards_Found", found, cards.size());
 }
 

@@ -19,18 +19,12 @@ void CardsPackAnimationController::StartIdleCloseAnimation() {
 
 void CardsPackAnimationController::NextAnimation() {
     switch (_animationState) {
-    case Step::Drop:
-        return EndStep(OnDropEnd, Step::IdleClose);
-    case Step::IdleClose:
-        return EndStep(OnIdleCloseEnd, Step::Opening);
-    case Step::Opening:
-        return EndStep(OnOpeningEnd, Step::IdleOpen);
-    case Step::IdleOpen:
-        return Play(Step::Jump);
-    case Step::Jump:
-        return Play(Step::IdleOpen);
-    case Step::GoAway:
-        return OnGoAwayEnd.Raise();
+    case Step::Drop: return EndStep(OnDropEnd, Step::IdleClose);
+    case Step::IdleClose: return EndStep(OnIdleCloseEnd, Step::Opening);
+    case Step::Opening: return EndStep(OnOpeningEnd, Step::IdleOpen);
+    case Step::IdleOpen: return Play(Step::Jump);
+    case Step::Jump: return Play(Step::IdleOpen);
+    case Step::GoAway: return OnGoAwayEnd.Raise();
     }
 }
 
@@ -53,20 +47,12 @@ void CardsPackAnimationController::Play(Step step) {
     _animationState = step;
     const auto audio = GameAudioController::Instance();
     switch (step) {
-    case Step::Drop:
-        return audio->PlayChestDropSound();
-    case Step::IdleClose:
-        return _animator->PlayLooping("Idle_Close");
-    case Step::Opening:
-        _animator->PlayOnce("Opening");
-        return audio->PlayChestOpenSound();
-    case Step::IdleOpen:
-        return _animator->PlayLooping("Idle_Open");
-    case Step::Jump:
-        _animator->PlayOnce("Jump");
-        return audio->PlayChestJumpSound();
-    case Step::GoAway:
-        return _animator->PlayOnce("GoAway");
+    case Step::Drop: return audio->PlayChestDropSound();
+    case Step::IdleClose: return _animator->PlayLooping("Idle_Close");
+    case Step::Opening: _animator->PlayOnce("Opening"); return audio->PlayChestOpenSound();
+    case Step::IdleOpen: return _animator->PlayLooping("Idle_Open");
+    case Step::Jump: _animator->PlayOnce("Jump"); return audio->PlayChestJumpSound();
+    case Step::GoAway: return _animator->PlayOnce("GoAway");
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/localization/Localization.h"
 #include "engine/ui/PointerTrigger.h"
-#include "game/screens/purchases/NoHardCurrencyScreen.h"
 #include "game/screens/collection/packs/AtLeastCardsPanel.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
+#include "game/screens/purchases/NoHardCurrencyScreen.h"
 #include "game/shell/audio/GameAudioController.h"
 #include "game/shell/currency/CurrencyView.h"
 #include "game/state/cards/packs/CardsPacksModule.h"
@@ -84,7 +84,9 @@ void CardsPackConfirmPurchaseScreen::ShowGuarantees() {
 }
 
 void CardsPackConfirmPurchaseView::Describe(Type<CardsPackConfirmPurchaseView>& type) {
-    type.Extends<ScreenView>().FromScene("noHardCurrencyView", &CardsPackConfirmPurchaseView::_noHardCurrencyView).FromScene("openCardsPacksView", &CardsPackConfirmPurchaseView::_openCardsPacksView);
+    type.Extends<ScreenView>()
+        .FromScene("noHardCurrencyView", &CardsPackConfirmPurchaseView::_noHardCurrencyView)
+        .FromScene("openCardsPacksView", &CardsPackConfirmPurchaseView::_openCardsPacksView);
 }
 
 OpenCardsPacksView& CardsPackConfirmPurchaseView::GetOpenCardsPacksView() const {

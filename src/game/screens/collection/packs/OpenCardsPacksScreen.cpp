@@ -65,16 +65,11 @@ void OpenCardsPacksScreen::OnUpdate() {
 
     switch (_currentState) {
     case State::Drop:
-    case State::Opening:
-        return;
-    case State::CardPicking:
-        return EndPickingCardAnimation();
-    case State::CardPick:
-        return EndCard();
-    case State::Resuming:
-        return EndResumingAnimation();
-    case State::Resume:
-        return EndOpenPack();
+    case State::Opening: return;
+    case State::CardPicking: return EndPickingCardAnimation();
+    case State::CardPick: return EndCard();
+    case State::Resuming: return EndResumingAnimation();
+    case State::Resume: return EndOpenPack();
     }
 }
 
