@@ -1,0 +1,134 @@
+#include "ShellTest.h"
+#include "framework/core/rules/rewards/MultipleRewards.h"
+#include "framework/services/piggy_bank/PiggyBankModule.h"
+#include "framework/services/purchases/InAppPurchasesModule.h"
+#include "game/screens/promotions/PromoteTimeJumpScreen.h"
+#include "game/screens/purchases/NoHardCurrencyScreen.h"
+#include "game/screens/purchases/PurchaseButton.h"
+#include "game/screens/purchases/RewardScreen.h"
+#include "game/state/shop/ShopModule.h"
+#include "support/Rules.h"
+
+namespace com::Ostavel::Mirefold {
+
+using testing::ElementsAre;
+
+class PurchaseFlowTest : public ShellTest {
+protected:
+    void Buy(const std::string& product) {
+        The<InAppPurchaseView>().Purchase(
+            Get<InAppPurchaseProduct>(product).MainProductData(),
+            [this, product](bool success) { ends.push_back(fmt::format("{} {}", product, success)); }, {});
+    }
+    /// Leaves the popup about the pending payment open.
+    void PayLater(const std::string& product) {
+        Buy(product);
+        TapWhenReady("\"Pay later\"");
+        player.Until("\"payment is pending\"");
+    }
+    static size_t Pending() { return Get<InAppPurchasesModule>().Controller().PendingPurchases().size(); }
+
+    /// Taps through the reward screen, and gives each page's caption.
+    std::vector<std::string> ReadRewards() {
+        std::vector<std::string> captions;
+        player.Until("Caption/Text");
+        while (The<RewardView>().IsVisible()) {
+            captions.push_back(player.TextOf("Caption/Text"));
+            player.Tap("540,1500");
+            player.Wait(1);
+        }
+        return captions;
+    }
+
+    std::vector<std::string> ends;
+};
+
+TEST_F(PurchaseFlowTest, ASecondPurchaseIsRefusedAndTheFirstGoesOn) {
+    Buy("GemPack1");
+    Buy("GemPack2");
+    EXPECT_THAT(ends, ElementsAre("GemPack2 false"));
+    TapWhenReady("\"Buy\"");
+    player.Wait(2);
+    player.Expect("\"One at a time\"");
+    EXPECT_THAT(ends, ElementsAre("GemPack2 false", "GemPack1 true"));
+}
+
+TEST_F(PurchaseFlowTest, LatePurchasesWaitForAnEmptyStackAndArePaidInTurnBeforeTheyAreConfirmed) {
+    PiggyBankController& bank = Get<PiggyBankModule>().Controller();
+    bank.AddCurrency(100);
+    const double expected = Gems().CurrencyValue() + 200 + bank.CurrencyReward();
+    PayLater("GemPack1");
+    PayLater("PiggyBank");
+    player.Wait(15);
+    EXPECT_EQ(Pending(), 2);
+    player.Absent("\"Open it\"");
+
+    player.Back();
+    player.Until("\"Open it\"");
+    EXPECT_EQ(Pending(), 2);
+    player.Tap("\"Open it\"");
+    EXPECT_THAT(ReadRewards(), ElementsAre(testing::HasSubstr("200")));
+    EXPECT_EQ(Pending(), 1);
+    TapWhenReady("\"Open it\"");
+    EXPECT_THAT(ReadRewards(), ElementsAre(testing::_, "Piggy bank level 2"));
+    player.Wait(3);
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_DOUBLE_EQ(Gems().Currency().Value(), expected);
+    EXPECT_DOUBLE_EQ(Gems().CurrencyValue(), expected);
+}
+
+TEST_F(PurchaseFlowTest, InsideAMultipleRewardOnlyTheFirstPackIsRevealedAndClosingEarlyStillCountsTheGems) {
+    const double gems = Gems().CurrencyValue();
+    const auto reward = Authored<IReward>(R"(
+        MultipleRewards:
+          rewards:
+            - CardsPackReward: {cardsPacksModule: CardsPacksModule, cardPacks: [ChestWood, ChestGold]}
+            - CurrencyReward: {currency: HardCurrency, currencyValue: 37})")
+                            ->GetController();
+    reward->Take();
+    The<RewardView>().Show(reward);
+    player.Until("Caption/Text");
+    player.Tap("540,1500");
+    player.Wait(1);
+    player.Expect("Caption/Text", "37");
+    player.Back();
+    player.Wait(4);
+    EXPECT_EQ(Gems().CurrencyValue(), gems + 37);
+    EXPECT_FALSE(The<RewardView>().HasScreen());
+}
+
+TEST_F(PurchaseFlowTest, TheButtonShowsASalesTwoPricesAndRoundsHalvesToEven) {
+    auto& button = Place<PurchaseButton>("use: PurchaseButton");
+    auto& onSale = Get<InAppPurchaseProduct>("GemPack3");
+    const auto discount = std::make_shared<DiscountController>(Get<InAppPurchasesModule>(), Get<Discount>("HarvestSale"));
+        onSale.ApplyDiscount(*discount);
+    button.Setup(The<InAppPurchaseView>(), onSale, {}, {});
+    EXPECT_EQ(player.TextOf("Widget"), onSale.MainLocalizedPrice() + " " + onSale.DiscountLocalizedPrice() + " -40%");
+    auto& plain = Get<InAppPurchaseProduct>("TopUpSmall");
+    button.Setup(The<InAppPurchaseView>(), plain, {}, {});
+    EXPECT_EQ(player.TextOf("Widget"), plain.MainLocalizedPrice());
+
+    EXPECT_EQ(PurchaseButton::GetRoundedPercent(0.47f, 5), 45);
+    EXPECT_EQ(PurchaseButton::GetRoundedPercent(0.25f, 10), 20);
+    EXPECT_EQ(PurchaseButton::GetRoundedPercent(0.75f, 10), 80);
+}
+
+TEST_F(PurchaseFlowTest, ATimeJumpOfferSendsThePoorToTheShortfallDealAndThenSells) {
+    EXPECT_EQ(The<NoHardCurrencyView>().Show(0), nullptr);
+    TimeJump& jump = *Get<ShopModule>().Settings().TimeJumps().front();
+    float boughtMultiplier = 0;
+    Get<ShopModule>().Controller().OnPurchaseTimeJump.Subscribe(&Gems(), [&](TimeJump&, float by) { boughtMultiplier = by; });
+    The<PromoteTimeJumpView>().Show(jump, 3);
+    TapWhenReady("PromoteTimeJumpScreen/Action");
+    TapWhenReady("NoHardCurrencyScreen/Buy");
+    TapWhenReady("\"Buy\"");
+    player.Wait(4);
+    const double gems = Gems().CurrencyValue();
+    player.Tap("PromoteTimeJumpScreen/Action");
+    player.Wait(1);
+    EXPECT_EQ(boughtMultiplier, 3);
+    EXPECT_EQ(Gems().CurrencyValue(), gems - jump.Price().Ammount());
+    EXPECT_TRUE(ViewManager::CurrentScreens().empty());
+}
+
+}
