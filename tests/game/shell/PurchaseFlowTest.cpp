@@ -77,6 +77,23 @@ TEST_F(PurchaseFlowTest, LatePurchasesWaitForAnEmptyStackAndArePaidInTurnBeforeT
     EXPECT_DOUBLE_EQ(Gems().CurrencyValue(), expected);
 }
 
+TEST_F(PurchaseFlowTest, APiggyBankDeliveredAtTheFestivalWaitsForTheMarket) {
+    const auto goTo = [&](std::string_view scene) {
+        ScenesManager::ChangeScene(&Get<Scene>(scene));
+        RunFrames();
+        RunUntilActive();
+    };
+    PayLater("PiggyBank");
+    goTo("SpecialEventScene");
+    player.Wait(15);
+    player.Absent("\"Open it\"");
+    EXPECT_EQ(Pending(), 1);
+    goTo("GameScene");
+    TapWhenReady("\"Open it\"");
+    player.Wait(1);
+    EXPECT_EQ(Pending(), 0);
+}
+
 TEST_F(PurchaseFlowTest, InsideAMultipleRewardOnlyTheFirstPackIsRevealedAndClosingEarlyStillCountsTheGems) {
     const double gems = Gems().CurrencyValue();
     const auto reward = Authored<IReward>(R"(

@@ -41,6 +41,7 @@ void PurchaseButton::Setup(InAppPurchaseView& inAppPurchaseView, InAppPurchasePr
     _discountPricePanel->SetActive(_isCoveredByDiscount);
     if (const auto* look = _isCoveredByDiscount ? Scenes::Find<IDiscountLook>() : nullptr) {
         _discountPriceOffLabel->SetSprite(look->OffLabel());
+        _discountPriceOffLabel->SetColor({1, 1, 1, 1});
         _round = look->Round();
     }
     WritePrices();
