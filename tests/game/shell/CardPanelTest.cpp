@@ -1,5 +1,5 @@
-#include "ShellTest.h"
 #include "game/shell/cards/CardPanel.h"
+#include "ShellTest.h"
 #include "game/state/cards/CardsModule.h"
 
 namespace com::Ostavel::Mirefold {

@@ -38,7 +38,9 @@ protected:
         player.Tap("Widget/Bar/" + tab);
         player.Wait(0.5);
     }
-    bool IsSelected(const std::string& tab) { return menu->GetNode().Find("Bar/" + tab)->Get<SelectMenuButton>()->Selected(); }
+    bool IsSelected(const std::string& tab) {
+        return menu->GetNode().Find("Bar/" + tab)->Get<SelectMenuButton>()->Selected();
+    }
 
     MenuView* menu;
     StandInPage* cards;

@@ -117,8 +117,9 @@ TEST_F(PurchaseFlowTest, InsideAMultipleRewardOnlyTheFirstPackIsRevealedAndClosi
 TEST_F(PurchaseFlowTest, TheButtonShowsASalesTwoPricesAndRoundsHalvesToEven) {
     auto& button = Place<PurchaseButton>("use: PurchaseButton");
     auto& onSale = Get<InAppPurchaseProduct>("GemPack3");
-    const auto discount = std::make_shared<DiscountController>(Get<InAppPurchasesModule>(), Get<Discount>("HarvestSale"));
-        onSale.ApplyDiscount(*discount);
+    const auto discount =
+        std::make_shared<DiscountController>(Get<InAppPurchasesModule>(), Get<Discount>("HarvestSale"));
+    onSale.ApplyDiscount(*discount);
     button.Setup(The<InAppPurchaseView>(), onSale, {}, {});
     EXPECT_EQ(player.TextOf("Widget"), onSale.MainLocalizedPrice() + " " + onSale.DiscountLocalizedPrice() + " -40%");
     auto& plain = Get<InAppPurchaseProduct>("TopUpSmall");
@@ -134,7 +135,8 @@ TEST_F(PurchaseFlowTest, ATimeJumpOfferSendsThePoorToTheShortfallDealAndThenSell
     EXPECT_EQ(The<NoHardCurrencyView>().Show(0), nullptr);
     TimeJump& jump = *Get<ShopModule>().Settings().TimeJumps().front();
     float boughtMultiplier = 0;
-    Get<ShopModule>().Controller().OnPurchaseTimeJump.Subscribe(&Gems(), [&](TimeJump&, float by) { boughtMultiplier = by; });
+    Get<ShopModule>().Controller().OnPurchaseTimeJump.Subscribe(&Gems(),
+                                                                [&](TimeJump&, float by) { boughtMultiplier = by; });
     The<PromoteTimeJumpView>().Show(jump, 3);
     TapWhenReady("PromoteTimeJumpScreen/Action");
     TapWhenReady("NoHardCurrencyScreen/Buy");

@@ -19,7 +19,8 @@ protected:
         AdView::OnAdCompleted.Subscribe(this, [this](const std::string& key, std::string_view type, bool rewarded) {
             events.push_back(fmt::format("{} {} {}", key, type, rewarded));
         });
-        AdView::OnAdFail.Subscribe(this, [this](const std::string& key, std::string_view) { events.push_back(key + " failed"); });
+        AdView::OnAdFail.Subscribe(
+            this, [this](const std::string& key, std::string_view) { events.push_back(key + " failed"); });
         Routines::Every(this, 0.01, [this] { ++ticks; });
     }
 
@@ -83,7 +84,8 @@ TEST_F(VideosTest, EveryEndingMutesAnswersOnceAndResumes) {
 
 TEST_F(VideosTest, AnAnswerMayAskForTheNextVideo) {
     std::vector<std::string> impressions;
-    AdView::OnImpression.Subscribe(this, [&](const std::string& key, const ImpressionData&) { impressions.push_back(key); });
+    AdView::OnImpression.Subscribe(this,
+                                   [&](const std::string& key, const ImpressionData&) { impressions.push_back(key); });
     The<AdView>().ShowRewardedAd("first", [this](bool rewarded) {
         answers.push_back(rewarded);
         Request("second");
@@ -142,7 +144,7 @@ TEST_F(VideosTest, TheBarPaysWhenFullLeavesWithTheLastPrizeAndReturnsWithTheRefi
         const double gems = Gems().CurrencyValue();
         player.Expect("Widget/Panel/Bar", fmt::format("0/{}", target));
         for (int video = 0; video < target; ++video)
-            IAdsProvider::OnRewardedAdClose.Raise(true);
+            RewardEvents::OnWatchVideoReward.Raise();
         player.Wait(2);
         player.Tap("Widget/Panel/Take");
         player.Wait(3);
