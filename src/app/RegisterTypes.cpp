@@ -13,6 +13,7 @@
 #include "game/screens/exit/RegisterExit.h"
 #include "game/screens/promotions/RegisterPromotionScreens.h"
 #include "game/screens/purchases/RegisterPurchaseScreens.h"
+#include "game/screens/shop/RegisterShopScreens.h"
 #include "game/shell/audio/RegisterGameAudio.h"
 #include "game/shell/busy/RegisterBusyOverlay.h"
 #include "game/shell/cards/RegisterCardPanel.h"
@@ -88,6 +89,7 @@ void RegisterTypes() {
     RegisterCardPanel();
     RegisterPurchaseScreens();
     RegisterPromotionScreens();
+    RegisterShopScreens();
     RegisterCounters();
     RegisterMoneyEffects();
     RegisterConditionGates();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace com::Ostavel::Mirefold {
+
+/// Lets content name the shop, its tiles and its sale skins.
+void RegisterShopScreens();
+
+}
