@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/Checkers.h"
 #include "engine/content/Content.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scenes.h"
@@ -9,6 +10,7 @@
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/production/generators/GeneratorsModule.h"
 #include "framework/services/SimulatedProviders.h"
+#include "game/screens/terms/AcceptTermsOfUseScreen.h"
 #include "platform/device/Preferences.h"
 
 namespace com::Ostavel::Mirefold {
@@ -59,6 +61,10 @@ Routine GrantOnceLoaded(std::vector<std::pair<std::string, double>> grants) {
 Game::Game(const LaunchOptions& options, const Clock& clock) : _engine(clock) {
     Platform::Start(options.platform);
     HalcyraFramework::SimulatedProviders::Choose(options.simulatedProviders);
+    if (options.skipTutorials)
+        AcceptTermsOfUseView::StoreAcceptance();
+    if (options.logConsent)
+        LogConsentStatus();
     RememberLanguage();
     RegisterTypes();
     Content::Mount(Content::DataFolder() / "content");

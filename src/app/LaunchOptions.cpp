@@ -44,7 +44,9 @@ void LaunchOptions::AddTo(CLI::App& parser) {
         ->allow_extra_args(false);
 
     const std::string debugAids = "Debug aids";
-    parser.add_flag("--skip-tutorials", skipTutorials, "Count every tutorial as done")->group(debugAids);
+    parser.add_flag("--skip-tutorials", skipTutorials, "Count the terms as accepted and every tutorial as done")
+        ->group(debugAids);
+    parser.add_flag("--log-consent", logConsent, "Log the consent service's status at the start")->group(debugAids);
     parser
         .add_flag("--simulated-providers", simulatedProviders,
                   "Take purchases and adverts from the simulated providers")

@@ -23,7 +23,9 @@ struct LaunchOptions {
     std::string scene;
     /// Currency keys, and how much of each is added once the first play scene has loaded.
     std::vector<std::pair<std::string, double>> grants;
+    /// Also accepts the terms of use.
     bool skipTutorials = false;
+    bool logConsent = false;
     bool simulatedProviders = false;
 };
 

@@ -14,6 +14,9 @@
 #include "game/screens/promotions/RegisterPromotionScreens.h"
 #include "game/screens/purchases/RegisterPurchaseScreens.h"
 #include "game/screens/shop/RegisterShopScreens.h"
+#include "game/screens/rate_us/RegisterRateUsScreen.h"
+#include "game/screens/settings/RegisterSettings.h"
+#include "game/screens/terms/RegisterTerms.h"
 #include "game/shell/audio/RegisterGameAudio.h"
 #include "game/shell/busy/RegisterBusyOverlay.h"
 #include "game/shell/cards/RegisterCardPanel.h"
@@ -90,6 +93,9 @@ void RegisterTypes() {
     RegisterPurchaseScreens();
     RegisterPromotionScreens();
     RegisterShopScreens();
+    RegisterSettings();
+    RegisterRateUsScreen();
+    RegisterTerms();
     RegisterCounters();
     RegisterMoneyEffects();
     RegisterConditionGates();

@@ -1,3 +1,4 @@
+#include "app/Checkers.h"
 #include "app/Game.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Resources.h"
@@ -40,8 +41,12 @@ int main(int argc, char** argv) {
     try {
         Mirefold::LaunchOptions options;
         options.AddTo(parser);
+        Mirefold::Checkers checkers;
+        checkers.AddTo(parser);
         parser.set_version_flag("--version", Device::Version());
         parser.parse(argc, argv);
+        if (checkers.IsChosen())
+            return checkers.Run(std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;
 
         Mirefold::Play(options);
         Platform::RelaunchIfRequested(argc, argv);

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "framework/core/RegisterCore.h"
+#include "game/screens/terms/AcceptTermsOfUseScreen.h"
 #include "platform/Platform.h"
 #include "platform/files/FileWriter.h"
 
@@ -75,6 +76,8 @@ void GameTest::BootWith(std::string assets) {
 
 void GameTest::BootWholeGame() {
     StartPlatform();
+    if (termsAccepted)
+        Mirefold::AcceptTermsOfUseView::StoreAcceptance();
     Scenes::LoadNow("BootScene");
     RunUntilActive();
 }

@@ -81,6 +81,8 @@ protected:
     // Launch options; set them before starting. Later, use ServiceFaults::Set.
     std::vector<std::string> faults;
     std::string launchLink;
+    /// False to meet the terms of use, which the first-time flow needs.
+    bool termsAccepted = true;
 
 private:
     void RunInChild(const std::function<void(void*)>& run, void* result, size_t size);

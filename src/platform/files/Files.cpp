@@ -76,15 +76,23 @@ Bytes Files::Read(const std::filesystem::path& file, std::size_t maxSize) {
 }
 
 void Files::Replace(const std::filesystem::path& file, std::string_view contents) {
-    const std::filesystem::path temporary = file.string() + ".tmp";
+    ReplaceAll({{file, contents}});
+}
+
+void Files::ReplaceAll(const std::map<std::filesystem::path, std::string_view>& files) {
+    const auto temporary = [](const std::filesystem::path& file) { return file.string() + ".tmp"; };
     try {
-        const OpenFile output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-        output.Write(contents);
-        if (waitsForDisk)
-            output.WaitForDisk();
-        std::filesystem::rename(temporary, file);
+        for (const auto& [file, contents] : files) {
+            const OpenFile output(temporary(file), O_WRONLY | O_CREAT | O_TRUNC);
+            output.Write(contents);
+            if (waitsForDisk)
+                output.WaitForDisk();
+        }
+        for (const auto& [file, contents] : files)
+            std::filesystem::rename(temporary(file), file);
     } catch (...) {
-        unlink(temporary.c_str());
+        for (const auto& [file, contents] : files)
+            unlink(temporary(file).c_str());
         throw;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ public:
 
     /// Writes "<file>.tmp" and renames it over the file, so an interruption leaves the old contents or the new.
     static void Replace(const std::filesystem::path& file, std::string_view contents);
+    /// The same for several files, none of which is replaced until all have been written.
+    static void ReplaceAll(const std::map<std::filesystem::path, std::string_view>& files);
     static void AppendLine(const std::filesystem::path& file, std::string_view line);
 
     /// Whether `Replace` waits for the disk, which guards against a power cut. Simulated runs do without.

@@ -104,7 +104,7 @@ void Zip::Compress(const std::filesystem::path& filename, const std::vector<std:
                    }));
 }
 
-void Zip::Decompress(std::string_view data, const std::filesystem::path& path) {
+std::vector<Zip::File> Zip::Read(std::string_view data) {
     if (data.empty())
         Fail("the data is empty");
     const Source input = SourceOver(data);
@@ -113,27 +113,33 @@ void Zip::Decompress(std::string_view data, const std::filesystem::path& path) {
     if (count > MaxEntries)
         Fail("too many entries");
 
-    std::vector<std::pair<std::filesystem::path, Bytes>> files;
+    std::vector<File> files;
     std::size_t room = MaxUnpackedSize;
     for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
         const char* storedName = zip_get_name(archive.get(), index, 0);
         if (!storedName)
             Fail(zip_strerror(archive.get()));
-        const auto name = std::filesystem::path(storedName).lexically_normal();
+        files.push_back({storedName, ReadEntry(archive, index, std::min(room, Files::MaxSize))});
+        room -= files.back().contents.size();
+    }
+    return files;
+}
+
+void Zip::Decompress(std::string_view data, const std::filesystem::path& path) {
+    const std::vector<File> entries = Read(data);
+    FileWriter::Flush();
+    std::map<std::filesystem::path, std::string_view> files;
+    for (const File& entry : entries) {
+        const auto name = std::filesystem::path(entry.name).lexically_normal();
         if (!NamesFileInside(name))
             continue;
-        files.emplace_back(path / name, ReadEntry(archive, index, std::min(room, Files::MaxSize)));
-        room -= files.back().second.size();
-    }
-
-    FileWriter::Flush();
-    for (const auto& [file, contents] : files) {
+        const std::filesystem::path file = path / name;
         std::filesystem::create_directories(file.parent_path());
         if (std::filesystem::is_directory(file))
             Fail(file.string() + " is a folder");
+        files[file] = entry.contents;
     }
-    for (const auto& [file, contents] : files)
-        Files::Replace(file, contents);
+    Files::ReplaceAll(files);
 }
 
 }

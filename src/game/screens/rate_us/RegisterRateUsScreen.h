@@ -1,0 +1,8 @@
+#pragma once
+
+namespace com::Ostavel::Mirefold {
+
+/// Makes the rating question known to content.
+void RegisterRateUsScreen();
+
+}

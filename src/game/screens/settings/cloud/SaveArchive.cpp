@@ -1,0 +1,54 @@
+#include "game/screens/settings/cloud/SaveArchive.h"
+
+#include "framework/core/log/Log.h"
+#include "framework/core/modules/ModulesManager.h"
+#include "framework/core/utilities/Zip.h"
+#include "platform/files/DataFolder.h"
+#include "platform/files/FileWriter.h"
+
+namespace com::Ostavel::Mirefold::SaveArchive {
+namespace {
+
+bool IsSaveFileName(std::string_view name) {
+    const auto isPlain = [](unsigned char c) { return c >= ' ' && c != '/' && c != '\\'; };
+    return name.ends_with(".gd") && !name.starts_with('.') && std::ranges::all_of(name, isPlain);
+}
+
+std::vector<std::filesystem::path> SaveFiles() {
+    // A queued save may be its file's first.
+    FileWriter::Flush();
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder::Path())) {
+        if (entry.is_regular_file() && IsSaveFileName(entry.path().filename().string()))
+            files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+}
+
+Bytes Pack() {
+    const std::filesystem::path archive = DataFolder::Path() / "savedata.zip";
+    Zip::Compress(archive, SaveFiles());
+    Log::Notice("Zip file writed!");
+    return Files::Read(archive);
+}
+
+void Restore(std::string_view archive, ModulesManager& modules) {
+    const std::vector<Zip::File> files = Zip::Read(archive);
+    if (files.empty())
+        throw std::runtime_error("the saved game is empty");
+    if (!std::ranges::all_of(files, IsSaveFileName, &Zip::File::name))
+        throw std::runtime_error("the saved game holds something that is not a save file");
+
+    modules.SetLockSaveGame(true);
+    try {
+        Zip::Decompress(archive, DataFolder::Path());
+    } catch (...) {
+        modules.SetLockSaveGame(false);
+        throw;
+    }
+}
+
+}
