@@ -1,0 +1,133 @@
+#include "drive/Player.h"
+#include "framework/services/rate_us/RateUsModule.h"
+#include "game/screens/rate_us/RateUsScreen.h"
+#include "game/screens/settings/cloud/SaveArchive.h"
+#include "game/state/player/GameStateModule.h"
+#include "support/GameTest.h"
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+class SaveArchiveTest : public GameTest {
+protected:
+    SaveArchiveTest() {
+        Boot();
+        WriteFile("A.gd", "old");
+    }
+
+    /// An archive made by Python, whose `writestr(name, contents)` the script knows as `add`.
+    Bytes Archive(const std::string& script) {
+        WriteFile("services/pack.py", "import zipfile\nwith zipfile.ZipFile('in.zip', 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                                      "    add = z.writestr\n    " + script);
+        EXPECT_EQ(std::system(fmt::format("cd '{}/services' && /usr/bin/python3 pack.py", dataFolder.string()).c_str()), 0);
+        return ReadFile("services/in.zip");
+    }
+    void ExpectRefused(const Bytes& archive) {
+        EXPECT_THROW(SaveArchive::Restore(archive, *ModulesManager::Current()), std::runtime_error);
+        EXPECT_EQ(ReadFile("A.gd"), "old");
+        EXPECT_FALSE(HasFile("A.gd.tmp"));
+        EXPECT_FALSE(ModulesManager::Current()->LockSaveGame());
+    }
+};
+
+TEST_F(SaveArchiveTest, RestoresItsOwnFilesAndLeavesTheRest) {
+    const Bytes archive = SaveArchive::Pack();
+    for (const char* name : {"A.gd", "Later.gd", "preferences.json"})
+        WriteFile(name, "new");
+
+    SaveArchive::Restore(archive, *ModulesManager::Current());
+    EXPECT_EQ(ReadFile("A.gd"), "old");
+    EXPECT_EQ(ReadFile("Later.gd"), "new");
+    EXPECT_EQ(ReadFile("preferences.json"), "new");
+    EXPECT_TRUE(ModulesManager::Current()->LockSaveGame());
+}
+
+TEST_F(SaveArchiveTest, RefusesAllOfAnArchiveWithAnythingButSaveFiles) {
+    for (const std::string name : {"../x.gd", "/tmp/x.gd", "sub/x.gd", "..\\\\x.gd", "./B.gd", ".gd", "preferences.json"}) {
+        SCOPED_TRACE(name);
+        ExpectRefused(Archive("add('A.gd', 'new'); add('" + name + "', 'x')"));
+    }
+    ExpectRefused(Archive("pass"));
+    ExpectRefused(Archive("add('A.gd', 'new'); add('Huge.gd', bytes(20 << 20))"));
+    ExpectRefused(Archive("add('A.gd', 'new')").substr(0, 60));
+    ExpectRefused("");
+}
+
+TEST_F(SaveArchiveTest, ReplacesNoFileWhenOneCannotBeWritten) {
+    std::filesystem::create_directory(dataFolder / "B.gd.tmp");
+    ExpectRefused(Archive("add('A.gd', 'new'); add('B.gd', 'new')"));
+}
+
+class SettingsTest : public GameTest {
+protected:
+    void Press(std::string_view target) {
+        player.Until(target);
+        player.Tap(target);
+    }
+    void OpenCloud() {
+        BootWholeGame();
+        Press("Menu/Settings");
+        Press("Account/Cloud");
+    }
+
+    Drive::Player player{clock};
+};
+
+TEST_F(SettingsTest, SavesOnceHoweverOftenTheQuestionWasOpened) {
+    OpenCloud();
+    Press("Panel/Save");
+    player.Back();
+    Press("Panel/Save");
+    Press("ConfirmSave/Panel/Confirm");
+    player.Until("\"Time played\"");
+    EXPECT_EQ(CountLogged("Zip file writed!"), 1);
+}
+
+TEST_F(SettingsTest, FreesTheScreenWhenTheGameCannotBePacked) {
+    WriteFile("savedata.zip/in-the-way", "");
+    OpenCloud();
+    Press("Panel/Save");
+    Press("ConfirmSave/Panel/Confirm");
+    player.Until("Panel/Save");
+    player.Expect("\"No saved game\"");
+}
+
+TEST_F(SettingsTest, TakesItsPanelWithItAndOpensAgain) {
+    OpenCloud();
+    EXPECT_FALSE(player.CanTap("Panel/Credits"));
+    ViewManager::CurrentScreens().front()->Hide();
+    EXPECT_TRUE(ViewManager::CurrentScreens().empty());
+    Press("Menu/Settings");
+    Press("Panel/Credits");
+    EXPECT_EQ(ViewManager::CurrentScreen(), EScreen::Settings_Credits);
+}
+
+TEST_F(SettingsTest, AcceptingTheTermsMovesTheFirstTimeFlowOn) {
+    termsAccepted = false;
+    BootWholeGame();
+    Press("\"Accept\"");
+    EXPECT_EQ(FtueStateController::CurrentFirstTimeFlowStep(), EFirstTimeFlowStep::TermsOfUse_Accept);
+}
+
+TEST_F(SettingsTest, AsksForARatingOnlyAtAQuietMoment) {
+    BootWholeGame();
+    Press("Menu/Settings");
+    RateUsView& view = *Scenes::Find<RateUsView>();
+    view.InitShow();
+    player.Wait(3);
+    player.Back();
+    GameStateManager::SetIsTutorialActive(true);
+    player.Wait(3);
+    EXPECT_FALSE(view.IsVisible());
+    GameStateManager::SetIsTutorialActive(false);
+
+    Press("Panel/Dislike");
+    const RateUsController& rating = Get<RateUsModule>().Controller();
+    EXPECT_EQ(rating.TimesDisplayed(), 1);
+    Press("Panel/SmallRate");
+    player.Until("\"Guest book\"");
+    EXPECT_FALSE(view.IsVisible());
+}
+
+}
+}
