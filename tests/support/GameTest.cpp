@@ -4,6 +4,7 @@
 #include "framework/core/RegisterCore.h"
 #include "game/screens/terms/AcceptTermsOfUseScreen.h"
 #include "platform/Platform.h"
+#include "platform/device/Preferences.h"
 #include "platform/files/FileWriter.h"
 
 #include <sys/mman.h>
@@ -77,7 +78,7 @@ void GameTest::BootWith(std::string assets) {
 void GameTest::BootWholeGame() {
     StartPlatform();
     if (termsAccepted)
-        Mirefold::AcceptTermsOfUseView::StoreAcceptance();
+        Preferences::SetInt(Mirefold::AcceptTermsOfUseView::TERMS_OF_USE_ACCEPTED_KEY, 1);
     Scenes::LoadNow("BootScene");
     RunUntilActive();
 }

@@ -17,9 +17,12 @@ protected:
 
     /// An archive made by Python, whose `writestr(name, contents)` the script knows as `add`.
     Bytes Archive(const std::string& script) {
-        WriteFile("services/pack.py", "import zipfile\nwith zipfile.ZipFile('in.zip', 'w', zipfile.ZIP_DEFLATED) as z:\n"
-                                      "    add = z.writestr\n    " + script);
-        EXPECT_EQ(std::system(fmt::format("cd '{}/services' && /usr/bin/python3 pack.py", dataFolder.string()).c_str()), 0);
+        WriteFile("services/pack.py",
+                  "import zipfile\nwith zipfile.ZipFile('in.zip', 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                  "    add = z.writestr\n    " +
+                      script);
+        EXPECT_EQ(std::system(fmt::format("cd '{}/services' && /usr/bin/python3 pack.py", dataFolder.string()).c_str()),
+                  0);
         return ReadFile("services/in.zip");
     }
     void ExpectRefused(const Bytes& archive) {
@@ -43,7 +46,8 @@ TEST_F(SaveArchiveTest, RestoresItsOwnFilesAndLeavesTheRest) {
 }
 
 TEST_F(SaveArchiveTest, RefusesAllOfAnArchiveWithAnythingButSaveFiles) {
-    for (const std::string name : {"../x.gd", "/tmp/x.gd", "sub/x.gd", "..\\\\x.gd", "./B.gd", ".gd", "preferences.json"}) {
+    for (const std::string name :
+         {"../x.gd", "/tmp/x.gd", "sub/x.gd", "..\\\\x.gd", "./B.gd", ".gd", "preferences.json"}) {
         SCOPED_TRACE(name);
         ExpectRefused(Archive("add('A.gd', 'new'); add('" + name + "', 'x')"));
     }
