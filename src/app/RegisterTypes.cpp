@@ -17,6 +17,7 @@
 #include "game/screens/settings/RegisterSettings.h"
 #include "game/screens/shop/RegisterShopScreens.h"
 #include "game/screens/terms/RegisterTerms.h"
+#include "game/screens/market/RegisterMarketScreens.h"
 #include "game/shell/audio/RegisterGameAudio.h"
 #include "game/shell/busy/RegisterBusyOverlay.h"
 #include "game/shell/cards/RegisterCardPanel.h"
@@ -84,6 +85,7 @@ void RegisterTypes() {
     RegisterScrolling();
     RegisterTextHelpers();
     RegisterTower();
+    RegisterMarketScreens();
     RegisterExit();
     RegisterMenu();
     RegisterCollection();

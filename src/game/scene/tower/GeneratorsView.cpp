@@ -106,10 +106,7 @@ void GeneratorsView::Init() {
         WatchInfoCondition();
     }
     // The counters are about to start from the published balance, and no floor heard of what was collected so far.
-    CurrencyController& collected = *GetGeneratorsModule().CollectCurrency();
-    collected.Sync();
-    GetGeneratorsModule().Offline().OnOfflineRewardEarn.Subscribe(
-        this, [&collected](float, double reward) { CurrencyView::Of(collected)->Add(reward); });
+    GetGeneratorsModule().CollectCurrency()->Sync();
 
     _isInitialized = true;
     OnInitialize.Raise();
