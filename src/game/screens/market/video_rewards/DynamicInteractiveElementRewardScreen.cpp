@@ -39,7 +39,8 @@ void DynamicInteractiveElementRewardScreen::OnSetup() {
 void DynamicInteractiveElementRewardScreen::OnShowStart() {
     if (_videoValueSwingingBar)
         _videoValueSwingingBar->GetNode().SetScale({0, 1});
-    const bool isHard = _dynamicInteractiveElement->RewardType() == DynamicInteractiveElement::ERewardType::HardCurrency;
+    const bool isHard =
+        _dynamicInteractiveElement->RewardType() == DynamicInteractiveElement::ERewardType::HardCurrency;
     OfferVideo(isHard ? "die_HardCurrency" : "die_SoftCurrency");
 }
 
