@@ -18,6 +18,10 @@
 #include "game/screens/settings/RegisterSettings.h"
 #include "game/screens/shop/RegisterShopScreens.h"
 #include "game/screens/terms/RegisterTerms.h"
+#include "game/screens/tap_events/RegisterTapEventScreens.h"
+#include "game/screens/watch_videos/RegisterWatchVideos.h"
+#include "game/screens/boost_videos/RegisterBoostVideos.h"
+#include "game/screens/spin_wheel/RegisterSpinWheel.h"
 #include "game/shell/audio/RegisterGameAudio.h"
 #include "game/shell/busy/RegisterBusyOverlay.h"
 #include "game/shell/cards/RegisterCardPanel.h"
@@ -86,6 +90,10 @@ void RegisterTypes() {
     RegisterTextHelpers();
     RegisterTower();
     RegisterMarketScreens();
+    RegisterTapEventScreens();
+    RegisterWatchVideos();
+    RegisterBoostVideos();
+    RegisterSpinWheel();
     RegisterExit();
     RegisterMenu();
     RegisterCollection();

@@ -2,17 +2,10 @@
 
 #include "kit/notices/NoticePanel.h"
 #include "kit/screens/ScreenSounds.h"
+#include "kit/screens/UntilHidden.h"
 
 namespace com::Ostavel {
 namespace {
-
-/// Ends after the raise rather than inside it, so that the screen has also let go of the camera.
-Routine UntilHidden(Handle<ScreenBehaviour> screen) {
-    Tracked listener;
-    bool hidden = false;
-    screen->OnHide.SubscribeOnce(&listener, [&] { hidden = true; });
-    co_await Until([&] { return hidden || !screen; });
-}
 
 Routine OpenAfter(Routine wait, Callback open) {
     co_await wait;

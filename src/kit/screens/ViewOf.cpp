@@ -20,7 +20,7 @@ void ScreenView::Hide() {
 }
 
 Prefab ScreenView::ScreenTemplate() const {
-    return Prefab::Named(_screenPathPrefix + Diagnostics::NameOf(_screenClass));
+    return Prefab::Named(_screenTemplate.empty() ? _screenPathPrefix + Diagnostics::NameOf(_screenClass) : _screenTemplate);
 }
 
 VerticalDraggableCamera* ScreenView::CameraDrag() const {
@@ -60,7 +60,7 @@ TransientScreen& ScreenView::LoadScreen() {
     Node& root = prefab.Instantiate(_screenContainer ? _screenContainer.Get() : &GetNode());
     root.SetActive(false);
     auto* screen = root.Get<TransientScreen>();
-    if (!screen || typeid(*screen) != _screenClass)
+    if (!screen || (_screenTemplate.empty() && typeid(*screen) != _screenClass))
         FailWrongType(prefab.Source(), _screenClass);
 
     _screen = screen;

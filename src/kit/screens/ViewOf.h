@@ -61,6 +61,8 @@ protected:
 
     /// For a view whose identifier depends on what it shows.
     void SetIdentifier(EScreen identifier) { _options.identifier = identifier; }
+    /// For a view with several templates, whose screens may be of classes derived from its own.
+    void SetScreenTemplate(std::string name) { _screenTemplate = std::move(name); }
 
     TransientScreen& LoadScreen();
     /// The same, once a screen that was still hiding has been seen off.
@@ -75,6 +77,8 @@ private:
     const std::type_info& _screenClass;
     ViewOptions _options;
     std::string _screenPathPrefix;
+    /// Empty for the template named after the screen's class.
+    std::string _screenTemplate;
     Handle<VerticalDraggableCamera> _cameraDrag;
     /// The screen's parent; the view's own node when left out.
     Handle<Node> _screenContainer;

@@ -7,6 +7,7 @@ void ObjectPoolsManager::Describe(Type<ObjectPoolsManager>& type) {
         .Field("currencyTextEffectPool", &ObjectPoolsManager::_currencyTextEffectPool)
         .Field("softCurrencyExplossionEffectPool", &ObjectPoolsManager::_softCurrencyExplossionEffectPool)
         .Field("hardCurrencyExplossionEffectPool", &ObjectPoolsManager::_hardCurrencyExplossionEffectPool)
+        .Field("tapEffectsPool", &ObjectPoolsManager::_tapEffectsPool)
         .Field("sparksPool", &ObjectPoolsManager::_sparksPool)
         .Field("upgradeGeneratorEffectPool", &ObjectPoolsManager::_upgradeGeneratorEffectPool);
 }

@@ -5,6 +5,7 @@
 #include "game/shell/effects/CurrencyExplossionEffect.h"
 #include "game/shell/effects/CurrencyTextEffect.h"
 #include "game/shell/effects/Spark.h"
+#include "game/shell/effects/TapEffect.h"
 
 namespace com::Ostavel::Mirefold {
 
@@ -20,6 +21,7 @@ public:
     CurrencyExplossionEffectPool& HardCurrencyExplossionEffectPool() const {
         return *_hardCurrencyExplossionEffectPool;
     }
+    TapEffectPool& GetTapEffectsPool() const { return *_tapEffectsPool; }
     SparksPool& GetSparksPool() const { return *_sparksPool; }
     UpgradeGeneratorEffectPool& GetUpgradeGeneratorEffectPool() const { return *_upgradeGeneratorEffectPool; }
 
@@ -27,6 +29,7 @@ private:
     Handle<CurrencyTextEffectPool> _currencyTextEffectPool;
     Handle<CurrencyExplossionEffectPool> _softCurrencyExplossionEffectPool;
     Handle<CurrencyExplossionEffectPool> _hardCurrencyExplossionEffectPool;
+    Handle<TapEffectPool> _tapEffectsPool;
     Handle<SparksPool> _sparksPool;
     Handle<UpgradeGeneratorEffectPool> _upgradeGeneratorEffectPool;
 };

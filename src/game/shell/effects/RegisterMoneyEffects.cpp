@@ -7,7 +7,7 @@ namespace com::Ostavel::Mirefold {
 
 void RegisterMoneyEffects() {
     Types::Register<CurrencyExplossionEffect, CurrencyExplossionEffectPool, CurrencyTextEffect, CurrencyTextEffectPool,
-                    ObjectPoolsManager, Spark, SparksPool, UiSpark>();
+                    ObjectPoolsManager, Spark, SparksPool, TapEffect, TapEffectPool, UiSpark>();
 }
 
 }

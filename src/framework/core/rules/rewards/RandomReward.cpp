@@ -29,8 +29,9 @@ std::shared_ptr<IRewardController> RandomReward::GetController() const {
 
 void RandomRewardController::Give(float multiplier) {
     _pickedReward = RandomHelper::PickWithChances(Reward().RewardsChances());
-    if (const auto controller = _pickedReward ? _pickedReward->RewardController() : nullptr)
-        controller->Take(multiplier);
+    _pickedController = _pickedReward ? _pickedReward->RewardController() : nullptr;
+    if (_pickedController)
+        _pickedController->Take(multiplier);
 }
 
 }

@@ -49,11 +49,14 @@ public:
 
     /// The entry of the last take; null before the first.
     const RandomRewardChances* PickedReward() const { return _pickedReward; }
+    /// What that entry gave, whether or not it caches its controller.
+    const std::shared_ptr<IRewardController>& PickedController() const { return _pickedController; }
 
 private:
     void Give(float multiplier) override;
 
     const RandomRewardChances* _pickedReward = nullptr;
+    std::shared_ptr<IRewardController> _pickedController;
 };
 
 }

@@ -1,0 +1,102 @@
+#include "game/screens/tap_events/TapEventNoticePanel.h"
+
+#include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "framework/core/modules/When.h"
+#include "framework/production/tap_events/TapEventsModule.h"
+#include "game/screens/tap_events/FormatTenths.h"
+#include "game/screens/tap_events/TapEventsView.h"
+#include "kit/screens/ViewManager.h"
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+constexpr float unrollTime = 0.2f;
+
+}
+
+void TapEventNoticePanel::Describe(Type<TapEventNoticePanel>& type) {
+    type.Extends<Behaviour>()
+        .FromScene("tapEventsView", &TapEventNoticePanel::_tapEventsView)
+        .Field("noticePanel", &TapEventNoticePanel::_noticePanel)
+        .Field("noticeMessagePanel", &TapEventNoticePanel::_noticeMessagePanel)
+        .Field("messageText", &TapEventNoticePanel::_messageText)
+        .Field("iconImage", &TapEventNoticePanel::_iconImage)
+        .Field("timerPanel", &TapEventNoticePanel::_timerPanel)
+        .Field("timerText", &TapEventNoticePanel::_timerText)
+        .Action("GoToTapEvent", &TapEventNoticePanel::GoToTapEvent);
+}
+
+void TapEventNoticePanel::Setup(TapEvent& tapEvent) {
+    _tapEvent = tapEvent.shared_from_this();
+}
+
+void TapEventNoticePanel::Show() {
+    _iconImage->SetSprite(_tapEvent->Model().NoticeIcon());
+    _messageText->SetText(_tapEvent->Model().Name());
+    ShowTimeLeft();
+    if (std::exchange(_isVisible, true))
+        return;
+    _panelTweener.Kill();
+    _noticeMessagePanel->SetScale({0, 1});
+    _noticePanel->SetActive(true);
+    ShowTimer(true);
+    _panelTweener = Tweens::ScaleX(_noticeMessagePanel, 1, unrollTime);
+}
+
+void TapEventNoticePanel::Hide() {
+    if (!std::exchange(_isVisible, false))
+        return;
+    _panelTweener.Kill();
+    _panelTweener = Tweens::ScaleX(_noticeMessagePanel, 0, unrollTime).OnComplete(this, [this] {
+        _noticePanel->SetActive(false);
+        _tapEvent = nullptr;
+    });
+}
+
+void TapEventNoticePanel::AutoHide() {
+    if (!_isVisible)
+        return;
+    OnNotice.Raise(*_tapEvent, false);
+    Hide();
+}
+
+void TapEventNoticePanel::ShowTimer(bool show) {
+    _timerPanel->SetActive(show);
+}
+
+void TapEventNoticePanel::GoToTapEvent() {
+    if (!_isVisible)
+        return;
+    OnNotice.Raise(*_tapEvent, true);
+    ViewManager::HideAll();
+    _tapEventsView->MoveToEntrance();
+}
+
+void TapEventNoticePanel::Start() {
+    if (!_tapEventsView)
+        return;
+    WhenInitialized(this, &_tapEventsView->GetTapEventsModule(), &TapEventNoticePanel::FollowController);
+    TapEvent::OnEventStart.Subscribe(this, &TapEventNoticePanel::AutoHide);
+    TapEvent::OnEventEnd.Subscribe(this, &TapEventNoticePanel::AutoHide);
+}
+
+void TapEventNoticePanel::FollowController() {
+    TapEventsController& controller = _tapEventsView->GetTapEventsModule().Controller();
+    controller.OnEventActive.Subscribe(this, [this](TapEvent& tapEvent) {
+        Setup(tapEvent);
+        Show();
+    });
+    controller.OnEventTimeout.Subscribe(this, &TapEventNoticePanel::AutoHide);
+    controller.OnTimeLeftChange.Subscribe(this, [this] {
+        if (_isVisible)
+            ShowTimeLeft();
+    });
+}
+
+void TapEventNoticePanel::ShowTimeLeft() {
+    _timerText->SetText(FormatTenths(TIME_SPECIFIER, _tapEvent->Context().Controller().TimeLeft()));
+}
+
+}
