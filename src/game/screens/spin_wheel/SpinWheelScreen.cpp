@@ -13,7 +13,8 @@
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/spin_wheel/SpinWheelSector.h"
 #include "game/shell/audio/GameAudioController.h"
-#include "game/shell/currency/CurrencyView.h"
+#include "game/shell/currency/CurrencyText.h"
+#include "game/shell/currency/EconomyView.h"
 #include "game/shell/videos/AdView.h"
 #include "game/shell/videos/WatchVideoButton.h"
 #include "game/state/cards/rules/CardsPackReward.h"
@@ -35,6 +36,8 @@ void SpinWheelScreen::Describe(Type<SpinWheelScreen>& type) {
         .Field("wheel", &SpinWheelScreen::_wheel)
         .Field("pointer", &SpinWheelScreen::_pointer)
         .Field("celebration", &SpinWheelScreen::_celebration)
+        .Field("softCurrencyText", &SpinWheelScreen::_softCurrencyText)
+        .Field("hardCurrencyText", &SpinWheelScreen::_hardCurrencyText)
         .Field("spinsQuantityText", &SpinWheelScreen::_spinsQuantityText)
         .Field("spinsCooldownText", &SpinWheelScreen::_spinsCooldownText)
         .Field("sectors", &SpinWheelScreen::_sectors);
@@ -60,6 +63,8 @@ void SpinWheelScreen::OnUpdate() {
 
 void SpinWheelScreen::OnSetup() {
     SetUpVideo(Context().GetAdView());
+    _softCurrencyText->Init(Context().GetEconomyView().SoftCurrencyView());
+    _hardCurrencyText->Init(Context().GetEconomyView().HardCurrencyView());
     _sectorAngle = 360.0f / static_cast<float>(_sectors.size());
     const auto& reward = dynamic_cast<const RandomReward&>(*Context().SpinWheelModule().Settings().Reward());
     for (const RandomRewardChances& entry : reward.RewardsChances()) {
@@ -160,11 +165,16 @@ void SpinWheelView::Describe(Type<SpinWheelView>& type) {
         .Field("spinWheelModule", &SpinWheelView::_spinWheelModule)
         .FromScene("openCardsPacksView", &SpinWheelView::_openCardsPacksView)
         .FromScene("adView", &SpinWheelView::_adView)
+        .FromScene("economyView", &SpinWheelView::_economyView)
         .Field("tapEventButton", &SpinWheelView::_tapEventButton);
 }
 
 AdView& SpinWheelView::GetAdView() const {
     return *_adView;
+}
+
+EconomyView& SpinWheelView::GetEconomyView() const {
+    return *_economyView;
 }
 
 OpenCardsPacksView& SpinWheelView::GetOpenCardsPacksView() const {

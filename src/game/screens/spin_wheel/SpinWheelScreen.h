@@ -14,6 +14,8 @@ class IRewardController;
 
 namespace com::Ostavel::Mirefold {
 
+class CurrencyText;
+class EconomyView;
 class OpenCardsPacksView;
 class SpinWheelSector;
 class SpinWheelView;
@@ -51,6 +53,8 @@ private:
     Handle<Node> _pointer;
     /// Restarted when the wheel stops.
     Handle<Node> _celebration;
+    Handle<CurrencyText> _softCurrencyText;
+    Handle<CurrencyText> _hardCurrencyText;
     Handle<Text> _spinsQuantityText;
     Handle<Text> _spinsCooldownText;
     /// One for each entry of the reward, in its order.
@@ -68,6 +72,7 @@ public:
 
     TimerActionRewardedModule& SpinWheelModule() const { return *_spinWheelModule; }
     AdView& GetAdView() const;
+    EconomyView& GetEconomyView() const;
     OpenCardsPacksView& GetOpenCardsPacksView() const;
 
     /// Switches whatever on the HUD would close the wheel.
@@ -77,6 +82,7 @@ private:
     TimerActionRewardedModule* _spinWheelModule = nullptr;
     Handle<OpenCardsPacksView> _openCardsPacksView;
     Handle<AdView> _adView;
+    Handle<EconomyView> _economyView;
     Handle<Button> _tapEventButton;
 };
 
