@@ -3,7 +3,6 @@
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerTrigger.h"
-#include "game/shell/audio/GameAudioController.h"
 #include "game/shell/videos/WatchVideoButton.h"
 #include "game/shell/videos/WatchVideoRewardedWidget.h"
 #include "kit/buttons/Button.h"
@@ -12,9 +11,8 @@
 namespace com::Ostavel::Mirefold {
 
 void VideoRewardScreen::Describe(Type<VideoRewardScreen>& type) {
-    type.Extends<ScreenBehaviour>()
+    type.Extends<VideoScreen>()
         .Field("rewardText", &VideoRewardScreen::_rewardText)
-        .Field("watchVideoButton", &VideoRewardScreen::_watchVideoButton)
         .Field("watchVideoRewardedWidget", &VideoRewardScreen::_watchVideoRewardedWidget)
         .Field("watchVideoButtonText", &VideoRewardScreen::_watchVideoButtonText)
         .Field("claimRewardButton", &VideoRewardScreen::_claimRewardButton)
@@ -26,26 +24,10 @@ void VideoRewardScreen::Describe(Type<VideoRewardScreen>& type) {
         .Field("hideTrigger", &VideoRewardScreen::_hideTrigger);
 }
 
-void VideoRewardScreen::Hide() {
-    if (!_isWatchingVideo)
-        TransientScreen::Hide();
-}
-
-void VideoRewardScreen::Back() {
-    _isWatchingVideo ? GameAudioController::Instance()->PlayWarningSound() : Hide();
-}
-
 void VideoRewardScreen::SetUpVideo(AdView& adView) {
-    _watchVideoButton->Setup(adView, false);
-    _watchVideoButton->OnPress.Subscribe(this, &VideoRewardScreen::WatchVideoButton_OnPress);
+    VideoScreen::SetUpVideo(adView);
+    _watchVideoButton->OnPress.Subscribe(this, &VideoRewardScreen::ForbidClose);
     ForbidClose();
-}
-
-void VideoRewardScreen::OfferVideo(std::string adKey) {
-    _watchVideoButton->OfferRewardedAd(std::move(adKey), [this](bool rewarded) {
-        _isWatchingVideo = false;
-        RewardedAdCallback(rewarded);
-    });
 }
 
 void VideoRewardScreen::ShowVideosProgress(TimerActionRewardedModule* module) {
@@ -74,7 +56,7 @@ void VideoRewardScreen::SwapVideoForClaim() {
 }
 
 void VideoRewardScreen::AllowClose() {
-    if (_isWatchingVideo)
+    if (IsWatchingVideo())
         return;
     _hideTrigger->SetComponentEnabled(true);
     _closeButton->SetEnabled(true);
@@ -104,12 +86,6 @@ void VideoRewardScreen::DisableButtons() {
 void VideoRewardScreen::OnHideStart() {
     DisableButtons();
     _watchVideoRewardedWidget->Hide();
-}
-
-void VideoRewardScreen::WatchVideoButton_OnPress() {
-    _isWatchingVideo = true;
-    ForbidClose();
-    OnVideoPress();
 }
 
 void VideoRewardScreen::DisableClose() {

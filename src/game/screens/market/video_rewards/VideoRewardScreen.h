@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/state/Framework.h"
-#include "kit/screens/ViewOf.h"
+#include "game/shell/videos/VideoScreen.h"
 
 namespace com::Ostavel {
 class Button;
@@ -9,33 +8,17 @@ class PointerTrigger;
 class Text;
 }
 
-namespace com::Ostavel::HalcyraFramework::inline TimerActionRewarded {
-class TimerActionRewardedModule;
-}
-
 namespace com::Ostavel::Mirefold {
 
-class AdView;
-class WatchVideoButton;
-class WatchVideoRewardedWidget;
-
-/// A popup with an amount that a video multiplies. It cannot be closed from the video's press until its result, so
-/// that a watched video is always paid and shown.
-class VideoRewardScreen : public TransientScreen {
+/// A popup with an amount that a video multiplies.
+class VideoRewardScreen : public VideoScreen {
 public:
     static void Describe(Type<VideoRewardScreen>& type);
 
-    void Hide() override;
-    void Back() override;
-
 protected:
     // The video.
-    /// Leaves the button disabled until the first offer.
+    /// Also takes the close button away, now and at each press.
     void SetUpVideo(AdView& adView);
-    void OfferVideo(std::string adKey);
-    virtual void OnVideoPress() {}
-    virtual void RewardedAdCallback(bool rewarded) = 0;
-    bool IsWatchingVideo() const { return _isWatchingVideo; }
     /// Does nothing in a scene without the prize for watching videos.
     void ShowVideosProgress(TimerActionRewardedModule* module);
 
@@ -57,10 +40,8 @@ protected:
     void OnHideStart() override;
 
     Handle<Text> _rewardText;
-    Handle<WatchVideoButton> _watchVideoButton;
 
 private:
-    void WatchVideoButton_OnPress();
     void DisableClose();
 
     Handle<WatchVideoRewardedWidget> _watchVideoRewardedWidget;
@@ -74,7 +55,6 @@ private:
     Handle<PointerTrigger> _hideTrigger;
 
     RoutineHandle _allowCloseCoroutine;
-    bool _isWatchingVideo = false;
 };
 
 }
