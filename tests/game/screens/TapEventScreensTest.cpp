@@ -1,0 +1,98 @@
+#include "../shell/ShellTest.h"
+#include "framework/production/tap_events/TapEventsModule.h"
+#include "game/screens/tap_events/EndTapEventScreen.h"
+#include "game/screens/tap_events/FormatTenths.h"
+#include "game/screens/tap_events/StartTapEventScreen.h"
+#include "game/screens/tap_events/TapEventsView.h"
+#include "kit/cameras/VerticalDraggableCamera.h"
+
+namespace com::Ostavel::Mirefold {
+
+using enum TapEventsController::EState;
+
+class TapEventScreensTest : public ShellTest {
+protected:
+    TapEventScreensTest() {
+        // With no shop open nothing else moves the counters, so the events are started without their condition.
+        static_cast<ModuleSettings&>(Get<TapEventsModule>().Settings()) = ModuleSettings();
+        Get<TapEventsModule>().Init([] {});
+        RunSeconds(2);
+    }
+
+    static TapEventsController& Events() { return Get<TapEventsModule>().Controller(); }
+    void Open(int index) {
+        Events().InitializeEvent(index);
+        TapWhenReady("TapEvents/Canvas/TapArea");
+        player.Until("\"Play!\"");
+    }
+};
+
+TEST_F(TapEventScreensTest, TheCounterGetsWhatTheResultShowsWithOrWithoutTheVideo) {
+    for (const auto& [index, multiplier] : {std::pair{0, 1}, {1, 2}}) {
+        Open(index);
+        const auto round = Events().CurrentEvent();
+        const CurrencyView& counter = *CurrencyView::Of(*round->Model().Currency());
+        const double before = counter.CurrencyValue();
+        player.Tap("\"Play!\"");
+        player.Until("\"Taps: 0\"");
+        while (round->TapsReward() < 2 && Events().State() == Playing)
+            player.Tap("540,1000");
+        const double won = round->TapsReward();
+        ASSERT_GT(won, 0);
+
+        player.Until("EndTapEventScreen/Video", 20);
+        if (multiplier > 1) {
+            player.Tap("EndTapEventScreen/Video");
+            The<EndTapEventView>().Hide();
+            player.Until("EndTapEventScreen/Claim", 20);
+        }
+        player.Back();
+        RunSeconds(4);
+        EXPECT_EQ(counter.CurrencyValue(), before + won * multiplier);
+        EXPECT_EQ(counter.Currency().Value(), counter.CurrencyValue());
+        EXPECT_FALSE(The<VerticalDraggableCamera>().MovementLocked());
+    }
+}
+
+TEST_F(TapEventScreensTest, AnOpenedEventOutlastsItsTimeEvenAfterATapOnTheBanner) {
+    Open(0);
+    player.Tap("Column/TapEvent");
+    RunSeconds(40);
+    EXPECT_EQ(Events().State(), Active);
+    EXPECT_TRUE(The<StartTapEventView>().IsVisible());
+
+    The<TapEventsView>().SetCloseEnabled(false);
+    player.Back();
+    EXPECT_TRUE(The<StartTapEventView>().IsVisible());
+    The<TapEventsView>().SetCloseEnabled(true);
+    player.Back();
+    RunSeconds(1);
+    EXPECT_EQ(Events().State(), Delaying);
+    player.Absent("Column/TapEvent");
+    player.Absent("Container/BoxingBag");
+}
+
+TEST_F(TapEventScreensTest, TheEntranceWaitsForTheOpenScreenAndThenForTheCamera) {
+    player.Back();
+    player.Until("\"Quit\"");
+    The<VerticalDraggableCamera>().Move({0, -3});
+    Events().InitializeEvent(0);
+    RunSeconds(1);
+    player.Back();
+    RunSeconds(1);
+    const Node& container = *The<TapEventsView>().GetNode().Find("Canvas/Container");
+    EXPECT_EQ(container.ChildCount(), 0);
+
+    player.Tap("Column/TapEvent");
+    player.Until("\"Tap the bag to play!\"");
+    EXPECT_EQ(container.ChildCount(), 1);
+    EXPECT_FALSE(The<StartTapEventView>().HasScreen());
+}
+
+TEST(FormatTenths, RoundsBeforeItSplits) {
+    EXPECT_EQ(FormatTenths("{0}.{1}", 9.96f), "10.0");
+    EXPECT_EQ(FormatTenths("{0}.{1}", 12.34f), "12.3");
+    EXPECT_EQ(FormatTenths("{0}.{1}", 0.04f), "0.0");
+}
+
+}
