@@ -14,7 +14,8 @@ class TapEventScreensTest : public ShellTest {
 protected:
     TapEventScreensTest() {
         // With no shop open nothing else moves the counters, so the events are started without their condition.
-        static_cast<ModuleSettings&>(Get<TapEventsModule>().Settings()) = ModuleSettings();
+        ModuleSettings& settings = Get<TapEventsModule>().Settings();
+        InfoOf<ModuleSettings>().Read(&settings, Data::Map().Set("initCondition", {}), {});
         Get<TapEventsModule>().Init([] {});
         RunSeconds(2);
     }
