@@ -15,7 +15,9 @@ protected:
     TapEventScreensTest() {
         // With no shop open nothing else moves the counters, so the events are started without their condition.
         ModuleSettings& settings = Get<TapEventsModule>().Settings();
-        InfoOf<ModuleSettings>().Read(&settings, Data::Map().Set("initCondition", {}), {});
+        Data unconditional = Data::Map();
+        unconditional.Set("initCondition", {});
+        InfoOf<ModuleSettings>().Read(&settings, unconditional, {});
         Get<TapEventsModule>().Init([] {});
         RunSeconds(2);
     }
