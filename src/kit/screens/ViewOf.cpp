@@ -20,7 +20,8 @@ void ScreenView::Hide() {
 }
 
 Prefab ScreenView::ScreenTemplate() const {
-    return Prefab::Named(_screenTemplate.empty() ? _screenPathPrefix + Diagnostics::NameOf(_screenClass) : _screenTemplate);
+    return Prefab::Named(_screenTemplate.empty() ? _screenPathPrefix + Diagnostics::NameOf(_screenClass)
+                                                 : _screenTemplate);
 }
 
 VerticalDraggableCamera* ScreenView::CameraDrag() const {

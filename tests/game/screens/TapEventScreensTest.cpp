@@ -13,10 +13,13 @@ using enum TapEventsController::EState;
 class TapEventScreensTest : public ShellTest {
 protected:
     TapEventScreensTest() {
-        // With no shop open nothing else moves the counters, so the events are started without their condition.
+        // With no shop open nothing else moves the counters, so the events get a condition that is met already.
         ModuleSettings& settings = Get<TapEventsModule>().Settings();
         Data unconditional = Data::Map();
-        unconditional.Set("initCondition", {});
+        Data& met = unconditional.Set("initCondition", Data::Map()).Set("GeneratorLevelCondition", Data::Map());
+        met.Set("generatorsModule", Data::Text("GeneratorsModule"));
+        met.Set("generator", Data::Text("Bakery"));
+        met.Set("levelNeededEquation", Data::Number(0));
         InfoOf<ModuleSettings>().Read(&settings, unconditional, {});
         Get<TapEventsModule>().Init([] {});
         RunSeconds(2);
@@ -77,7 +80,7 @@ TEST_F(TapEventScreensTest, AnOpenedEventOutlastsItsTimeEvenAfterATapOnTheBanner
 
 TEST_F(TapEventScreensTest, TheEntranceWaitsForTheOpenScreenAndThenForTheCamera) {
     player.Back();
-    player.Until("\"Quit\"");
+    player.Until("Panel/Close");
     The<VerticalDraggableCamera>().Move({0, -3});
     Events().InitializeEvent(0);
     RunSeconds(1);

@@ -7,7 +7,8 @@
 namespace com::Ostavel::Mirefold {
 
 void RegisterBoostVideos() {
-    Types::Register<Lightning, TemporaryBoostVideoRewardedPicture, TemporaryBoostVideoRewardedScreen, TemporaryBoostVideoRewardedView>();
+    Types::Register<Lightning, TemporaryBoostVideoRewardedPicture, TemporaryBoostVideoRewardedScreen,
+                    TemporaryBoostVideoRewardedView>();
 }
 
 }

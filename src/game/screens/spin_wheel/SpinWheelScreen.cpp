@@ -153,7 +153,8 @@ void SpinWheelScreen::FlickPointer() {
 
 void SpinWheelScreen::ShowPrize(const IRewardController* prize, Vector2 origin) {
     if (const auto* amount = dynamic_cast<const CurrencyRewardController*>(prize))
-        CurrencyView::Of(*amount->GetCurrencyController())->CurrencyExplossion(amount->Reward().CurrencyValue(), origin);
+        CurrencyView::Of(*amount->GetCurrencyController())
+            ->CurrencyExplossion(amount->Reward().CurrencyValue(), origin);
     else if (const auto* jump = dynamic_cast<const TimeJumpRewardController*>(prize))
         CurrencyView::Of(CurrencyOf(*jump))->CurrencyExplossion(jump->RewardValue(), origin);
     else if (const auto* packs = dynamic_cast<const CardsPackRewardController*>(prize))

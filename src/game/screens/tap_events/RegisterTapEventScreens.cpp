@@ -11,7 +11,9 @@
 namespace com::Ostavel::Mirefold {
 
 void RegisterTapEventScreens() {
-    Types::Register<BoxingBagTapEffect, EndTapEventScreen, EndTapEventView, HardCurrencyTapEventScreen, MagicalDrumTapEffect, PlayTapEventView, SoftCurrencyTapEventScreen, StartTapEventScreen, StartTapEventView, TapEventNoticePanel, TapEventsView>();
+    Types::Register<BoxingBagTapEffect, EndTapEventScreen, EndTapEventView, HardCurrencyTapEventScreen,
+                    MagicalDrumTapEffect, PlayTapEventView, SoftCurrencyTapEventScreen, StartTapEventScreen,
+                    StartTapEventView, TapEventNoticePanel, TapEventsView>();
 }
 
 }
