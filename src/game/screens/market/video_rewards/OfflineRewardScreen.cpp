@@ -9,11 +9,11 @@
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/production/generators/GeneratorsModule.h"
 #include "framework/services/timed_rewards/TimerActionRewardedModule.h"
+#include "game/screens/market/TouchPoint.h"
 #include "game/shell/audio/GameAudioController.h"
 #include "game/shell/currency/CurrencyView.h"
 #include "game/shell/videos/AdView.h"
 #include "game/shell/videos/WatchVideoButton.h"
-#include "kit/input/PointerInputController.h"
 #include "kit/screens/ScreenTransition.h"
 #include "kit/text/TimeFormatHelper.h"
 
@@ -44,7 +44,7 @@ void OfflineRewardScreen::Hide() {
         return;
     _counting.Kill();
     DisableButtons();
-    BurstFrom(PointerInputController::Instance()->GetTouchWorldPosition().value_or(_rewardText->GetNode().Position()));
+    BurstFrom(TouchPointOr(_rewardText));
     Routines::After(this, 0.1, [this] { VideoRewardScreen::Hide(); });
 }
 
