@@ -1,0 +1,249 @@
+#include "drive/Player.h"
+#include "engine/text/Text.h"
+#include "framework/production/flying_elements/DynamicInteractiveElement.h"
+#include "game/scene/tower/GeneratorsView.h"
+#include "game/screens/collection/packs/OpenCardsPacksScreen.h"
+#include "game/screens/market/expansions/ExpandGeneratorsScreen.h"
+#include "game/screens/market/information/GlobalInfoScreen.h"
+#include "game/screens/market/information/IncomeSources.h"
+#include "game/screens/market/objectives/ObjectivePanel.h"
+#include "game/screens/market/objectives/ObjectivesScreen.h"
+#include "game/screens/market/recipes/ImprovePanel.h"
+#include "game/screens/market/recipes/ImprovesAllConfirmScreen.h"
+#include "game/screens/market/recipes/ImprovesView.h"
+#include "game/screens/market/video_rewards/DynamicInteractiveElementRewardScreen.h"
+#include "game/screens/market/video_rewards/DynamicInteractiveElementsView.h"
+#include "game/screens/market/video_rewards/OfflineRewardScreen.h"
+#include "game/shell/currency/EconomyView.h"
+#include "game/state/objectives/ObjectivesModule.h"
+#include "support/GameTest.h"
+
+namespace com::Ostavel::Mirefold {
+
+class MarketScreensTest : public GameTest {
+protected:
+    void SetUp() override { BootWholeGame(); }
+
+    template <class T>
+    static T& The() {
+        return *Scenes::Find<T>();
+    }
+    static CurrencyView& Coins() { return The<EconomyView>().SoftCurrencyView(); }
+    static CurrencyView& Gems() { return The<EconomyView>().HardCurrencyView(); }
+    static Generator& Shop(int index) {
+        return *The<GeneratorsView>().GetGeneratorsModule().Controller().Generators()[index];
+    }
+    static GeneratorExpansionsController& Track(int index) {
+        return *The<GeneratorsView>().ExpandGeneratorsModule().Controllers()[index];
+    }
+
+    void Grow(int shop, std::uint32_t level, int expansions = 0) {
+        Shop(shop).SetLevel(level);
+        Track(shop).Open();
+        for (int built = 0; built < expansions; ++built)
+            Track(shop).Expand();
+        RunSeconds(2);
+    }
+    void AddCoins(double amount) {
+        Coins().Currency().Add(amount);
+        Coins().Add(amount);
+        RunSeconds(0.1);
+    }
+    void Press(std::string_view target) {
+        player.Until(target, 20);
+        player.Tap(target);
+    }
+    /// Once the bursts have landed, the counter shows all that the player has.
+    void ExpectSettled(CurrencyView& counter, double amount) {
+        RunSeconds(4);
+        EXPECT_DOUBLE_EQ(counter.Currency().Value(), amount);
+        EXPECT_DOUBLE_EQ(counter.CurrencyValue(), amount);
+    }
+
+    /// Sends a moth flying that is sure to offer a video, and taps it.
+    void CatchGems() {
+        auto& prize = *Resources::Find<DynamicInteractiveElementModel>("FlyingGem");
+        DynamicInteractiveElementModelConfig config(prize);
+        config.adMultiplierChance = 1;
+        prize.Setup(config);
+        prize.InvokePrefab(The<DynamicInteractiveElementsView>());
+        RunSeconds(4);
+        player.Tap("Moth");
+    }
+
+    Drive::Player player{clock};
+};
+
+TEST_F(MarketScreensTest, TheOfflinePopupWaitsForOpenScreensAndAShortAbsenceNeedsNone) {
+    Grow(0, 10, 1);
+    auto& offline = The<OfflineRewardView>();
+    const double before = Coins().CurrencyValue();
+    player.Away(50);
+    RunSeconds(0.1);
+    EXPECT_FALSE(offline.HasScreen());
+    EXPECT_GT(Coins().CurrencyValue(), before + 45 * Shop(0).PowerPerSecond());
+
+    The<GlobalInfoView>().Show();
+    player.Away(600);
+    RunSeconds(2);
+    EXPECT_TRUE(offline.WillBeShow());
+    player.Back();
+    RunSeconds(1);
+    EXPECT_TRUE(offline.IsVisible());
+    EXPECT_FALSE(offline.WillBeShow());
+}
+
+TEST_F(MarketScreensTest, ACaughtPrizeIsMultipliedByTheBarAndCannotBeClosedDuringItsVideo) {
+    CatchGems();
+    player.Until("Panel/Close");
+    player.Shot("/tmp/s/09.png");
+    Press("Video");
+    const std::string offered = player.TextOf("Video/Face/Multiplier");
+    auto& popup = The<DynamicInteractiveElementRewardView>();
+    popup.Screen().Back();
+    EXPECT_TRUE(popup.IsVisible());
+
+    player.Until("Claim", 20);
+    player.Expect("Multiplier/Label", offered);
+    player.Shot("/tmp/s/10.png");
+    player.Tap("Claim");
+    ExpectSettled(Gems(), 2 * std::stod(offered.substr(1)));
+}
+
+TEST_F(MarketScreensTest, ASecondOfferIsAnsweredAtOnceAndTheFirstWhenItsPopupCloses) {
+    CatchGems();
+    player.Until("Panel/Close");
+    float answer = 0;
+    DynamicInteractiveElement::OnCanShowAdReward.Raise(The<DynamicInteractiveElement>(),
+                                                       [&](float multiplier) { answer = multiplier; });
+    EXPECT_EQ(answer, 1);
+    player.Tap("Panel/Close");
+    ExpectSettled(Gems(), 2);
+}
+
+TEST_F(MarketScreensTest, RecipesAreMarkedAsNewUntilTheListHasBeenClosedOnThem) {
+    auto& view = The<ImprovesView>();
+    const Improvements window = view.ImproveGeneratorsModule().Controller().CurrentImprovements();
+    AddCoins(1);
+    EXPECT_FALSE(view.CanPurchase());
+    EXPECT_EQ(view.LastAffordableImproveGlobalIndex(), -1);
+    EXPECT_EQ(view.PurchaseAllImprovesCost(), window[0]->PurchaseCost());
+
+    // The second is affordable by itself, but not together with the first.
+    AddCoins(window[1]->PurchaseCost());
+    EXPECT_EQ(view.LastAffordableImproveGlobalIndex(), 1);
+    EXPECT_EQ(view.PurchaseAllImprovesCost(), window[0]->PurchaseCost());
+
+    view.OnShow.SubscribeOnce(&view, [&] { EXPECT_EQ(&view.Screen().GetImprovePanelAt(0).GetImprovement(), &*window[0]); });
+    Press("Bar/Improves");
+    player.Until("ImprovePanel[2]/Buy/New");
+    player.Back();
+    RunSeconds(1);
+    Press("Bar/Improves");
+    player.Until("ImprovePanel[2]/Buy");
+    player.Absent("Buy/New");
+}
+
+TEST_F(MarketScreensTest, ConfirmingTwiceBuysOneBatchOfRecipes) {
+    AddCoins(1e30);
+    const auto& recipes = The<ImprovesView>().ImproveGeneratorsModule().Controller();
+    Press("Bar/Improves");
+    Press("BuyAll");
+    Press("Panel/Confirm");
+    The<ImprovesAllConfirmScreen>().Confirm();
+    RunSeconds(10);
+    EXPECT_EQ(recipes.GetTotalImprovesPurchased(), std::ssize(recipes.CurrentImprovements()));
+
+    const ImprovesScreen& list = The<ImprovesView>().Screen();
+    for (int row = 0; row < std::ssize(recipes.CurrentImprovements()); ++row) {
+        EXPECT_EQ(&list.GetImprovePanelAt(row).GetImprovement(), recipes.CurrentImprovements()[row].get());
+        EXPECT_EQ(list.GetImprovePanelAt(row).GetNode().AnchoredPosition().y, list.GetImprovePanelAnchorPosY(row));
+    }
+    player.Shot("/tmp/s/11.png");
+}
+
+TEST_F(MarketScreensTest, TheFiltersTakeABoostOutAndPutItBackWheneverItBegan) {
+    Grow(0, 10);
+    Grow(1, 200);
+    The<GlobalInfoView>().Show();
+    player.Until("Filters/Boost");
+    const std::string plain = player.TextOf("Figures/PerSecond");
+    The<IncomeSources>().GetTemporaryBoostModule().Controller().AddActiveBoost(600);
+    const std::string boosted = player.TextOf("Figures/PerSecond");
+    EXPECT_NE(boosted, plain);
+    player.Tap("Filters/Boost");
+    EXPECT_EQ(player.TextOf("Figures/PerSecond"), plain);
+    player.Tap("Filters/Boost");
+    EXPECT_EQ(player.TextOf("Figures/PerSecond"), boosted);
+
+    player.Tap("Figures/Best");
+    player.Until("\"Apothecary\"");
+    player.Back();
+    Press("Figures/Weakest");
+    player.Until("\"Bakery\"");
+}
+
+TEST_F(MarketScreensTest, OwnedCardsAreListedApartFromThoseStillToFind) {
+    Grow(0, 1900);
+    for (const auto& card : The<IncomeSources>().GetCardsModule().Controller().Cards() | std::views::take(4))
+        card->SetQuantity(1);
+    The<GeneratorInfoView>().Show(Shop(0));
+    player.Until("Active/Crumb");
+    RunSeconds(1);
+    player.Shot("/tmp/s/12.png");
+    player.Absent("Cards/Locked");
+    player.Tap("Active/Crumb");
+    EXPECT_EQ(ViewManager::CurrentScreens().size(), 2);
+}
+
+TEST_F(MarketScreensTest, ExpansionRewardsAreClaimedStepByStepOrAllAtOnce) {
+    Grow(0, 60, 2);
+    Grow(1, 10, 1);
+    double due = 0;
+    for (const auto [shop, step] : {std::pair{0, 1}, {0, 2}, {1, 0}, {1, 1}})
+        due += Track(shop).Expansions()[step].CurrencyReward();
+    const double first = Track(0).Expansions()[0].CurrencyReward();
+
+    The<ExpandGeneratorsView>().Show(&Track(0));
+    Press("Claim/Take");
+    ExpectSettled(Gems(), first);
+    player.Expect("ExpandGeneratorPanel[2]/Claim/Take");
+    player.Absent("Panel/Close");
+    player.Absent("Panel/GetAll");
+
+    Press("Steps/Back");
+    Press("Panel/GetAll");
+    player.Until("Panel/Confirm");
+    player.Expect("RewardByType/Count", Format("x{0}", due));
+    player.Tap("Panel/Confirm");
+    RunSeconds(8);
+    ExpectSettled(Gems(), first + due);
+    player.Absent("Panel/GetAll");
+    player.Expect("Shops/Bakery", "60/100");
+}
+
+TEST_F(MarketScreensTest, GetAllPaysEveryReachedObjectiveAndNoRowPaysAfterIt) {
+    Grow(0, 250);
+    auto& view = The<ObjectivesView>();
+    const auto& chain = *view.GetObjectivesModule().Controller().GetGeneratorObjectives().front();
+    double due = 0;
+    for (int goal = 0; goal <= chain.CurrentObjectiveIndex(); ++goal)
+        due += chain.Model().Objectives()[goal].CurrencyReward();
+
+    view.Show();
+    Press("ObjectivePanel[1]/Claim");
+    player.Until("ObjectivePanel[2]/Claim");
+    Press("Panel/GetAll");
+    player.Until("Panel/Confirm");
+    player.Expect("RewardByType[2]/Count", "x1");
+    player.Shot("/tmp/s/13.png");
+    player.Tap("Panel/Confirm");
+    RunUntil([&] { return !chain.CanClaimReward(); });
+    EXPECT_TRUE(The<OpenCardsPacksView>().IsVisible());
+    for (ObjectivePanel* row : view.GetNode().GetAllInChildren<ObjectivePanel>())
+        row->ClaimReward();
+    ExpectSettled(Gems(), due);
+    EXPECT_EQ(chain.CurrentRewardIndex(), chain.CurrentObjectiveIndex() + 1);
+}
+
+}
