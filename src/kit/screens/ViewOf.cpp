@@ -22,8 +22,6 @@ void ScreenView::Hide() {
 Prefab ScreenView::ScreenTemplate() const {
     return Prefab::Named(_screenTemplate.empty() ? _screenPathPrefix + Diagnostics::NameOf(_screenClass)
                                                  : _screenTemplate);
-    const char* name = _options.templateName;
-    return Prefab::Named(_screenPathPrefix + (name ? name : Diagnostics::NameOf(_screenClass)));
 }
 
 VerticalDraggableCamera* ScreenView::CameraDrag() const {

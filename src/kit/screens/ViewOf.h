@@ -19,8 +19,6 @@ struct ViewOptions {
     bool stacked = true;
     /// Raises OnHide after HideEnd instead of before it.
     bool onHideComesLast = false;
-    /// For a template that is not named after the screen's class.
-    const char* templateName = nullptr;
 };
 
 /// The part of ViewOf that does not depend on its screen's class.

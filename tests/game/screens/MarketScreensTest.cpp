@@ -200,7 +200,7 @@ TEST_F(MarketScreensTest, ExpansionRewardsAreClaimedStepByStepOrAllAtOnce) {
     Grow(0, 60, 2);
     Grow(1, 10, 1);
     double due = 0;
-    for (const auto [shop, step] : {std::pair{0, 1}, {0, 2}, {1, 0}, {1, 1}})
+    for (const auto& [shop, step] : {std::pair{0, 1}, {0, 2}, {1, 0}, {1, 1}})
         due += Track(shop).Expansions()[step].CurrencyReward();
     const double first = Track(0).Expansions()[0].CurrencyReward();
 

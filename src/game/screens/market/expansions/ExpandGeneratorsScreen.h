@@ -63,7 +63,7 @@ private:
 
 class ExpandGeneratorsView : public ViewOf<ExpandGeneratorsScreen> {
 public:
-    ExpandGeneratorsView() : ViewOf({.identifier = EScreen::Expansions, .templateName = "ExpansionsScreen"}) {}
+    ExpandGeneratorsView() : ViewOf({.identifier = EScreen::Expansions}) {}
     static void Describe(Type<ExpandGeneratorsView>& type);
 
     /// Opens at a shop's steps when given one, unless it is open already.
@@ -74,6 +74,8 @@ public:
     AdView& GetAdView() const;
 
 private:
+    void OnCreate() override { SetScreenTemplate(ScreenPathPrefix() + "ExpansionsScreen"); }
+
     GeneratorsExpansionsModule* _expandGeneratorsModule = nullptr;
     Handle<EconomyView> _economyView;
     Handle<AdView> _adView;
