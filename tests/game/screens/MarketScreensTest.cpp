@@ -93,10 +93,16 @@ TEST_F(MarketScreensTest, TheOfflinePopupWaitsForOpenScreensAndAShortAbsenceNeed
     EXPECT_FALSE(offline.WillBeShow());
 }
 
+TEST_F(MarketScreensTest, PrizesFlyPastByThemselvesOnceTheyAreUnlocked) {
+    Grow(1, 10, 1);
+    RunUntil([] { return Scenes::Find<DynamicInteractiveElement>() != nullptr; });
+    RunSeconds(3);
+    EXPECT_TRUE(player.CanTap(The<DynamicInteractiveElement>().Key()));
+}
+
 TEST_F(MarketScreensTest, ACaughtPrizeIsMultipliedByTheBarAndCannotBeClosedDuringItsVideo) {
     CatchGems();
     player.Until("Panel/Close");
-    player.Shot("/tmp/s/09.png");
     Press("Video");
     const std::string offered = player.TextOf("Video/Face/Multiplier");
     auto& popup = The<DynamicInteractiveElementRewardView>();
@@ -105,7 +111,6 @@ TEST_F(MarketScreensTest, ACaughtPrizeIsMultipliedByTheBarAndCannotBeClosedDurin
 
     player.Until("Claim", 20);
     player.Expect("Multiplier/Label", offered);
-    player.Shot("/tmp/s/10.png");
     player.Tap("Claim");
     ExpectSettled(Gems(), 2 * std::stod(offered.substr(1)));
 }
@@ -154,12 +159,13 @@ TEST_F(MarketScreensTest, ConfirmingTwiceBuysOneBatchOfRecipes) {
     RunSeconds(10);
     EXPECT_EQ(recipes.GetTotalImprovesPurchased(), std::ssize(recipes.CurrentImprovements()));
 
+    EXPECT_GE(The<ImprovesView>().PurchaseAllImprovesCost(), recipes.CurrentImprovements().front()->PurchaseCost());
+
     const ImprovesScreen& list = The<ImprovesView>().Screen();
     for (int row = 0; row < std::ssize(recipes.CurrentImprovements()); ++row) {
         EXPECT_EQ(&list.GetImprovePanelAt(row).GetImprovement(), recipes.CurrentImprovements()[row].get());
         EXPECT_EQ(list.GetImprovePanelAt(row).GetNode().AnchoredPosition().y, list.GetImprovePanelAnchorPosY(row));
     }
-    player.Shot("/tmp/s/11.png");
 }
 
 TEST_F(MarketScreensTest, TheFiltersTakeABoostOutAndPutItBackWheneverItBegan) {
@@ -190,7 +196,6 @@ TEST_F(MarketScreensTest, OwnedCardsAreListedApartFromThoseStillToFind) {
     The<GeneratorInfoView>().Show(Shop(0));
     player.Until("Active/Crumb");
     RunSeconds(1);
-    player.Shot("/tmp/s/12.png");
     player.Absent("Cards/Locked");
     player.Tap("Active/Crumb");
     EXPECT_EQ(ViewManager::CurrentScreens().size(), 2);
@@ -236,7 +241,6 @@ TEST_F(MarketScreensTest, GetAllPaysEveryReachedObjectiveAndNoRowPaysAfterIt) {
     Press("Panel/GetAll");
     player.Until("Panel/Confirm");
     player.Expect("RewardByType[2]/Count", "x1");
-    player.Shot("/tmp/s/13.png");
     player.Tap("Panel/Confirm");
     RunUntil([&] { return !chain.CanClaimReward(); });
     EXPECT_TRUE(The<OpenCardsPacksView>().IsVisible());

@@ -30,6 +30,7 @@ void MenuView::Describe(Type<MenuView>& type) {
         .Optional("settingsView", &MenuView::_settingsView)
         .Field("overlayImage", &MenuView::_overlayImage)
         .Field("menuPanel", &MenuView::_menuPanel)
+        .Field("menuFrame", &MenuView::_menuFrame)
         .FromScene("cameraDrag", &MenuView::_cameraDrag)
         .Field("closeSelectButton", &MenuView::_closeSelectButton)
         .Field("gameSelectButton", &MenuView::_gameSelectButton)
@@ -58,7 +59,7 @@ bool MenuView::Show() {
     _cameraDrag->SetMovementLocked(true);
     ChangeMiddleTab(false);
     _overlayImage->SetActive(true);
-    _menuPanel->SetActive(true);
+    _menuFrame->SetActive(true);
     Slide(1, 0, Ease::OutBack, [this] { OnShow.Raise(); });
     GameAudioController::Instance()->PlayPanelOpenSound();
     return true;
@@ -168,7 +169,7 @@ void MenuView::Slide(float overlayAlpha, float height, Ease ease, Callback onEnd
 
 void MenuView::FinishHide() {
     _overlayImage->SetActive(false);
-    _menuPanel->SetActive(false);
+    _menuFrame->SetActive(false);
     if (const auto panel = std::exchange(_currentPanel, nullptr))
         panel->Hide();
     ViewManager::Remove(*this);

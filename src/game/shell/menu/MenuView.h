@@ -96,7 +96,9 @@ private:
     Tab _store;
     Handle<ScreenView> _settingsView;
     Handle<Graphic> _overlayImage;
+    /// Stays active, so that the views on its pages start with the scene. Closed, it has nothing to show but the frame.
     Handle<Node> _menuPanel;
+    Handle<Node> _menuFrame;
     Handle<VerticalDraggableCamera> _cameraDrag;
     Handle<SelectMenuButton> _closeSelectButton;
     Handle<SelectMenuButton> _gameSelectButton;

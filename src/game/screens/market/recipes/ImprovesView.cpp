@@ -60,6 +60,8 @@ AdView& ImprovesView::GetAdView() const {
 void ImprovesView::Start() {
     WhenModulesLoaded(this, [this] {
         PurchaseCurrencyView().OnCurrencyChange.Subscribe(this, &ImprovesView::SetImproveAllValues);
+        // A price far below the balance does not move the counter.
+        _improveGeneratorsModule->Controller().OnImprovementApplied.Subscribe(this, &ImprovesView::SetImproveAllValues);
     });
 }
 
