@@ -222,7 +222,7 @@ TEST_F(TowerTest, OfThoseTappedWhileABubbleClosesTheLastSpeaks) {
 TEST_F(TowerTest, ScrollingDoesNotCarryMovingSceneryAway) {
     Start();
     RunSeconds(2);
-    Node& entrance = tower->Entrance().Child(0);
+    Node& entrance = *tower->Entrance().Children().back();
     VerticalDraggableCamera& camera = tower->GetDraggableCamera();
     for (int frame = 0; frame < 120; ++frame) {
         camera.Move({0, frame % 2 ? 0.1f : -0.1f});

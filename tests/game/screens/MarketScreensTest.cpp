@@ -139,7 +139,8 @@ TEST_F(MarketScreensTest, RecipesAreMarkedAsNewUntilTheListHasBeenClosedOnThem) 
     EXPECT_EQ(view.LastAffordableImproveGlobalIndex(), 1);
     EXPECT_EQ(view.PurchaseAllImprovesCost(), window[0]->PurchaseCost());
 
-    view.OnShow.SubscribeOnce(&view, [&] { EXPECT_EQ(&view.Screen().GetImprovePanelAt(0).GetImprovement(), &*window[0]); });
+    view.OnShow.SubscribeOnce(&view,
+                              [&] { EXPECT_EQ(&view.Screen().GetImprovePanelAt(0).GetImprovement(), &*window[0]); });
     Press("Bar/Improves");
     player.Until("ImprovePanel[2]/Buy/New");
     player.Back();

@@ -126,8 +126,9 @@ void ExpandGeneratorPanel::SetRewardActive() {
     const bool canClaim = _building->CanClaimReward();
     if (canClaim) {
         _levelProgress->ShowReached(expansion);
-        _claimButtonText->SetText(Localization::Translate(
-            "BuildingExpansion_ClaimButton", CurrencyView::FormatCurrencyWithTint(currency, expansion.CurrencyReward())));
+        _claimButtonText->SetText(
+            Localization::Translate("BuildingExpansion_ClaimButton",
+                                    CurrencyView::FormatCurrencyWithTint(currency, expansion.CurrencyReward())));
     } else {
         _levelProgress->ShowWayTo(expansion, *_building);
         _claimInfoText->SetText(Localization::Translate("BuildingExpansion_ClaimInfo", name, currency.Key()));
@@ -174,7 +175,10 @@ Tween ExpandGeneratorPanel::Resize(float height) {
     // The width is the list's to set.
     return Tweens::To(
         this, [this] { return GetNode().SizeDelta().y; },
-        [this](float y) { GetNode().SetSizeDelta({GetNode().SizeDelta().x, y}); }, height, 0.3f);
+        [this](float y) {
+            GetNode().SetSizeDelta({GetNode().SizeDelta().x, y});
+        },
+        height, 0.3f);
 }
 
 }

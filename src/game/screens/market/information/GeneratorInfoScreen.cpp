@@ -78,7 +78,8 @@ void GeneratorInfoScreen::WriteFigures() {
     const IncomeFilters::Figures figures = _filters->FiguresOf(*_generator);
     write(*_incomeText, "GeneratorInfo_Stats_Income", BigNumbersHelper::FormatWithSuffix(figures.income, true));
     write(*_rateText, "GeneratorInfo_Stats_Rate", BigNumbersHelper::FormatAsTime(figures.rate, true));
-    write(*_purchaseCostText, "GeneratorInfo_Stats_PurchaseCost", BigNumbersHelper::FormatWithSuffix(figures.upgradeCost));
+    write(*_purchaseCostText, "GeneratorInfo_Stats_PurchaseCost",
+          BigNumbersHelper::FormatWithSuffix(figures.upgradeCost));
     write(*_incomePerSecondText, "GeneratorInfo_Stats_IncomePerSecond",
           BigNumbersHelper::FormatWithSuffix(figures.IncomePerSecond()));
     _filters->WriteLabelsFor(*_generator);

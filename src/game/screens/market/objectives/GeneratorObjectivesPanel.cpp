@@ -27,7 +27,8 @@ void GeneratorObjectivesPanel::Setup(ObjectivesScreen& screen, GeneratorObjectiv
 
     const std::vector<Objective>& goals = chain.Model().Objectives();
     while (_objectivePanels.size() < goals.size())
-        _objectivePanels.emplace_back(&_objectivePanelPrefab.Instantiate<ObjectivePanel>(_objectivesScrollRect->Content()));
+        _objectivePanels.emplace_back(
+            &_objectivePanelPrefab.Instantiate<ObjectivePanel>(_objectivesScrollRect->Content()));
     for (size_t row = 0; row < _objectivePanels.size(); ++row) {
         _objectivePanels[row]->SetActive(row < goals.size());
         if (row < goals.size())

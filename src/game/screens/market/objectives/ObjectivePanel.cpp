@@ -3,6 +3,7 @@
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/market/TouchPoint.h"
 #include "game/screens/market/objectives/ObjectivesScreen.h"
 #include "game/shell/audio/GameAudioController.h"
@@ -10,7 +11,6 @@
 #include "game/state/objectives/ObjectivesModule.h"
 #include "kit/buttons/Button.h"
 #include "kit/screens/ScreenTransition.h"
-#include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 
 namespace com::Ostavel::Mirefold {
 

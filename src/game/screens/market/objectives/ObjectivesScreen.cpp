@@ -1,6 +1,7 @@
 #include "game/screens/market/objectives/ObjectivesScreen.h"
 
 #include "game/scene/tower/GeneratorsView.h"
+#include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/market/get_all/GetAllSummary.h"
 #include "game/screens/market/objectives/GeneratorObjectivesButton.h"
 #include "game/screens/market/objectives/GeneratorObjectivesPanel.h"
@@ -8,7 +9,6 @@
 #include "game/shell/currency/EconomyView.h"
 #include "game/shell/videos/AdView.h"
 #include "game/state/objectives/ObjectivesModule.h"
-#include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 
 namespace com::Ostavel::Mirefold {
 
@@ -48,8 +48,8 @@ void ObjectivesScreen::ShowGetAll() {
 
 void ObjectivesScreen::OnSetup() {
     for (const auto& chain : Context().GetObjectivesModule().Controller().GetGeneratorObjectives()) {
-        auto& tab =
-            _generatorObjectivesButtonPrefab.Instantiate<GeneratorObjectivesButton>(_generatorObjectivesButtonsContainer);
+        auto& tab = _generatorObjectivesButtonPrefab.Instantiate<GeneratorObjectivesButton>(
+            _generatorObjectivesButtonsContainer);
         tab.Initialize(*this, *chain, static_cast<int>(_tabButtons.size()));
         _tabButtons.emplace_back(&tab);
     }
