@@ -22,6 +22,7 @@
 #include "game/screens/tap_events/RegisterTapEventScreens.h"
 #include "game/screens/terms/RegisterTerms.h"
 #include "game/screens/watch_videos/RegisterWatchVideos.h"
+#include "game/shell/analytics/RegisterAnalyticsSenders.h"
 #include "game/shell/audio/RegisterGameAudio.h"
 #include "game/shell/busy/RegisterBusyOverlay.h"
 #include "game/shell/cards/RegisterCardPanel.h"
@@ -110,6 +111,7 @@ void RegisterTypes() {
     RegisterMoneyEffects();
     RegisterConditionGates();
     RegisterSupport();
+    RegisterAnalyticsSenders();
 }
 
 }

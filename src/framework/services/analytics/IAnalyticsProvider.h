@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace com::Ostavel::HalcyraFramework::inline InAppPurchases {
+namespace com::Ostavel::HalcyraFramework {
 class InAppPurchaseResult;
 }
 

@@ -1,0 +1,15 @@
+#include "game/shell/analytics/RegisterAnalyticsSenders.h"
+
+#include "game/shell/analytics/FeatureAnalytics.h"
+#include "game/shell/analytics/VirtualCurrencyAnalyticsController.h"
+
+namespace com::Ostavel::Mirefold {
+
+void RegisterAnalyticsSenders() {
+    Types::Register<AdsAnalyticsController, DailyMissionsAnalyticsController, FtueAnalyticsController,
+                    GeneralImprovementsAnalyticsController, InAppPurchasesAnalyticsController, LevelAnalyticsController,
+                    SpecialEventAnalyticsController, TapEventsAnalyticsController,
+                    VirtualCurrencyAnalyticsController>();
+}
+
+}

@@ -1,0 +1,159 @@
+#include "game/shell/analytics/VirtualCurrencyAnalyticsController.h"
+
+#include "framework/core/rules/rewards/RandomReward.h"
+#include "framework/production/economy/rules/CurrencyReward.h"
+#include "framework/production/expansions/GeneratorExpansionsController.h"
+#include "framework/production/expansions/GeneratorsExpansionsModule.h"
+#include "framework/production/flying_elements/DynamicInteractiveElement.h"
+#include "framework/production/flying_elements/DynamicInteractiveElementModel.h"
+#include "framework/production/generators/Generator.h"
+#include "framework/production/tap_events/TapEvent.h"
+#include "game/screens/collection/packs/CardsPackConfirmPurchaseScreen.h"
+#include "game/screens/purchases/NoHardCurrencyScreen.h"
+#include "game/screens/shop/ShopScreen.h"
+#include "game/state/cards/Card.h"
+#include "game/state/cards/CardsModule.h"
+#include "game/state/cards/packs/CardsPackController.h"
+#include "game/state/cards/packs/CardsPacksModule.h"
+#include "game/state/objectives/GeneratorObjectivesController.h"
+#include "game/state/objectives/ObjectivesModule.h"
+#include "game/state/shop/ShopSettings.h"
+#include "game/state/videos/RewardEvents.h"
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+bool PaysByIncome(const TapEvent& event) {
+    return event.Model().GetType() == TapEventModel::ETapEventType::SoftCurrencyIncome;
+}
+
+}
+
+void VirtualCurrencyAnalyticsController::Describe(Type<VirtualCurrencyAnalyticsController>& type) {
+    using Self = VirtualCurrencyAnalyticsController;
+    type.Extends<AnalyticsSender>()
+        .Optional("eventMissionsModule", &Self::_eventMissionsModule)
+        .Optional("timerActionRewardedModule", &Self::_timerActionRewardedModule)
+        .Optional("piggyBankModule", &Self::_piggyBankModule)
+        .Optional("specialEventModule", &Self::_specialEventModule);
+}
+
+void VirtualCurrencyAnalyticsController::Start() {
+    WatchPlay();
+    WatchShop();
+    WatchModules();
+}
+
+void VirtualCurrencyAnalyticsController::WatchPlay() {
+    DynamicInteractiveElement::OnInteract.Subscribe(
+        this, [this](DynamicInteractiveElement& element) { Earn(element.Model().Reward().get(), "DIE"); });
+    DynamicInteractiveElement::OnAdRewardTake.Subscribe(this, [this](DynamicInteractiveElement& element, double extra) {
+        if (const auto* reward = dynamic_cast<const CurrencyReward*>(element.Model().Reward().get()))
+            Earn(reward->Currency()->Model(), extra, "DIE_VIDEOREWARD");
+    });
+
+    TapEvent::OnEventGetReward.Subscribe(this, [this](TapEvent& event) {
+        if (PaysByIncome(event) && event.TapsReward() > 0)
+            Earn(event.Model().Currency()->Model(), event.TapsReward(), "TAPEVENT_" + event.Model().Key());
+    });
+    TapEvent::OnAdRewardTake.Subscribe(this, [this](TapEvent& event, double extra) {
+        if (PaysByIncome(event) && extra > 0)
+            Earn(event.Model().Currency()->Model(), extra, "TAPEVENT_" + event.Model().Key() + "_VIDEOREWARD");
+    });
+
+    RewardEvents::OnSpinWheelTakeReward.Subscribe(this, [this](IRewardController& taken) { Earn(taken, "WHEEL"); });
+
+    GeneratorExpansionsController::OnClaimReward.Subscribe(
+        this, [this](GeneratorExpansionsController& track, const Expansion& expansion) {
+            Earn(track.Context().RewardCurrency()->Model(), expansion.CurrencyReward(),
+                 fmt::format("EXPANSION_{}_{}", track.GetGenerator().Model().Key(), expansion.Index()));
+        });
+    GeneratorObjectivesController::OnHardCurrencyRewardClaim.Subscribe(
+        this, [this](GeneratorObjectivesController& chain, const Objective& objective) {
+            const Generator* shop = chain.GetGenerator();
+            Earn(chain.Context().RewardCurrency().Model(), Saturate<std::int64_t>(objective.CurrencyReward()),
+                 shop ? fmt::format("OBJECTIVE_{}_{}", shop->Model().Key(), objective.RequiredGeneratorLevel())
+                      : "OBJECTIVE_All");
+        });
+
+    Card::OnPurchaseUpgrade.Subscribe(this, [this](Card& card, std::int64_t cost) {
+        Spend(card.Context().PurchaseCurrency()->Model(), cost,
+              fmt::format("CARD_{}_{}", card.Model().Key(), card.Level()));
+    });
+}
+
+void VirtualCurrencyAnalyticsController::WatchShop() {
+    ShopScreen::OnCurrencyPackPurchase.Subscribe(this, [this](CurrencyPack& pack) {
+        Earn(pack.Currency()->Model(), std::int64_t{pack.RewardValue()}, "HARDCURRENCYPACK_" + pack.Key());
+    });
+    ShopScreen::OnTimeJumpPurchase.Subscribe(this, [this](TimeJump& jump) {
+        Spend(jump.Price().Currency()->Model(), double{jump.Price().Ammount()}, "TIMEJUMP_" + jump.Key());
+    });
+    NoHardCurrencyScreen::OnPurchase.Subscribe(
+        this, [this](CurrencyModel& currency, double amount) { Earn(currency, amount, "DEAL_NoHardCurrency"); });
+    CardsPackConfirmPurchaseScreen::OnConfirmPurchase.Subscribe(
+        this, [this](CardsPackController& pack, const CardQuantities&) { SpendOnPack(pack); });
+}
+
+void VirtualCurrencyAnalyticsController::WatchModules() {
+    const auto watch = [this](Module* module, Callback subscribe) {
+        if (module)
+            OnceInitialized(this, *module, std::move(subscribe));
+    };
+    watch(_timerActionRewardedModule, [this] {
+        _timerActionRewardedModule->Controller().OnTakeReward.Subscribe(
+            this, [this](IRewardController& taken) { Earn(taken, "VIDEOREWARD"); });
+    });
+    watch(_piggyBankModule, [this] {
+        _piggyBankModule->Controller().OnCrack.Subscribe(this, [this](double amount) {
+            Earn(_piggyBankModule->Settings().IncomeCurrency().Model(), amount, "PIGGYBANK");
+        });
+    });
+    watch(_eventMissionsModule, [this] {
+        _eventMissionsModule->Controller().OnTakeReward.Subscribe(
+            this, [this](const EventMissionsSetModel& set, const CardQuantities*) {
+                if (!set.CardsPackReward())
+                    Earn(_eventMissionsModule->RewardCurrency().Model(), set.CurrencyReward(),
+                         fmt::format("EVENTMISSIONS_{}", set.Index() + 1));
+            });
+    });
+    watch(_specialEventModule, [this] {
+        _specialEventModule->Controller().OnTakeReward.Subscribe(
+            this, [this](const std::string& name, double amount, const CardQuantities&) {
+                Earn(_specialEventModule->Settings().RewardCurrency().Model(), amount, "SPECIALEVENT_" + name);
+            });
+    });
+}
+
+void VirtualCurrencyAnalyticsController::Earn(const CurrencyModel& currency, Value amount, std::string source) const {
+    if (currency.GetCurrencyType() != CurrencyType::SOFT_CURRENCY)
+        Send("earn_virtual_currency", {{"virtual_currency_name", currency.Key()},
+                                       {"value", std::move(amount)},
+                                       {"source_id", std::move(source)}});
+}
+
+void VirtualCurrencyAnalyticsController::Earn(const IReward* reward, std::string source) const {
+    if (const auto* money = dynamic_cast<const CurrencyReward*>(reward); money && money->Currency())
+        Earn(money->Currency()->Model(), money->CurrencyValue(), std::move(source));
+}
+
+void VirtualCurrencyAnalyticsController::Earn(IRewardController& taken, std::string source) const {
+    if (const auto* random = dynamic_cast<RandomRewardController*>(&taken); random && random->PickedReward())
+        Earn(random->PickedReward()->Reward().get(), std::move(source));
+    else if (const auto* money = dynamic_cast<CurrencyRewardController*>(&taken))
+        Earn(&money->Reward(), std::move(source));
+}
+
+void VirtualCurrencyAnalyticsController::Spend(const CurrencyModel& currency, Value amount, std::string item) const {
+    if (currency.GetCurrencyType() != CurrencyType::SOFT_CURRENCY)
+        Send("spend_virtual_currency",
+             {{"virtual_currency_name", currency.Key()}, {"value", std::move(amount)}, {"item_name", std::move(item)}});
+}
+
+void VirtualCurrencyAnalyticsController::SpendOnPack(const CardsPackController& pack) {
+    const CurrencyModel& currency = pack.Context().Settings().PurchaseCurrency()->Model();
+    const std::int64_t cost = pack.GetCardsPack().PurchaseCost();
+    Spend(currency, cost, "CHEST_" + pack.Key());
+}
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/services/piggy_bank/PiggyBankModule.h"
+#include "framework/services/timed_rewards/TimerActionRewardedModule.h"
+#include "game/shell/analytics/AnalyticsSender.h"
+#include "game/state/special_event/SpecialEventModule.h"
+#include "game/state/special_event/missions/EventMissionsModule.h"
+
+namespace com::Ostavel::Mirefold {
+
+class CardsPackController;
+
+/// Reports where every currency but the soft ones comes from and goes.
+class VirtualCurrencyAnalyticsController final : public AnalyticsSender {
+public:
+    static void Describe(Type<VirtualCurrencyAnalyticsController>& type);
+
+private:
+    void Start() override;
+    void WatchPlay();
+    void WatchShop();
+    void WatchModules();
+
+    void Earn(const CurrencyModel& currency, Value amount, std::string source) const;
+    /// Only a reward of a currency counts.
+    void Earn(const IReward* reward, std::string source) const;
+    void Earn(IRewardController& taken, std::string source) const;
+    void Spend(const CurrencyModel& currency, Value amount, std::string item) const;
+    void SpendOnPack(const CardsPackController& pack);
+
+    EventMissionsModule* _eventMissionsModule = nullptr;
+    TimerActionRewardedModule* _timerActionRewardedModule = nullptr;
+    PiggyBankModule* _piggyBankModule = nullptr;
+    SpecialEventModule* _specialEventModule = nullptr;
+};
+
+}
