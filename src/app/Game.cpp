@@ -10,6 +10,7 @@
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/production/generators/GeneratorsModule.h"
 #include "framework/services/SimulatedProviders.h"
+#include "game/screens/prestige/PrestigeSuccessfullScreen.h"
 #include "game/screens/terms/AcceptTermsOfUseScreen.h"
 #include "platform/device/Preferences.h"
 
@@ -61,6 +62,7 @@ Routine GrantOnceLoaded(std::vector<std::pair<std::string, double>> grants) {
 Game::Game(const LaunchOptions& options, const Clock& clock) : _engine(clock) {
     Platform::Start(options.platform);
     HalcyraFramework::SimulatedProviders::Choose(options.simulatedProviders);
+    PrestigeSuccessfullView::SkipsWelcome = options.skipTutorials;
     if (options.skipTutorials)
         AcceptTermsOfUseView::StoreAcceptance();
     if (options.logConsent)

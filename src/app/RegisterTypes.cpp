@@ -11,7 +11,9 @@
 #include "game/scene/tower/RegisterTower.h"
 #include "game/screens/boost_videos/RegisterBoostVideos.h"
 #include "game/screens/collection/RegisterCollection.h"
+#include "game/screens/daily/RegisterDailyScreens.h"
 #include "game/screens/exit/RegisterExit.h"
+#include "game/screens/prestige/RegisterPrestigeScreens.h"
 #include "game/screens/market/RegisterMarketScreens.h"
 #include "game/screens/promotions/RegisterPromotionScreens.h"
 #include "game/screens/purchases/RegisterPurchaseScreens.h"
@@ -69,6 +71,8 @@ void RegisterTypes() {
     RegisterGameState();
     RegisterCards();
     RegisterDaily();
+    RegisterDailyScreens();
+    RegisterPrestigeScreens();
     RegisterShop();
     RegisterObjectives();
     RegisterSpecialEvent();
