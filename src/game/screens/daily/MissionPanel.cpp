@@ -57,7 +57,8 @@ void MissionPanel::SetMissionValues() {
 
     const bool canSwap = !_mission->Completed() && !_mission->Cycled();
     if (canSwap)
-        _watchVideoButton->OfferRewardedAd("dailyMissionCycle", [this](bool rewarded) { RewardedAdCallback(rewarded); });
+        _watchVideoButton->OfferRewardedAd("dailyMissionCycle",
+                                           [this](bool rewarded) { RewardedAdCallback(rewarded); });
     _watchVideoButton->SetActive(canSwap);
 }
 

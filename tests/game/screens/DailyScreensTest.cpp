@@ -1,0 +1,108 @@
+#include "drive/Player.h"
+#include "framework/production/prestige/PrestigeModule.h"
+#include "game/screens/collection/packs/OpenCardsPacksScreen.h"
+#include "game/screens/daily/DailyMissionsScreen.h"
+#include "game/screens/daily/EventDailyRewardScreen.h"
+#include "game/state/daily/missions/DailyMissionsModule.h"
+#include "kit/cameras/VerticalDraggableCamera.h"
+#include "support/GameTest.h"
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+constexpr double day = 24 * 3600;
+
+class DailyScreensTest : public GameTest {
+protected:
+    DailyScreensTest() {
+        BootWholeGame();
+        CardsPackController::OnCardsPackOpen.Subscribe(&listener, [this] { ++chestsOpened; });
+    }
+
+    static DailyMissionsController& Today() { return Get<DailyMissionsModule>().Controller(); }
+    static void Finish(size_t mission) {
+        IConditionController& task = Today().CurrentMissions()[mission]->CompleteConditionController();
+        task.OnComplete.Raise(task);
+    }
+    void OpenMissions() {
+        Scenes::Find<DailyMissionsView>()->Show();
+        player.Until("Panel/Close");
+    }
+    /// The gifts begin with the first franchise, whose greeting is left open.
+    EventDailyRewardView& BeginGifts() {
+        Get<PrestigeModule>().Controller().TestPrestige();
+        ScenesManager::ReloadScene();
+        player.Until("Continue");
+        return *Scenes::Find<EventDailyRewardView>();
+    }
+
+    Drive::Player player{clock};
+    Tracked listener;
+    int chestsOpened = 0;
+};
+
+TEST_F(DailyScreensTest, FinishingTheMissionsWakesTheChestWhichOpensOnce) {
+    OpenMissions();
+    player.Wait(1);
+    player.Tap("Prize/Claim");
+    Finish(0);
+    player.Absent("First/Swap");
+    player.Expect("First/Bar/Done");
+    player.Expect("Second/Swap");
+    EXPECT_EQ(chestsOpened, 0);
+
+    Finish(1);
+    Finish(2);
+    player.Wait(0.5);
+    player.Tap("Prize/Claim");
+    EXPECT_TRUE(Scenes::Find<OpenCardsPacksView>()->IsVisible());
+    player.Back();
+    player.Until("Prize/Claim");
+    player.Tap("Prize/Claim");
+    EXPECT_EQ(chestsOpened, 1);
+}
+
+TEST_F(DailyScreensTest, AVideoSwapsAMissionOnceAndANewDayBringsNewRows) {
+    OpenMissions();
+    const std::string before = player.TextOf("Second/Task");
+    player.Tap("Second/Swap");
+    player.Until([&] { return Today().CurrentMissions()[1]->Cycled(); }, "the swap", 30);
+    player.Wait(1);
+    EXPECT_NE(player.TextOf("Second/Task"), before);
+    player.Absent("Second/Swap");
+
+    player.Away(day);
+    player.Until("Second/Swap");
+}
+
+TEST_F(DailyScreensTest, TheGiftWaitsForAnOpenScreenAndKeepsTheCameraLocked) {
+    EventDailyRewardView& gift = BeginGifts();
+    player.Wait(3);
+    EXPECT_FALSE(gift.HasScreen());
+    player.Back();
+    player.Until("Panel/Open");
+    EXPECT_TRUE(gift.CameraDrag()->MovementLocked());
+
+    player.Back();
+    player.Wait(3);
+    EXPECT_FALSE(gift.HasScreen());
+    EXPECT_EQ(chestsOpened, 0);
+}
+
+TEST_F(DailyScreensTest, AGiftThatComesWhileThePopupIsOpenOpensNothing) {
+    EventDailyRewardView& gift = BeginGifts();
+    player.Back();
+    player.Until("Panel/Open");
+    player.Away(day);
+    player.Wait(3);
+    player.Tap("Panel/Open");
+    player.Wait(1);
+    player.Back();
+    player.Wait(3);
+    EXPECT_EQ(chestsOpened, 1);
+    EXPECT_FALSE(gift.HasScreen());
+    EXPECT_TRUE(ViewManager::CurrentScreens().empty());
+}
+
+}
+}

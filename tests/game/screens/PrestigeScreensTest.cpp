@@ -1,0 +1,135 @@
+#include "drive/Player.h"
+#include "framework/production/prestige/PrestigeModule.h"
+#include "game/screens/prestige/ConfirmPrestigeScreen.h"
+#include "game/screens/prestige/PrestigeScreen.h"
+#include "game/screens/prestige/PrestigeSuccessfullScreen.h"
+#include "game/shell/currency/CurrencyView.h"
+#include "game/state/player/GameStateModule.h"
+#include "support/GameTest.h"
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+class PrestigeScreensTest : public GameTest {
+protected:
+    static PrestigeController& Franchises() { return Get<PrestigeModule>().Controller(); }
+    static PrestigeView& Map() { return *Scenes::Find<PrestigeView>(); }
+
+    void AskForFranchise(double clients) {
+        Franchises().SetCurrentPrestigeCurrency(clients);
+        Franchises().SetPrestigeAvailable(true);
+        TapAtRest("Bar/Prestige");
+        TapAtRest("Info/Franchise");
+        player.Until("ConfirmPrestigeScreen/Confirm");
+    }
+    void Confirm() { player.Tap("ConfirmPrestigeScreen/Confirm"); }
+    /// Ends in the new market, with the greeting and the daily gift closed.
+    void Arrive() {
+        player.Until("Continue", 30);
+        player.Tap("Continue");
+        player.Wait(3);
+        ViewManager::HideAll();
+        player.Wait(3);
+    }
+    void TapAtRest(std::string_view target) {
+        player.Until(target);
+        player.Tap(target);
+    }
+
+    Drive::Player player{clock};
+};
+
+TEST_F(PrestigeScreensTest, ThreeFranchisesInOneRunPayOnceEachAndLeadToTheNextMarket) {
+    BootWholeGame();
+    const auto bakerysIncome = [&] {
+        TapAtRest("Bakery/ClosedGeneratorPanel/Canvas/Purchase");
+        const double before = Get<PrestigeModule>().ExchangeCurrency()->Value();
+        TapAtRest("Bakery/OpenedGeneratorPanel/Canvas/Collect");
+        player.Wait(2);
+        return Get<PrestigeModule>().ExchangeCurrency()->Value() - before;
+    };
+    const auto topUp = [] {
+        CurrencyController& coins = *Get<PrestigeModule>().ExchangeCurrency();
+        coins.Add(100);
+        CurrencyView::Of(coins)->Add(100);
+    };
+    topUp();
+    const double firstClients = Get<PrestigeModule>().PrestigeCurrency()->Value();
+    const double incomePerClient = bakerysIncome() / firstClients;
+    ASSERT_GT(incomePerClient, 0);
+
+    for (int made = 1; made <= 3; ++made) {
+        AskForFranchise(1000);
+        EXPECT_EQ(player.Sees("ConfirmPrestigeScreen/Entrance"), made == 3);
+        Confirm();
+        Arrive();
+        const double clients = firstClients + 1000 * made;
+        EXPECT_EQ(Franchises().PrestigesCount(), made);
+        EXPECT_EQ(Get<PrestigeModule>().PrestigeCurrency()->Value(), clients);
+        EXPECT_NEAR(bakerysIncome(), incomePerClient * clients, 1e-6);
+    }
+    player.Expect("\"Willowmere\"");
+}
+
+TEST_F(PrestigeScreensTest, TheMapShowsEveryMarketInTurnAndTheLastNeverEnds) {
+    BootWholeGame();
+    struct Move {
+        int prestiges;
+        std::string from, count, to;
+    };
+    for (const Move& move : {Move{2, "Reedhollow", "2/3", "Willowmere"}, Move{6, "Willowmere", "3/4", "Frostfen"},
+                             Move{11, "Frostfen", "4/5", "Saltwharf"}, Move{18, "Saltwharf", "6/6", "Saltwharf"}}) {
+        while (Franchises().PrestigesCount() < move.prestiges)
+            Franchises().TestPrestige();
+        ScenesManager::ReloadScene();
+        player.Wait(0.1);
+        Arrive();
+
+        AskForFranchise(1000);
+        player.Wait(0.5);
+        Confirm();
+        player.Wait(1);
+        player.Expect(move.from + "/Panel", move.count);
+        player.Until("Curtain/Fade", 20);
+        player.Expect(move.to + "/Panel", move.to == move.from ? move.count : "0");
+        Arrive();
+        player.Expect('"' + move.to + '"');
+    }
+}
+
+TEST_F(PrestigeScreensTest, NothingStopsAPrestigeEvenWithNoClientToThrow) {
+    BootWholeGame();
+    AskForFranchise(0.5);
+    Confirm();
+    player.Wait(0.6);
+    player.Back();
+    EXPECT_FALSE(player.CanTap("PrestigeScreen/Clients"));
+    EXPECT_TRUE(Map().Menu().IsVisible());
+    Map().Menu().ShowCardsView();
+    Arrive();
+    EXPECT_EQ(Franchises().PrestigesCount(), 1);
+}
+
+TEST_F(PrestigeScreensTest, TheTutorialCanLockTheConfirmationAsItOpens) {
+    BootWholeGame();
+    ConfirmPrestigeView& view = Map().GetConfirmPrestigeView();
+    view.OnShow.Subscribe(&view, [&] { view.Screen().SetCloseLocked(true); });
+    AskForFranchise(1000);
+    player.Wait(1);
+    player.Absent("Panel/Close");
+    player.Tap("540,100");
+    EXPECT_TRUE(view.IsVisible());
+}
+
+TEST_F(PrestigeScreensTest, TheWelcomeWaitsForTheTermsAndMovesTheFirstTimeFlowOn) {
+    termsAccepted = false;
+    BootWholeGame();
+    player.Wait(2);
+    EXPECT_FALSE(Scenes::Find<PrestigeSuccessfullView>()->HasScreen());
+    player.Tap("\"Accept\"");
+    TapAtRest("Continue");
+    EXPECT_EQ(FtueStateController::CurrentFirstTimeFlowStep(), EFirstTimeFlowStep::Welcome_Press);
+}
+
+}
+}
