@@ -1,0 +1,227 @@
+#include "drive/Player.h"
+#include "game/screens/collection/cards/CardInfoScreen.h"
+#include "game/screens/collection/cards/CardsScreen.h"
+#include "game/screens/collection/packs/CardsPackAnimationController.h"
+#include "game/screens/collection/packs/CardsPackConfirmPurchaseScreen.h"
+#include "game/screens/collection/packs/OpenCardsPacksScreen.h"
+#include "game/screens/purchases/NoHardCurrencyScreen.h"
+#include "game/shell/currency/CurrencyView.h"
+#include "game/state/cards/CardsModule.h"
+#include "game/state/cards/packs/CardsPacksModule.h"
+#include "kit/notices/NoticePanel.h"
+#include "support/GameTest.h"
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+using State = OpenCardsPacksScreen::State;
+
+class CollectionScreensTest : public GameTest {
+protected:
+    void SetUp() override {
+        BootWholeGame();
+        player.Wait(1);
+        ViewManager::HideAll();
+        player.Wait(1);
+        reveal = Scenes::Find<OpenCardsPacksView>();
+        reveal->OnHide.Subscribe(reveal.Get(), [this] { ++hides; });
+    }
+
+    static Card& CardOf(std::string_view key) { return *Get<CardsModule>().Controller().GetCardByKey(key); }
+    static CurrencyView& Gems() { return *CurrencyView::Of(*Get<CardsModule>().PurchaseCurrency()); }
+    static std::shared_ptr<CardsPackController> Chest(std::string_view key) {
+        return std::make_shared<CardsPackController>(Get<CardsPack>(key), Get<CardsPacksModule>());
+    }
+    /// A wooden chest that has given the player exactly these copies.
+    static OpenedPack Won(std::initializer_list<std::pair<std::string_view, int>> cards) {
+        OpenedPack pack{Chest("ChestWood"), {}};
+        for (const auto& [key, copies] : cards) {
+            Card& card = CardOf(key);
+            card.SetQuantity(card.Quantity() + copies);
+            pack.cards.emplace_back(&card.Model(), copies);
+        }
+        return pack;
+    }
+
+    void GiveGems(double amount) {
+        Gems().Currency().Add(amount);
+        Gems().Add(amount);
+        player.Wait(0.1);
+    }
+    void Tap() { player.Tap("540,960"); }
+    State Now() const { return reveal->Screen().CurrentState(); }
+    void TapUntil(State state) {
+        for (int taps = 0; Now() != state; ++taps) {
+            ASSERT_LT(taps, 100);
+            Tap();
+        }
+    }
+
+    Drive::Player player{clock};
+    Handle<OpenCardsPacksView> reveal;
+    int hides = 0;
+};
+
+TEST_F(CollectionScreensTest, ARevealLeftAloneWaitsAtEachStepForATap) {
+    reveal->Show(Won({{"Crumb", 3}, {"MayorBullrush", 1}}));
+    EXPECT_FALSE(NoticePanel::EnableNotices());
+    player.Wait(3);
+    EXPECT_EQ(Now(), State::Drop);
+    player.Expect("CardsLeft", "2");
+
+    Tap();
+    EXPECT_EQ(Now(), State::Opening);
+    player.Until("\"x1\"");
+    EXPECT_EQ(Now(), State::CardPicking);
+    player.Wait(3);
+    EXPECT_EQ(Now(), State::CardPick);
+    player.Expect("\"x3\"");
+    player.Expect("\"Common card\"");
+
+    Tap();
+    player.Until("\"Legendary card\"");
+    player.Expect("Card/LegendaryCardPanel", "Mayor Bullrush");
+    player.Absent("\"Crumb\"");
+    player.Wait(1);
+    Tap();
+    player.Expect("CardsLeft", "0");
+    player.Wait(3);
+    EXPECT_EQ(Now(), State::Resume);
+    EXPECT_EQ(hides, 0);
+
+    Tap();
+    player.Wait(0.3);
+    EXPECT_EQ(hides, 1);
+    EXPECT_TRUE(NoticePanel::EnableNotices());
+}
+
+TEST_F(CollectionScreensTest, HurriedTapsShowEveryPackAndEveryCardOfIt) {
+    // The first holds more different cards than a wooden chest asks for.
+    reveal->Show(std::vector{Won({{"Crumb", 9}, {"CopperKettle", 1}, {"MotherDough", 1}, {"MayorBullrush", 1}}),
+                             Won({{"OldGill", 2}}), Won({})});
+    reveal->Show(Won({{"DoctorSedge", 1}}));
+    player.Wait(0.4);
+    TapUntil(State::CardPick);
+    player.Expect("\"x9\"");
+    TapUntil(State::Resume);
+    player.Expect("Rows/Second", "Mayor Bullrush");
+
+    TapUntil(State::Drop);
+    TapUntil(State::Resume);
+    player.Expect("Rows/First", "Old Gill");
+    player.Absent("\"Copper Kettle\"");
+    player.Absent("\"Mayor Bullrush\"");
+
+    TapUntil(State::Drop);
+    TapUntil(State::Resume);
+    EXPECT_EQ(hides, 0);
+    Tap();
+    player.Wait(0.3);
+    EXPECT_EQ(hides, 1);
+}
+
+TEST_F(CollectionScreensTest, TheBackKeyEndsARevealAtAnyMomentAndItsEndCanStartTheNext) {
+    for (const double moment : {0.0, 0.15, 1.0}) {
+        hides = 0;
+        reveal->Show(Won({{"Crumb", 1}}));
+        reveal->OnHide.SubscribeOnce(reveal.Get(), [&] { reveal->Show(std::vector<OpenedPack>{}); });
+        player.Wait(moment);
+        ViewManager::Back();
+        player.Wait(0.17);
+        EXPECT_EQ(reveal->GetNode().GetInChildren<CardsPackAnimationController>() != nullptr, moment > 0.3) << moment;
+        player.Wait(1);
+        EXPECT_EQ(hides, 2) << moment;
+        EXPECT_FALSE(reveal->HasScreen());
+    }
+}
+
+TEST_F(CollectionScreensTest, AChestIsBoughtOnlyWithGemsThatHaveArrived) {
+    auto& confirmation = *Scenes::Find<CardsPackConfirmPurchaseView>();
+    const auto chest = Chest("ChestGold");
+    const double price = chest->GetCardsPack().PurchaseCost() - Gems().CurrencyValue();
+    bool reportedBeforeTheReveal = false;
+    CardsPackConfirmPurchaseScreen::OnConfirmPurchase.Subscribe(
+        &confirmation, [&] { reportedBeforeTheReveal = !reveal->IsVisible(); });
+
+    confirmation.Show(chest).SetCloseLocked(true);
+    player.Until("Panel/Confirm");
+    player.Expect("Rows/AtLeastCardsPanel[1]", "Rare");
+    player.Expect("Rows/AtLeastCardsPanel[2]", "Epic");
+    player.Absent("CardsPackConfirmPurchaseScreen/Panel/Close");
+    player.Tap("20,960");
+    player.Tap("Panel/Confirm");
+    EXPECT_TRUE(Scenes::Find<NoHardCurrencyView>()->IsVisible());
+    player.Back();
+
+    Gems().Currency().Add(price);
+    player.Until("Panel/Confirm");
+    player.Tap("Panel/Confirm");
+    EXPECT_FALSE(reveal->IsVisible());
+
+    Gems().Add(price);
+    player.Tap("Panel/Confirm");
+    EXPECT_TRUE(reveal->IsVisible());
+    EXPECT_FALSE(confirmation.IsVisible());
+    EXPECT_TRUE(reportedBeforeTheReveal);
+    player.Wait(0.1);
+    EXPECT_EQ(Gems().CurrencyValue(), 0);
+    EXPECT_EQ(Gems().Currency().Value(), 0);
+}
+
+TEST_F(CollectionScreensTest, AnUpgradeNeedsCopiesAndGemsAndOpeningTheCardAcknowledgesIt) {
+    Card& card = CardOf("Crumb");
+    card.SetQuantity(1);
+    card.SetQuantity(card.NextLevelCardsQuantityCost());
+    Scenes::Find<MenuView>()->ShowCardsView();
+    player.Until("Cards/Crumb");
+    player.Expect("Crumb/Notify");
+    player.Tap("Cards/Crumb");
+    player.Back();
+    player.Until("Cards/Crumb");
+    player.Absent("Crumb/Notify");
+    player.Expect("Crumb/LevelUp");
+
+    player.Tap("Cards/Crumb");
+    player.Until("Panel/Upgrade");
+    player.Tap("Panel/Upgrade");
+    EXPECT_TRUE(Scenes::Find<NoHardCurrencyView>()->IsVisible());
+    player.Back();
+    GiveGems(card.NextLevelCurrencyCost());
+    player.Until("Panel/Upgrade");
+    const std::string before = player.TextOf("First/Power");
+    player.Tap("Panel/Upgrade");
+    EXPECT_EQ(card.Level(), 2);
+    EXPECT_EQ(Gems().CurrencyValue(), 0);
+    EXPECT_NE(player.TextOf("First/Power"), before);
+
+    GiveGems(1000);
+    player.Tap("Panel/Upgrade");
+    EXPECT_EQ(card.Level(), 2);
+    player.Back();
+    player.Until("Cards/Crumb");
+    player.Absent("Crumb/LevelUp");
+    card.SetQuantity(card.NextLevelCardsQuantityCost());
+    player.Expect("Crumb/Notify");
+}
+
+TEST_F(CollectionScreensTest, AShorterWaitReadsAsANegativeTime) {
+    const auto cards = Get<CardsModule>().Settings().GetCardsWithMechanic(
+        CardMechanic::EMechanic::TapEventWaitDurationIncrement, 0);
+    Scenes::Find<CardInfoView>()->Show(*cards.at(0)->Controller());
+    player.Until("Panel/GetIt");
+    EXPECT_THAT(player.TextOf("Panel/Effects"), testing::ContainsRegex("-[1-9][0-9.]*[sm]"));
+}
+
+TEST_F(CollectionScreensTest, TilesOpenNothingWhileTheCardPopupIsSwitchedOff) {
+    auto& info = *Scenes::Find<CardInfoView>();
+    Scenes::Find<MenuView>()->ShowCardsView();
+    player.Until("Cards/Crumb");
+    for (const bool enabled : {false, true}) {
+        info.SetEnabled(enabled);
+        player.Tap("Cards/Crumb");
+        EXPECT_EQ(info.IsVisible(), enabled);
+    }
+}
+
+}
+}
