@@ -205,8 +205,8 @@ TEST_F(CollectionScreensTest, AnUpgradeNeedsCopiesAndGemsAndOpeningTheCardAcknow
 }
 
 TEST_F(CollectionScreensTest, AShorterWaitReadsAsANegativeTime) {
-    const auto cards = Get<CardsModule>().Settings().GetCardsWithMechanic(
-        CardMechanic::EMechanic::TapEventWaitDurationIncrement, 0);
+    const auto cards =
+        Get<CardsModule>().Settings().GetCardsWithMechanic(CardMechanic::EMechanic::TapEventWaitDurationIncrement, 0);
     Scenes::Find<CardInfoView>()->Show(*cards.at(0)->Controller());
     player.Until("Panel/GetIt");
     EXPECT_THAT(player.TextOf("Panel/Effects"), testing::ContainsRegex("-[1-9][0-9.]*[sm]"));

@@ -5,6 +5,7 @@
 #include "game/screens/collection/cards/CardsScreen.h"
 #include "game/screens/collection/cards/LevelUpEffect.h"
 #include "game/screens/purchases/NoHardCurrencyScreen.h"
+#include "game/screens/shop/ShopView.h"
 #include "game/shell/audio/GameAudioController.h"
 #include "game/shell/cards/CardPanel.h"
 #include "game/shell/currency/CurrencyView.h"
@@ -28,6 +29,7 @@ void CardInfoScreen::Describe(Type<CardInfoScreen>& type) {
         .Field("mechanicsPanels", &CardInfoScreen::_mechanicsPanels)
         .Field("levelUpEffect", &CardInfoScreen::_levelUpEffect)
         .Field("contentPanel", &CardInfoScreen::_contentPanel)
+        .FromScene("storeView", &CardInfoScreen::_storeView)
         .Action("UpgradeCard", &CardInfoScreen::UpgradeCard)
         .Action("UpgradeCardWarning", &CardInfoScreen::UpgradeCardWarning)
         .Action("GetIt", &CardInfoScreen::GetIt);
@@ -79,7 +81,10 @@ void CardInfoScreen::UpgradeCardWarning() {
 
 void CardInfoScreen::GetIt() {
     MenuView& menu = Context().GetMenuView();
-    ViewManager::HideUntil(menu);
+    if (_storeView && _storeView->IsVisible())
+        ViewManager::HideUntil(_storeView->Screen());
+    else
+        ViewManager::HideUntil(menu);
     menu.ShowStoreView(EShopGroup::CardsPacks);
 }
 

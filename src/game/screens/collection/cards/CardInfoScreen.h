@@ -18,6 +18,7 @@ class CurrencyView;
 class LevelUpEffect;
 class MenuView;
 class NoHardCurrencyView;
+class ShopView;
 
 /// One card, large, with what it does. It upgrades a card that the player has, and leads to the chests for any other.
 class CardInfoScreen : public ScreenOf<CardInfoView> {
@@ -45,6 +46,7 @@ private:
     std::vector<Handle<CardMechanicPanel>> _mechanicsPanels;
     Handle<LevelUpEffect> _levelUpEffect;
     Handle<Node> _contentPanel;
+    Handle<ShopView> _storeView;
 
     Handle<Card> _card;
     Handle<CardPanel> _cardPanel;
