@@ -20,6 +20,7 @@
 #include "game/screens/rate_us/RegisterRateUsScreen.h"
 #include "game/screens/settings/RegisterSettings.h"
 #include "game/screens/shop/RegisterShopScreens.h"
+#include "game/screens/special_event/RegisterSpecialEventScreens.h"
 #include "game/screens/spin_wheel/RegisterSpinWheel.h"
 #include "game/screens/tap_events/RegisterTapEventScreens.h"
 #include "game/screens/terms/RegisterTerms.h"
@@ -99,6 +100,7 @@ void RegisterTypes() {
     RegisterWatchVideos();
     RegisterBoostVideos();
     RegisterSpinWheel();
+    RegisterSpecialEventScreens();
     RegisterExit();
     RegisterMenu();
     RegisterCollection();

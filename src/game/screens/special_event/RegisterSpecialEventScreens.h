@@ -1,0 +1,8 @@
+#pragma once
+
+namespace com::Ostavel::Mirefold {
+
+/// Makes the special event's screens and links known to content.
+void RegisterSpecialEventScreens();
+
+}
