@@ -10,6 +10,7 @@
 #include "game/screens/prestige/LocationView.h"
 #include "game/screens/prestige/PrestigeCurrencyInfoScreen.h"
 #include "game/screens/prestige/PrestigeTexts.h"
+#include "game/screens/special_event/SpecialEventEnterButton.h"
 #include "game/shell/audio/GameAudioController.h"
 #include "game/shell/currency/CurrencyView.h"
 #include "game/shell/effects/CurrencyExplossionEffect.h"
@@ -42,6 +43,7 @@ void PrestigeScreen::Describe(Type<PrestigeScreen>& type) {
         .Field("prestigeLockedText", &PrestigeScreen::_prestigeLockedText)
         .Field("prestigeInfoPanel", &PrestigeScreen::_prestigeInfoPanel)
         .Field("prestigeButton", &PrestigeScreen::_prestigeButton)
+        .Optional("specialEventEnterButton", &PrestigeScreen::_specialEventEnterButton)
         .Field("onPrestigePanel", &PrestigeScreen::_onPrestigePanel)
         .Field("fade", &PrestigeScreen::_fade)
         .Field("prestigeCurrencyExplossion", &PrestigeScreen::_prestigeCurrencyExplossion)
@@ -72,6 +74,8 @@ void PrestigeScreen::Prestige(Vector2 originPosition) {
         return;
     for (const auto& node : Context().HideOnPrestige())
         node->SetActive(false);
+    if (_specialEventEnterButton)
+        _specialEventEnterButton->SetActive(false);
     _onPrestigePanel->SetActive(true);
     Tweens::AnchorMoveY(Context().MenuPanel(), sunkMenu, 0.05f);
     Tweens::AnchorMoveY(_prestigeInfoPanel, sunkInfoPanel, 0.1f);

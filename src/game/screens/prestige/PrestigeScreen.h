@@ -20,6 +20,7 @@ class CurrencyExplossionEffectPool;
 class LocationView;
 class PrestigeCurrencyInfoView;
 class PrestigeView;
+class SpecialEventEnterButton;
 
 /// The map of the markets, with the clients held and what the next franchise would bring. It also plays the opening
 /// of that franchise, from the first client to the reload of the scene.
@@ -73,6 +74,7 @@ private:
     Handle<Button> _prestigeButton;
     /// Takes every touch during the prestige.
     Handle<Node> _onPrestigePanel;
+    Handle<SpecialEventEnterButton> _specialEventEnterButton;
     Handle<Graphic> _fade;
     Handle<CurrencyExplossionEffectPool> _prestigeCurrencyExplossion;
 

@@ -56,9 +56,11 @@ void EventMissionsSetPanel::ApplyStyle() {
         return;
     }
     const CurrencyModel& currency = _module->RewardCurrency().Model();
-    const std::string amount = BigNumbersHelper::FormatWithSuffix(_missionsSet->CurrencyReward());
+    std::string amount = BigNumbersHelper::FormatWithSuffix(_missionsSet->CurrencyReward());
+    if (isCompleted || isActive)
+        amount = fmt::format("<color=#{}>{}</color>", currency.CurrencyColorString(), amount);
     _rewardText->SetText(fmt::format("<sprite name={}><br><size=36>{}</size>", currency.Key(),
-                                     isCompleted || isActive ? currency.FormatWithColor(amount) : amount));
+                                     amount));
 }
 
 }

@@ -1,0 +1,161 @@
+#include "drive/Player.h"
+#include "game/screens/collection/packs/OpenCardsPacksScreen.h"
+#include "game/screens/special_event/SpecialEventEndScreen.h"
+#include "game/screens/special_event/SpecialEventEnterScreen.h"
+#include "game/screens/special_event/missions/EventMissionsScreen.h"
+#include "game/state/FestivalTest.h"
+#include "game/state/videos/RewardEvents.h"
+#include "kit/cameras/VerticalDraggableCamera.h"
+#include "platform/device/Preferences.h"
+
+namespace com::Ostavel::Mirefold {
+
+class SpecialEventScreensTest : public FestivalTest {
+protected:
+    void SetUp() override {
+        StartPlatform();
+        Ungate("SpecialEventSettings");
+        BootWholeGame();
+    }
+
+    template <class T>
+    static T& The() {
+        return *Scenes::Find<T>();
+    }
+    void Press(std::string_view target) {
+        player.Until(target, 20);
+        player.Tap(target);
+    }
+    void CloseScreens() {
+        for (RunSeconds(3); !ViewManager::CurrentScreens().empty(); RunSeconds(1.5))
+            player.Back();
+    }
+    void Visit() {
+        GoTo("SpecialEventScene");
+        CloseScreens();
+    }
+
+    Drive::Player player{clock};
+};
+
+TEST_F(SpecialEventScreensTest, InvitesAgainOnlyWhenDueOrLinkedTo) {
+    const auto invitesOnLoading = [&] {
+        GoTo("GameScene");
+        RunSeconds(2);
+        return The<SpecialEventEnterView>().IsVisible();
+    };
+    player.Until("\"Join in!\"");
+    player.Expect("Prize/Quantity", "x8");
+    EXPECT_FALSE(invitesOnLoading());
+    Away(Day);
+    EXPECT_TRUE(invitesOnLoading());
+    Preferences::SetString("FestivalSpecialEventAutoShowTimestamp", "yesterday");
+    EXPECT_TRUE(invitesOnLoading());
+
+    CloseScreens();
+    Press("Bar/Improves");
+    player.OpenLink("mirefold://special-event");
+    RunSeconds(2);
+    EXPECT_FALSE(The<SpecialEventEnterView>().IsVisible());
+    player.Back();
+    player.Until("\"Join in!\"");
+}
+
+TEST_F(SpecialEventScreensTest, TakesThePlayerThroughEverySet) {
+    Visit();
+    player.Expect("Hud/Missions");
+    Get<CardsPacksModule>().Open(Get<CardsPack>("FestivalChestWood"));
+    player.Until("\"3 to go\"");
+    RunSeconds(0.8); player.Shot("/tmp/fs/c1.png");
+
+    // Backing out of the announcement frees the tower.
+    PlayOutTheSet();
+    player.Until("\"To the prize\"");
+    RunSeconds(0.8); player.Shot("/tmp/fs/c2.png");
+    player.Back();
+    RunSeconds(1);
+    EXPECT_FALSE(The<VerticalDraggableCamera>().MovementLocked());
+
+    const double moonstones = Moonstones().Value();
+    Press("Missions/Link");
+    RunSeconds(0.8); player.Shot("/tmp/fs/c3.png");
+    Press("ClaimCurrency");
+    player.Until("\"Next round in\"");
+    RunSeconds(0.8); player.Shot("/tmp/fs/c4.png");
+    EXPECT_EQ(Moonstones().Value(), moonstones + 50);
+    Missions().TestNextMissionTime(0);
+    player.Until("\"Round 2\"");
+
+    // Open rows hear the completion, and the announcement waits for them to close.
+    PlayOutTheSet();
+    RunSeconds(2);
+    player.Expect("EventMissionPanel[4]", "Completed");
+    player.Absent("\"To the prize\"");
+    player.Back();
+    Press("\"To the prize\"");
+    Press("ClaimChest");
+    EXPECT_TRUE(The<VerticalDraggableCamera>().MovementLocked());
+
+    // A cooldown that ends behind the reveal is not missed.
+    Missions().TestNextMissionTime(0);
+    RunSeconds(2);
+    The<OpenCardsPacksView>().Hide();
+    player.Until("\"Round 3\"");
+    player.Absent("\"Next round in\"");
+
+    // A set claimed before its announcement is not announced.
+    player.Back();
+    RunSeconds(1);
+    PlayOutTheSet();
+    The<EventMissionsView>().Show();
+    Press("ClaimChest");
+    RunSeconds(1);
+    The<OpenCardsPacksView>().Hide();
+    player.Until("\"Every mission done!\"");
+    RunSeconds(0.8); player.Shot("/tmp/fs/c5.png");
+    player.Back();
+    RunSeconds(2);
+    EXPECT_TRUE(ViewManager::CurrentScreens().empty());
+}
+
+TEST_F(SpecialEventScreensTest, PaysThreeVisitsOnce) {
+    int redemptions = 0;
+    Tracked listener;
+    RewardEvents::OnSpecialEventEndTakeReward.Subscribe(&listener, [&] { ++redemptions; });
+    const double start = Get<CurrencyModel>("Moonstones").StartingValue();
+    for (int visit = 0; visit < 3; ++visit) {
+        Visit();
+        EXPECT_EQ(Moonstones().Value(), start + 10 * visit);
+        Moonstones().Add(10);
+        RunSeconds(1);
+        GoTo("GameScene");
+    }
+    CloseScreens();
+    Away(Duration());
+    player.Until([&] { return Festival().IsEventEnd(); }, "the end");
+    RunSeconds(1);
+    while (!The<SpecialEventEndView>().IsVisible() && player.Sees("OfflineRewardScreen")) {
+        player.Back();
+        RunSeconds(2);
+    }
+    player.Until("Panel/Take");
+    player.Absent("Festival/Link");
+    EXPECT_FALSE(Preferences::HasKey("FestivalSpecialEventAutoShow"));
+
+    // Backing out keeps the reward for the next load.
+    player.Back();
+    GoTo("GameScene");
+    CurrencyController& gems = Get<CurrencyController>("HardCurrency");
+    const double gemsBefore = gems.Value();
+    Press("Panel/Take");
+    The<SpecialEventEndView>().Screen().TakeReward();
+    RunSeconds(3);
+    EXPECT_EQ(gems.Value(), gemsBefore + start + 30);
+
+    GoTo("GameScene");
+    RunSeconds(3);
+    EXPECT_FALSE(The<SpecialEventEndView>().IsVisible());
+    EXPECT_EQ(redemptions, 1);
+}
+
+}
