@@ -66,22 +66,18 @@ TEST_F(SpecialEventScreensTest, TakesThePlayerThroughEverySet) {
     player.Expect("Hud/Missions");
     Get<CardsPacksModule>().Open(Get<CardsPack>("FestivalChestWood"));
     player.Until("\"3 to go\"");
-    RunSeconds(0.8); player.Shot("/tmp/fs/c1.png");
 
     // Backing out of the announcement frees the tower.
     PlayOutTheSet();
     player.Until("\"To the prize\"");
-    RunSeconds(0.8); player.Shot("/tmp/fs/c2.png");
     player.Back();
     RunSeconds(1);
     EXPECT_FALSE(The<VerticalDraggableCamera>().MovementLocked());
 
     const double moonstones = Moonstones().Value();
     Press("Missions/Link");
-    RunSeconds(0.8); player.Shot("/tmp/fs/c3.png");
     Press("ClaimCurrency");
     player.Until("\"Next round in\"");
-    RunSeconds(0.8); player.Shot("/tmp/fs/c4.png");
     EXPECT_EQ(Moonstones().Value(), moonstones + 50);
     Missions().TestNextMissionTime(0);
     player.Until("\"Round 2\"");
@@ -112,10 +108,24 @@ TEST_F(SpecialEventScreensTest, TakesThePlayerThroughEverySet) {
     RunSeconds(1);
     The<OpenCardsPacksView>().Hide();
     player.Until("\"Every mission done!\"");
-    RunSeconds(0.8); player.Shot("/tmp/fs/c5.png");
     player.Back();
     RunSeconds(2);
     EXPECT_TRUE(ViewManager::CurrentScreens().empty());
+}
+
+TEST_F(SpecialEventScreensTest, PlaysTapEventsUnderTheFestivalsOwnNames) {
+    Visit();
+    Shop(0).SetLevel(30);
+    BuildUpTo(0, 1);
+    player.Until("Column/TapEvent", 400);
+    EXPECT_TRUE(player.Sees("\"Fairground bag\"") || player.Sees("\"Moon drum\""));
+    player.Tap("Column/TapEvent");
+    Press("\"Play!\"");
+    player.Until("\"Taps: 0\"");
+    player.Tap("400,1000");
+    player.Until("\"Time's up!\"", 30);
+    player.Tap("400,1000");
+    player.Until("EndTapEventScreen");
 }
 
 TEST_F(SpecialEventScreensTest, PaysThreeVisitsOnce) {
@@ -134,10 +144,6 @@ TEST_F(SpecialEventScreensTest, PaysThreeVisitsOnce) {
     Away(Duration());
     player.Until([&] { return Festival().IsEventEnd(); }, "the end");
     RunSeconds(1);
-    while (!The<SpecialEventEndView>().IsVisible() && player.Sees("OfflineRewardScreen")) {
-        player.Back();
-        RunSeconds(2);
-    }
     player.Until("Panel/Take");
     player.Absent("Festival/Link");
     EXPECT_FALSE(Preferences::HasKey("FestivalSpecialEventAutoShow"));
