@@ -5,6 +5,7 @@
 #include "game/screens/daily/EventDailyRewardScreen.h"
 #include "game/state/daily/missions/DailyMissionsModule.h"
 #include "kit/cameras/VerticalDraggableCamera.h"
+#include "platform/device/Preferences.h"
 #include "support/GameTest.h"
 
 namespace com::Ostavel::Mirefold {
@@ -30,6 +31,9 @@ protected:
     }
     /// The gifts begin with the first franchise, whose greeting is left open.
     EventDailyRewardView& BeginGifts() {
+        // The festival's invitation would come too.
+        Preferences::SetInt("FestivalSpecialEventAutoShow", 2);
+        Preferences::SetString("FestivalSpecialEventAutoShowTimestamp", "1e12");
         Get<PrestigeModule>().Controller().TestPrestige();
         ScenesManager::ReloadScene();
         player.Until("Continue");

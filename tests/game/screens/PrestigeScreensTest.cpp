@@ -23,13 +23,12 @@ protected:
         player.Until("ConfirmPrestigeScreen/Confirm");
     }
     void Confirm() { player.Tap("ConfirmPrestigeScreen/Confirm"); }
-    /// Ends in the new market, with the greeting and the daily gift closed.
+    /// Ends in the new market, with the greeting, the daily gift and the festival's invitation closed.
     void Arrive() {
         player.Until("Continue", 30);
         player.Tap("Continue");
-        player.Wait(3);
-        ViewManager::HideAll();
-        player.Wait(3);
+        for (player.Wait(3); !ViewManager::CurrentScreens().empty(); player.Wait(3))
+            ViewManager::HideAll();
     }
     void TapAtRest(std::string_view target) {
         player.Until(target);

@@ -119,7 +119,7 @@ TEST_F(SpecialEventScreensTest, PlaysTapEventsUnderTheFestivalsOwnNames) {
     BuildUpTo(0, 1);
     player.Until("Column/TapEvent", 400);
     EXPECT_TRUE(player.Sees("\"Fairground bag\"") || player.Sees("\"Moon drum\""));
-    player.Tap("Column/TapEvent");
+    Press("TapEvents/Canvas/TapArea");
     Press("\"Play!\"");
     player.Until("\"Taps: 0\"");
     player.Tap("400,1000");

@@ -98,6 +98,8 @@ void SpecialEventController::BeginFirstSession() {
     Log::Trace("_isNotFirstSession");
     for (CurrencyController* currency : _context.Currencies())
         currency->Restart();
+    // Only changes are recorded from here on, and a starting balance may never change.
+    _currencyReward = _context.Settings().ExchangeCurrency().Value();
     _isNotFirstSession = true;
     _context.GetEconomyModule().Persistence().SaveAsync();
     _context.Persistence().SaveAsync();
