@@ -20,11 +20,14 @@
 namespace com::Ostavel::Mirefold {
 
 void RegisterSpecialEventScreens() {
-    Types::Register<SpecialEventEnterAutoShow, SpecialEventEnterButton, SpecialEventEnterScreen, SpecialEventEnterView>();
+    Types::Register<SpecialEventEnterAutoShow, SpecialEventEnterButton, SpecialEventEnterScreen,
+                    SpecialEventEnterView>();
     Types::Register<SpecialEventEndScreen, SpecialEventEndView>();
-    Types::Register<JumpAnimation, SpecialEventExitScreen, SpecialEventExitView, SpecialEventMenuIcon, SpecialEventMenuView, SpecialEventShortcut>();
-    Types::Register<EventMissionPanel, EventMissionsIcon, EventMissionsNoticePanel, EventMissionsScreen, EventMissionsSetCompletedScreen,
-        EventMissionsSetCompletedView, EventMissionsSetPanel, EventMissionsSidePanelLink, EventMissionsView>();
+    Types::Register<JumpAnimation, SpecialEventExitScreen, SpecialEventExitView, SpecialEventMenuIcon,
+                    SpecialEventMenuView, SpecialEventShortcut>();
+    Types::Register<EventMissionPanel, EventMissionsIcon, EventMissionsNoticePanel, EventMissionsScreen,
+                    EventMissionsSetCompletedScreen, EventMissionsSetCompletedView, EventMissionsSetPanel,
+                    EventMissionsSidePanelLink, EventMissionsView>();
 }
 
 }

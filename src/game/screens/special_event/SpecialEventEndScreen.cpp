@@ -41,7 +41,8 @@ void SpecialEventEndScreen::TakeReward() {
     SpecialEventController& event = Context().GetSpecialEventModule().Controller();
     const double amount = event.CurrencyReward();
     event.TakeReward();
-    Context().GetEconomyView().HardCurrencyView().CurrencyExplossion(amount, _rewardedCurrencyText->GetNode().Position());
+    Context().GetEconomyView().HardCurrencyView().CurrencyExplossion(amount,
+                                                                     _rewardedCurrencyText->GetNode().Position());
     RewardEvents::OnSpecialEventEndTakeReward.Raise();
     Hide();
 }
@@ -52,7 +53,8 @@ void SpecialEventEndScreen::OnSetup() {
                 {"Epic", _epicCardsQuantityText},
                 {"Legendary", _legendaryCardsQuantityText}};
     const auto count = [this](const CardModel& card, int Tally::*figure) {
-        if (const auto tally = std::ranges::find(_tallies, card.Rarity().Key(), &Tally::rarity); tally != _tallies.end())
+        if (const auto tally = std::ranges::find(_tallies, card.Rarity().Key(), &Tally::rarity);
+            tally != _tallies.end())
             ++(*tally.*figure);
     };
     for (const CardsSet* set : _specialEventCardsSettings->CardsSets()) {
@@ -90,7 +92,8 @@ void SpecialEventEndScreen::ShowCurrency(int count) {
 }
 
 void SpecialEventEndScreen::Tally::Show(int count) const {
-    text->SetText(fmt::format(R"(<size=1.8em><voffset=-20><sprite name="{}Card"></voffset></size>{}/{})", rarity, count, total));
+    text->SetText(
+        fmt::format(R"(<size=1.8em><voffset=-20><sprite name="{}Card"></voffset></size>{}/{})", rarity, count, total));
 }
 
 void SpecialEventEndView::Describe(Type<SpecialEventEndView>& type) {

@@ -41,8 +41,9 @@ void SpecialEventEnterScreen::ShowAhead() {
     SpecialEventModule& module = Context().GetSpecialEventModule();
     _goButton->SetEnabled(false);
     _goButtonText->SetTerm("SpecialEvent/SpecialEvent_Enter_GoButton_Locked");
-    _countdown = ShowCountdown(*_timeText, [&module] { return module.Controller().TimeToBegin(); },
-                               "SpecialEvent/SpecialEvent_Enter_BeginTimeLeft");
+    _countdown = ShowCountdown(
+        *_timeText, [&module] { return module.Controller().TimeToBegin(); },
+        "SpecialEvent/SpecialEvent_Enter_BeginTimeLeft");
     module.Controller().OnBegin.SubscribeOnce(this, [this] { ShowRunning(); });
 }
 
@@ -51,8 +52,9 @@ void SpecialEventEnterScreen::ShowRunning() {
     _goButton->SetEnabled(true);
     _goButtonText->SetTerm("SpecialEvent/SpecialEvent_Enter_GoButton");
     _countdown.Kill();
-    _countdown = ShowCountdown(*_timeText, [&module] { return module.Controller().TimeToEnd(); },
-                               "SpecialEvent/SpecialEvent_Enter_EndTimeLeft");
+    _countdown = ShowCountdown(
+        *_timeText, [&module] { return module.Controller().TimeToEnd(); },
+        "SpecialEvent/SpecialEvent_Enter_EndTimeLeft");
     module.Controller().OnEnd.SubscribeOnce(this, [this] {
         _goButton->SetEnabled(false);
         _countdown.Kill();

@@ -36,7 +36,8 @@ void SpecialEventShortcut::Start() {
 }
 
 void SpecialEventShortcut::OnEventRunning() {
-    _countdown = ShowCountdown(*_timeLeftText, [this] { return GetEvent().TimeToEnd(); }, {}, 1);
+    _countdown = ShowCountdown(
+        *_timeLeftText, [this] { return GetEvent().TimeToEnd(); }, {}, 1);
     _linkPanel->SetActive(true);
 }
 

@@ -17,8 +17,9 @@ void EventMissionsIcon::Describe(Type<EventMissionsIcon>& type) {
 }
 
 void EventMissionsIcon::OnEnable() {
-    _countdown = ShowCountdown(*_timeLeftText, [this] { return _specialEventModule->Controller().TimeToEnd(); },
-                               "SpecialEvent/MissionsButton_TimeLeft");
+    _countdown = ShowCountdown(
+        *_timeLeftText, [this] { return _specialEventModule->Controller().TimeToEnd(); },
+        "SpecialEvent/MissionsButton_TimeLeft");
     _tween = Tweens::Sequence(this)
                  .Append(Tweens::Rotate(_iconBase, 6, 1).SetEase(Ease::InOutSine))
                  .Join(Tweens::AnchorMoveX(_iconBook, 45, 1).SetEase(Ease::InOutSine))

@@ -15,7 +15,8 @@ void EventMissionsNoticePanel::Describe(Type<EventMissionsNoticePanel>& type) {
 
 void EventMissionsNoticePanel::Start() {
     WhenInitialized(this, _eventMissionsModule, [this] {
-        _eventMissionsModule->Controller().OnMissionComplete.Subscribe(this, &EventMissionsNoticePanel::Missions_OnMissionComplete);
+        _eventMissionsModule->Controller().OnMissionComplete.Subscribe(
+            this, &EventMissionsNoticePanel::Missions_OnMissionComplete);
     });
 }
 

@@ -93,7 +93,8 @@ EventMissionsController& EventMissionsScreen::Missions() const {
 }
 
 void EventMissionsScreen::ShowMissions() {
-    _titleText->SetText(Localization::Translate("SpecialEvent/Missions_Title", Missions().CurrentMissionsSetIndex() + 1));
+    _titleText->SetText(
+        Localization::Translate("SpecialEvent/Missions_Title", Missions().CurrentMissionsSetIndex() + 1));
     _titleText->SetActive(true);
     _eventMissionPanelsContainer->SetComponentEnabled(true);
     for (const auto& mission : Missions().CurrentMissions()) {
@@ -125,7 +126,8 @@ void EventMissionsScreen::PlayRewardTaken() {
     const Sequence rowsLeave = Tweens::Sequence(this);
     float start = 0;
     for (const Handle<Node>& row : _eventMissionsPanels) {
-        rowsLeave.Insert(start, Tweens::AnchorMoveX(row, row->AnchoredPosition().x + row->Size().x, 0.2f).SetEase(Ease::InBack));
+        rowsLeave.Insert(
+            start, Tweens::AnchorMoveX(row, row->AnchoredPosition().x + row->Size().x, 0.2f).SetEase(Ease::InBack));
         start += rowStagger;
     }
     Tweens::Sequence(this)
@@ -155,8 +157,9 @@ void EventMissionsScreen::ShowCompletedPanel() {
         _missionsCompletedText->SetTerm("SpecialEvent/Missions_MissionsCompleted_End");
     } else {
         _currentCharacterPanel = _cooldownCharacter;
-        _countdown = ShowCountdown(*_missionsCompletedText, [this] { return Missions().NextMissionTimeLeft(); },
-                                   "SpecialEvent/Missions_MissionsCompleted_Cooldown");
+        _countdown = ShowCountdown(
+            *_missionsCompletedText, [this] { return Missions().NextMissionTimeLeft(); },
+            "SpecialEvent/Missions_MissionsCompleted_Cooldown");
         Missions().OnCooldownEnd.SubscribeOnce(this, [this] {
             _countdown.Kill();
             ShowMissions();

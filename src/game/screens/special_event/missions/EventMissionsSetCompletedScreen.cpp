@@ -45,7 +45,8 @@ EventMissionsView& EventMissionsSetCompletedView::GetEventMissionsView() const {
 
 void EventMissionsSetCompletedView::Start() {
     WhenInitialized(this, _eventMissionsModule, [this] {
-        _eventMissionsModule->Controller().OnAllMissionsComplete.Subscribe(this, &EventMissionsSetCompletedView::ShowWhenFree);
+        _eventMissionsModule->Controller().OnAllMissionsComplete.Subscribe(
+            this, &EventMissionsSetCompletedView::ShowWhenFree);
     });
 }
 

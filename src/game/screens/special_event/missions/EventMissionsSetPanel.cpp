@@ -59,8 +59,7 @@ void EventMissionsSetPanel::ApplyStyle() {
     std::string amount = BigNumbersHelper::FormatWithSuffix(_missionsSet->CurrencyReward());
     if (isCompleted || isActive)
         amount = fmt::format("<color=#{}>{}</color>", currency.CurrencyColorString(), amount);
-    _rewardText->SetText(fmt::format("<sprite name={}><br><size=36>{}</size>", currency.Key(),
-                                     amount));
+    _rewardText->SetText(fmt::format("<sprite name={}><br><size=36>{}</size>", currency.Key(), amount));
 }
 
 }
