@@ -32,6 +32,8 @@
 #include "game/shell/conditions/RegisterConditionGates.h"
 #include "game/shell/currency/RegisterCounters.h"
 #include "game/shell/effects/RegisterMoneyEffects.h"
+#include "game/shell/links/RegisterLinks.h"
+#include "game/shell/tooltips/RegisterTooltips.h"
 #include "game/shell/menu/RegisterMenu.h"
 #include "game/shell/support/RegisterSupport.h"
 #include "game/shell/videos/RegisterVideos.h"
@@ -116,6 +118,8 @@ void RegisterTypes() {
     RegisterCounters();
     RegisterMoneyEffects();
     RegisterConditionGates();
+    RegisterLinks();
+    RegisterTooltips();
     RegisterSupport();
     RegisterAnalyticsSenders();
 }

@@ -3,11 +3,12 @@
 #include "engine/content/Type.h"
 #include "game/screens/promotions/PromoteTemporaryBoostScreen.h"
 #include "game/screens/promotions/PromoteTimeJumpScreen.h"
+#include "game/screens/promotions/PromotionsView.h"
 
 namespace com::Ostavel::Mirefold {
 
 void RegisterPromotionScreens() {
-    Types::Register<PromoteTemporaryBoostScreen, PromoteTemporaryBoostView, PromoteTimeJumpScreen,
+    Types::Register<PromotionsView, PromoteTemporaryBoostScreen, PromoteTemporaryBoostView, PromoteTimeJumpScreen,
                     PromoteTimeJumpView>();
 }
 

@@ -9,10 +9,10 @@
 #include "framework/core/rules/rewards/SelectiveReward.h"
 #include "framework/production/boost/TemporaryBoostRules.h"
 #include "framework/production/economy/rules/CurrencyReward.h"
-#include "framework/production/generators/rules/TimeJumpReward.h"
 #include "framework/services/deals/DealReward.h"
 #include "framework/services/piggy_bank/PiggyBankLevelReward.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
+#include "game/screens/purchases/PaidMoney.h"
 #include "game/shell/audio/GameAudioController.h"
 #include "game/shell/currency/CurrencyView.h"
 #include "game/state/cards/rules/CardsPackReward.h"
@@ -25,24 +25,6 @@ constexpr float REWARD_PANEL_PADDING = 120;
 constexpr float REWARD_PANEL_SIZE_MIN = 450;
 constexpr float REWARD_PANEL_SIZE_MAX = 900;
 constexpr float fadeTime = 0.2f;
-
-struct Money {
-    CurrencyController* currency = nullptr;
-    double amount = 0;
-};
-
-/// Has no currency for a part that paid none.
-Money MoneyOf(IRewardController& part) {
-    if (auto* money = dynamic_cast<CurrencyRewardController*>(&part))
-        return {money->GetCurrencyController(), money->Reward().CurrencyValue()};
-    if (auto* jump = dynamic_cast<TimeJumpRewardController*>(&part); jump && jump->Reward().GetGeneratorsModule())
-        return {jump->Reward().GetGeneratorsModule()->CollectCurrency(), jump->RewardValue()};
-    return {};
-}
-
-Handle<CurrencyView> CounterOf(const Money& money) {
-    return money.currency ? CurrencyView::Of(*money.currency) : nullptr;
-}
 
 }
 
@@ -91,7 +73,7 @@ void RewardScreen::AddPart(const std::shared_ptr<IRewardController>& part, bool 
 }
 
 void RewardScreen::AddPages(IRewardController& part, bool isOneOfSeveral) {
-    if (const Money money = MoneyOf(part); money.currency) {
+    if (const PaidMoney money = PaidMoney::Of(part); money.currency) {
         const CurrencyModel& model = money.currency->Model();
         _pages.push_back({model.LargeIcon(), model.SmartFormatWithColor(money.amount, 10000)});
     } else if (auto* boost = dynamic_cast<TemporaryBoostRewardController*>(&part)) {
@@ -125,11 +107,8 @@ void RewardScreen::PlayShow() {
 
 /// The bursts alone would have moved the counters.
 void RewardScreen::OnHideStart() {
-    for (const auto& part : std::exchange(_parts, {})) {
-        const Money money = MoneyOf(*part);
-        if (const auto counter = CounterOf(money))
-            counter->Add(money.amount);
-    }
+    for (const auto& part : std::exchange(_parts, {}))
+        PaidMoney::Of(*part).AddToCounter();
 }
 
 void RewardScreen::PlayHide() {
@@ -177,9 +156,7 @@ void RewardScreen::NextFeedback() {
     while (!_parts.empty()) {
         const auto part = std::move(_parts.front());
         _parts.pop_front();
-        const Money money = MoneyOf(*part);
-        if (const auto counter = CounterOf(money))
-            counter->CurrencyExplossion(money.amount, _rewardIcon->GetNode().Position());
+        PaidMoney::Of(*part).FlyFrom(_rewardIcon->GetNode().Position());
 
         auto* packs = dynamic_cast<CardsPackRewardController*>(part.get());
         if (packs && !packs->CardsPacksOpened().empty()) {

@@ -19,6 +19,7 @@
 #include "game/shell/videos/WatchVideoButton.h"
 #include "game/state/cards/rules/CardsPackReward.h"
 #include "game/state/videos/RewardEvents.h"
+#include "game/screens/shop/LinkToStore.h"
 #include "kit/buttons/Button.h"
 
 namespace com::Ostavel::Mirefold {
@@ -167,6 +168,7 @@ void SpinWheelView::Describe(Type<SpinWheelView>& type) {
         .FromScene("openCardsPacksView", &SpinWheelView::_openCardsPacksView)
         .FromScene("adView", &SpinWheelView::_adView)
         .FromScene("economyView", &SpinWheelView::_economyView)
+        .FromScene("linkToStore", &SpinWheelView::_linkToStore)
         .Field("tapEventButton", &SpinWheelView::_tapEventButton);
 }
 
@@ -184,6 +186,7 @@ OpenCardsPacksView& SpinWheelView::GetOpenCardsPacksView() const {
 
 void SpinWheelView::SetHudEnabled(bool enabled) {
     _tapEventButton->SetEnabled(enabled);
+    _linkToStore->SetEnabled(enabled);
 }
 
 }

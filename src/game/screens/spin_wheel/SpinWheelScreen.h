@@ -16,6 +16,7 @@ namespace com::Ostavel::Mirefold {
 
 class CurrencyText;
 class EconomyView;
+class LinkToStore;
 class OpenCardsPacksView;
 class SpinWheelSector;
 class SpinWheelView;
@@ -83,6 +84,7 @@ private:
     Handle<OpenCardsPacksView> _openCardsPacksView;
     Handle<AdView> _adView;
     Handle<EconomyView> _economyView;
+    Handle<LinkToStore> _linkToStore;
     Handle<Button> _tapEventButton;
 };
 

@@ -11,6 +11,9 @@
 #include "game/screens/collection/packs/CardsPackConfirmPurchaseScreen.h"
 #include "game/screens/purchases/NoHardCurrencyScreen.h"
 #include "game/screens/shop/ShopScreen.h"
+#include "game/screens/shop/offers/DealPanel.h"
+#include "framework/core/rules/rewards/MultipleRewards.h"
+#include "framework/services/deals/Deal.h"
 #include "game/state/cards/Card.h"
 #include "game/state/cards/CardsModule.h"
 #include "game/state/cards/packs/CardsPackController.h"
@@ -88,6 +91,10 @@ void VirtualCurrencyAnalyticsController::WatchShop() {
     });
     ShopScreen::OnTimeJumpPurchase.Subscribe(this, [this](TimeJump& jump) {
         Spend(jump.Price().Currency()->Model(), double{jump.Price().Ammount()}, "TIMEJUMP_" + jump.Key());
+    });
+    DealPanel::OnPurchase.Subscribe(this, [this](Deal& deal) {
+        if (const auto* contents = dynamic_cast<const MultipleRewards*>(deal.Reward().get()))
+            Earn(contents->Get<CurrencyReward>(), "DEAL_" + deal.Key());
     });
     NoHardCurrencyScreen::OnPurchase.Subscribe(
         this, [this](CurrencyModel& currency, double amount) { Earn(currency, amount, "DEAL_NoHardCurrency"); });
