@@ -11,6 +11,7 @@
 #include "framework/production/generators/GeneratorsModule.h"
 #include "framework/services/SimulatedProviders.h"
 #include "game/screens/prestige/PrestigeSuccessfullScreen.h"
+#include "game/tutorials/DisableTutorial.h"
 #include "game/screens/terms/AcceptTermsOfUseScreen.h"
 #include "platform/device/Preferences.h"
 
@@ -40,7 +41,7 @@ void Grant(const std::string& key, double amount) {
         counter->Add(amount);
 }
 
-/// A new game begins with no coins and no shop to earn them.
+/// Without the first tutorial's gift, a new game has no coins and no shop to earn them.
 void GrantFirstShopsPrice() {
     using namespace HalcyraFramework;
     const auto* shops = ModulesManager::Get<GeneratorsModule>();
@@ -52,7 +53,8 @@ void GrantFirstShopsPrice() {
 
 Routine GrantOnceLoaded(std::vector<std::pair<std::string, double>> grants) {
     co_await Until([] { return HalcyraFramework::ScenesManager::IsActive(); });
-    GrantFirstShopsPrice();
+    if (DisableTutorial::Disable)
+        GrantFirstShopsPrice();
     for (const auto& [key, amount] : grants)
         Grant(key, amount);
 }
@@ -63,6 +65,7 @@ Game::Game(const LaunchOptions& options, const Clock& clock) : _engine(clock) {
     Platform::Start(options.platform);
     HalcyraFramework::SimulatedProviders::Choose(options.simulatedProviders);
     PrestigeSuccessfullView::SkipsWelcome = options.skipTutorials;
+    DisableTutorial::Disable = options.skipTutorials;
     if (options.skipTutorials)
         AcceptTermsOfUseView::StoreAcceptance();
     if (options.logConsent)

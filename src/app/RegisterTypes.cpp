@@ -45,6 +45,7 @@
 #include "game/state/shop/RegisterShop.h"
 #include "game/state/special_event/RegisterSpecialEvent.h"
 #include "game/state/videos/VideoConditions.h"
+#include "game/tutorials/RegisterTutorials.h"
 #include "kit/audio/RegisterAudio.h"
 #include "kit/buttons/RegisterButtons.h"
 #include "kit/cameras/RegisterCameras.h"
@@ -121,6 +122,7 @@ void RegisterTypes() {
     RegisterLinks();
     RegisterTooltips();
     RegisterSupport();
+    RegisterTutorials();
     RegisterAnalyticsSenders();
 }
 

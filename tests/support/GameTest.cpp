@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "framework/core/RegisterCore.h"
 #include "game/screens/prestige/PrestigeSuccessfullScreen.h"
+#include "game/tutorials/DisableTutorial.h"
 #include "game/screens/terms/AcceptTermsOfUseScreen.h"
 #include "platform/Platform.h"
 #include "platform/device/Preferences.h"
@@ -79,6 +80,7 @@ void GameTest::BootWith(std::string assets) {
 void GameTest::BootWholeGame() {
     StartPlatform();
     Mirefold::PrestigeSuccessfullView::SkipsWelcome = termsAccepted;
+    Mirefold::DisableTutorial::Disable = termsAccepted;
     if (termsAccepted)
         Preferences::SetInt(Mirefold::AcceptTermsOfUseView::TERMS_OF_USE_ACCEPTED_KEY, 1);
     Scenes::LoadNow("BootScene");

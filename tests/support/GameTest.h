@@ -81,7 +81,7 @@ protected:
     // Launch options; set them before starting. Later, use ServiceFaults::Set.
     std::vector<std::string> faults;
     std::string launchLink;
-    /// False to meet the terms of use and the welcome, which the first-time flow needs.
+    /// False to meet the terms of use, the welcome and the tutorials.
     bool termsAccepted = true;
 
 private:

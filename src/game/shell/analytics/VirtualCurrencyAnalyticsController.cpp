@@ -21,6 +21,8 @@
 #include "game/state/objectives/GeneratorObjectivesController.h"
 #include "game/state/objectives/ObjectivesModule.h"
 #include "game/state/shop/ShopSettings.h"
+#include "game/tutorials/challenges/GuidedChallengesModule.h"
+#include "game/tutorials/lessons/FeatureTutorials.h"
 #include "game/state/videos/RewardEvents.h"
 
 namespace com::Ostavel::Mirefold {
@@ -78,6 +80,11 @@ void VirtualCurrencyAnalyticsController::WatchPlay() {
                  shop ? fmt::format("OBJECTIVE_{}_{}", shop->Model().Key(), objective.RequiredGeneratorLevel())
                       : "OBJECTIVE_All");
         });
+
+    GuidedChallengesController::OnClaimReward.Subscribe(this, [this](ChallengeModel& challenge) {
+        Earn(challenge.RewardCurrency().Model(), challenge.RewardValue(), "TUTORIAL_FreeGems");
+    });
+    PurchaseCardsTutorialController::OnTutorialPurchaseCardsStart.Subscribe(this, [this] { _isTutorialChest = true; });
 
     Card::OnPurchaseUpgrade.Subscribe(this, [this](Card& card, std::int64_t cost) {
         Spend(card.Context().PurchaseCurrency()->Model(), cost,
@@ -160,7 +167,10 @@ void VirtualCurrencyAnalyticsController::Spend(const CurrencyModel& currency, Va
 void VirtualCurrencyAnalyticsController::SpendOnPack(const CardsPackController& pack) {
     const CurrencyModel& currency = pack.Context().Settings().PurchaseCurrency()->Model();
     const std::int64_t cost = pack.GetCardsPack().PurchaseCost();
-    Spend(currency, cost, "CHEST_" + pack.Key());
+    if (!std::exchange(_isTutorialChest, false))
+        return Spend(currency, cost, "CHEST_" + pack.Key());
+    Earn(currency, static_cast<double>(cost), "TUTORIAL_FreeGems");
+    Spend(currency, cost, "TUTORIAL_Chest");
 }
 
 }

@@ -32,6 +32,8 @@ private:
     TimerActionRewardedModule* _timerActionRewardedModule = nullptr;
     PiggyBankModule* _piggyBankModule = nullptr;
     SpecialEventModule* _specialEventModule = nullptr;
+    /// The next chest is the one that the cards tutorial pays for.
+    bool _isTutorialChest = false;
 };
 
 }
