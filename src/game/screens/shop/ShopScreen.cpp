@@ -33,14 +33,10 @@ constexpr float timeJumpsMargin = 250;
 float SnapOffset(EShopGroup group) {
     switch (group) {
     case EShopGroup::Deal:
-    case EShopGroup::CardsPacks:
-        return -430;
-    case EShopGroup::HardCurrencyPacks:
-        return 30;
-    case EShopGroup::TimeJumps:
-        return -270;
-    default:
-        return 0;
+    case EShopGroup::CardsPacks: return -430;
+    case EShopGroup::HardCurrencyPacks: return 30;
+    case EShopGroup::TimeJumps: return -270;
+    default: return 0;
     }
 }
 
@@ -102,18 +98,12 @@ void ShopScreen::SnapTo(EShopGroup shopGroup, Deal* deal) {
 
 const MenuGroup* ShopScreen::GroupOf(EShopGroup shopGroup, Deal* deal) const {
     switch (shopGroup) {
-    case EShopGroup::Deal:
-        return _dealsPanels.contains(deal) ? _dealsPanels.at(deal).Get() : nullptr;
-    case EShopGroup::CardsPacks:
-        return _cardsPacksGroup;
-    case EShopGroup::HardCurrencyPacks:
-        return _hardCurrencyPacksGroup;
-    case EShopGroup::TimeJumps:
-        return _timeJumpsGroup;
-    case EShopGroup::PiggyBank:
-        return _piggyBankGroup.Get();
-    default:
-        return nullptr;
+    case EShopGroup::Deal: return _dealsPanels.contains(deal) ? _dealsPanels.at(deal).Get() : nullptr;
+    case EShopGroup::CardsPacks: return _cardsPacksGroup;
+    case EShopGroup::HardCurrencyPacks: return _hardCurrencyPacksGroup;
+    case EShopGroup::TimeJumps: return _timeJumpsGroup;
+    case EShopGroup::PiggyBank: return _piggyBankGroup.Get();
+    default: return nullptr;
     }
 }
 

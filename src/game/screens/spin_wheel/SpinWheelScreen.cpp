@@ -11,6 +11,7 @@
 #include "framework/production/generators/rules/TimeJumpReward.h"
 #include "framework/services/timed_rewards/TimerActionRewardedModule.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
+#include "game/screens/shop/LinkToStore.h"
 #include "game/screens/spin_wheel/SpinWheelSector.h"
 #include "game/shell/audio/GameAudioController.h"
 #include "game/shell/currency/CurrencyText.h"
@@ -19,7 +20,6 @@
 #include "game/shell/videos/WatchVideoButton.h"
 #include "game/state/cards/rules/CardsPackReward.h"
 #include "game/state/videos/RewardEvents.h"
-#include "game/screens/shop/LinkToStore.h"
 #include "kit/buttons/Button.h"
 
 namespace com::Ostavel::Mirefold {

@@ -1,9 +1,9 @@
 #include "game/shell/links/DealLinks.h"
 
-#include "engine/tween/Tweens.h"
-#include "framework/core/modules/When.h"
 #include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "framework/core/modules/When.h"
 #include "framework/core/numbers/BigNumbersHelper.h"
 #include "framework/services/deals/Deal.h"
 #include "game/shell/menu/MenuView.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
-#include "game/state/Framework.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/tween/Tween.h"
 #include "framework/services/deals/DealsModule.h"
+#include "game/state/Framework.h"
 
 namespace com::Ostavel {
 class Image;

@@ -11,7 +11,9 @@
 namespace com::Ostavel::Mirefold {
 
 void DailyMissionsSidePanelLink::Describe(Type<DailyMissionsSidePanelLink>& type) {
-    type.Extends<SidePanelLink>().FromScene("dailyMissionsView", &DailyMissionsSidePanelLink::_dailyMissionsView).Action("ShowDailyMissions", &DailyMissionsSidePanelLink::ShowDailyMissions);
+    type.Extends<SidePanelLink>()
+        .FromScene("dailyMissionsView", &DailyMissionsSidePanelLink::_dailyMissionsView)
+        .Action("ShowDailyMissions", &DailyMissionsSidePanelLink::ShowDailyMissions);
 }
 
 void DailyMissionsSidePanelLink::ShowDailyMissions() {
@@ -19,7 +21,9 @@ void DailyMissionsSidePanelLink::ShowDailyMissions() {
 }
 
 void SpinWheelSidePanelLink::Describe(Type<SpinWheelSidePanelLink>& type) {
-    type.Extends<SidePanelLink>().FromScene("spinWheelView", &SpinWheelSidePanelLink::_spinWheelView).Action("ShowSpinWheel", &SpinWheelSidePanelLink::ShowSpinWheel);
+    type.Extends<SidePanelLink>()
+        .FromScene("spinWheelView", &SpinWheelSidePanelLink::_spinWheelView)
+        .Action("ShowSpinWheel", &SpinWheelSidePanelLink::ShowSpinWheel);
 }
 
 void SpinWheelSidePanelLink::ShowSpinWheel() {
@@ -28,7 +32,9 @@ void SpinWheelSidePanelLink::ShowSpinWheel() {
 }
 
 void ExpandGeneratorsSidePanelLink::Describe(Type<ExpandGeneratorsSidePanelLink>& type) {
-    type.Extends<SidePanelLink>().FromScene("expandGeneratorsView", &ExpandGeneratorsSidePanelLink::_expandGeneratorsView).Action("ShowExpandGenerators", &ExpandGeneratorsSidePanelLink::ShowExpandGenerators);
+    type.Extends<SidePanelLink>()
+        .FromScene("expandGeneratorsView", &ExpandGeneratorsSidePanelLink::_expandGeneratorsView)
+        .Action("ShowExpandGenerators", &ExpandGeneratorsSidePanelLink::ShowExpandGenerators);
 }
 
 void ExpandGeneratorsSidePanelLink::ShowExpandGenerators() {
@@ -36,7 +42,9 @@ void ExpandGeneratorsSidePanelLink::ShowExpandGenerators() {
 }
 
 void ObjectivesSidePanelLink::Describe(Type<ObjectivesSidePanelLink>& type) {
-    type.Extends<SidePanelLink>().FromScene("objectivesView", &ObjectivesSidePanelLink::_objectivesView).Action("ShowObjectives", &ObjectivesSidePanelLink::ShowObjectives);
+    type.Extends<SidePanelLink>()
+        .FromScene("objectivesView", &ObjectivesSidePanelLink::_objectivesView)
+        .Action("ShowObjectives", &ObjectivesSidePanelLink::ShowObjectives);
 }
 
 void ObjectivesSidePanelLink::ShowObjectives() {

@@ -1,8 +1,8 @@
 #include "game/shell/links/TemporaryBoostView.h"
 
 #include "engine/core/Time.h"
-#include "framework/core/modules/When.h"
 #include "engine/text/Text.h"
+#include "framework/core/modules/When.h"
 #include "framework/core/numbers/BigNumbersHelper.h"
 #include "game/screens/boost_videos/TemporaryBoostVideoRewardedScreen.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/state/Framework.h"
 #include "framework/core/update/UpdateManager.h"
 #include "framework/production/boost/TemporaryBoostModule.h"
+#include "game/state/Framework.h"
 
 namespace com::Ostavel {
 class Text;

@@ -1,9 +1,9 @@
 #include "game/shell/links/WatchAdsRewardedSidePanelLink.h"
 
 #include "engine/localization/Format.h"
-#include "framework/core/modules/When.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Slider.h"
+#include "framework/core/modules/When.h"
 #include "game/screens/watch_videos/WatchVideoRewardedScreen.h"
 #include "game/shell/links/LinkIcons.h"
 

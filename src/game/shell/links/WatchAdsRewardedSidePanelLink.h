@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/shell/links/SidePanelLink.h"
 #include "framework/services/timed_rewards/TimerActionRewardedModule.h"
+#include "game/shell/links/SidePanelLink.h"
 
 namespace com::Ostavel {
 class Slider;

@@ -20,12 +20,12 @@ struct Priority {
 };
 
 constexpr Priority priorities[] = {
-    {OfflineRewardMultiplier, false, true},         {GeneratorPowerMultiplier, true, true},
-    {PrestigeSoftCurrencyIncrement, false, true},   {GeneratorRateMultiplier, true, false},
-    {GeneratorUpgradeCostMultiplier, true, false},  {TapEventPowerMultiplier, false, true},
-    {TapEventDurationIncrement, false, false},      {GeneratorPowerMultiplier, false, true},
-    {GeneratorRateMultiplier, false, false},        {GeneratorUpgradeCostMultiplier, false, false},
-    {TapEventChanceIncrement, false, true},         {TapEventWaitDurationIncrement, false, false},
+    {OfflineRewardMultiplier, false, true},        {GeneratorPowerMultiplier, true, true},
+    {PrestigeSoftCurrencyIncrement, false, true},  {GeneratorRateMultiplier, true, false},
+    {GeneratorUpgradeCostMultiplier, true, false}, {TapEventPowerMultiplier, false, true},
+    {TapEventDurationIncrement, false, false},     {GeneratorPowerMultiplier, false, true},
+    {GeneratorRateMultiplier, false, false},       {GeneratorUpgradeCostMultiplier, false, false},
+    {TapEventChanceIncrement, false, true},        {TapEventWaitDurationIncrement, false, false},
 };
 
 /// The smaller comes first.
@@ -48,7 +48,8 @@ void CardUpgradeTooltipController::Describe(Type<CardUpgradeTooltipController>& 
 
 void CardUpgradeTooltipController::Start() {
     WhenInitialized(this, _cardsModule, [this] {
-        _cardsModule->PurchaseCurrency()->OnChange.Subscribe(this, &CardUpgradeTooltipController::PurchaseCurrency_OnChange);
+        _cardsModule->PurchaseCurrency()->OnChange.Subscribe(this,
+                                                             &CardUpgradeTooltipController::PurchaseCurrency_OnChange);
         for (const auto& card : _cardsModule->Controller().Cards())
             card->OnQuantityChange.Subscribe(this, &CardUpgradeTooltipController::Card_OnQuantityChange);
     });

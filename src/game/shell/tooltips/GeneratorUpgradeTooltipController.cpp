@@ -31,9 +31,11 @@ void GeneratorUpgradeTooltipController::Show() {
     const std::string action =
         Localization::Translate("Tooltip_GeneratorUpgrade_Action", std::min(rate.level, power.level) - shop.Level());
     if (rate.level < power.level)
-        Say(action, Localization::Translate("Tooltip_GeneratorUpgrade_RateReward", 1 / rate.factor), Manager().RateRewardIcon());
+        Say(action, Localization::Translate("Tooltip_GeneratorUpgrade_RateReward", 1 / rate.factor),
+            Manager().RateRewardIcon());
     else
-        Say(action, Localization::Translate("Tooltip_GeneratorUpgrade_PowerReward", power.factor), Manager().PowerRewardIcon());
+        Say(action, Localization::Translate("Tooltip_GeneratorUpgrade_PowerReward", power.factor),
+            Manager().PowerRewardIcon());
 }
 
 }

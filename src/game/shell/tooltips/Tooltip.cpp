@@ -1,9 +1,9 @@
 #include "game/shell/tooltips/Tooltip.h"
 
 #include "engine/content/Resources.h"
-#include "engine/tween/Tweens.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 
 namespace com::Ostavel::Mirefold {

@@ -12,13 +12,9 @@ namespace {
 
 Timer* EndTimerOf(const Discount& discount) {
     switch (discount.ActivationMode()) {
-    case Discount::EActivationMode::BeginsWithCondition:
-        return &discount.EndTimer();
-    case Discount::EActivationMode::DateTimeRange:
-        return discount.GetDateRangeCondition().EndDate().get();
-    default:
-        Log::Warn("Never should pass here");
-        return nullptr;
+    case Discount::EActivationMode::BeginsWithCondition: return &discount.EndTimer();
+    case Discount::EActivationMode::DateTimeRange: return discount.GetDateRangeCondition().EndDate().get();
+    default: Log::Warn("Never should pass here"); return nullptr;
     }
 }
 
@@ -69,8 +65,8 @@ int SpecialDiscountShopHeader::OffPercent(const SpecialDiscountsSkin& skin, cons
 }
 
 void SpecialDiscountShopHeader::SetTimeLeft() {
-    _timeLeftText->SetText(
-        Localization::Translate("Deal_TimeInfo", BigNumbersHelper::FormatAsTime(std::max(0.0f, _endTimer->TimeLeft()))));
+    _timeLeftText->SetText(Localization::Translate(
+        "Deal_TimeInfo", BigNumbersHelper::FormatAsTime(std::max(0.0f, _endTimer->TimeLeft()))));
 }
 
 void SpecialDiscountShopHeader::SetLastChance() {

@@ -125,7 +125,8 @@ void DealPanel::Purchase() {
 void DealPanel::OnUpdate() {
     const float timeLeft = _screen->Context().GetDealsModule()->Controller().CurrentDealEndTimeLeft();
     if (timeLeft > 0) {
-        _timeInfoText->SetText(Localization::Translate("Deal_TimeInfo", BigNumbersHelper::FormatAsTime(timeLeft, true)));
+        _timeInfoText->SetText(
+            Localization::Translate("Deal_TimeInfo", BigNumbersHelper::FormatAsTime(timeLeft, true)));
     } else {
         _timeInfoText->SetTerm(Term("Deal_TimeInfo_End"));
         UpdateManager::Remove(this);

@@ -44,10 +44,9 @@ void TimeJumpPanel::Purchase() {
     GeneratorsModule& generators = _screen->Context().GetShopModule().GetGeneratorsModule();
     const std::string earnings = CurrencyView::FormatCurrencyWithTint(
         *generators.CollectCurrency(), generators.Controller().GetTimeJumpPower(static_cast<float>(_timeJump->Time())));
-    _confirmPurchaseView->Show(Localization::Translate("Store_TimeJumps_PurchaseTitle", _timeJump->Name()),
-                               _timeJump->Icon(),
-                               Localization::Translate("Store_TimeJumps_PurchaseDescription", earnings),
-                               _purchaseCostText->GetText());
+    _confirmPurchaseView->Show(
+        Localization::Translate("Store_TimeJumps_PurchaseTitle", _timeJump->Name()), _timeJump->Icon(),
+        Localization::Translate("Store_TimeJumps_PurchaseDescription", earnings), _purchaseCostText->GetText());
     _confirmPurchaseView->OnConfirm.Subscribe(this, &TimeJumpPanel::ConfirmPurchaseView_OnConfirm);
     _confirmPurchaseView->OnHide.SubscribeOnce(this, [this] { _confirmPurchaseView->OnConfirm.UnsubscribeAll(this); });
 }
