@@ -27,8 +27,7 @@ protected:
         for (int move = 0; Reached() < goal; ++move) {
             ASSERT_LT(move, 900) << "stuck after " << NameOf(Reached()) << "\n" << player.Look();
             player.Wait(0.4);
-            if (static Step last; getenv("SHOTS") && std::exchange(last, Reached()) != Reached()) { player.Wait(1.2); player.Shot(fmt::format("/tmp/t_{:02}.png", int(last))); } /*SHOT*/
-            if (!FollowTobrin(player) && !AnswerPopup(player))
+            if (Reached() < goal && !FollowTobrin(player) && !AnswerPopup(player))
                 RunTheMarket(player);
         }
     }
@@ -56,6 +55,9 @@ private:
             return true;
         if (ViewManager::CurrentScreens().empty())
             return false;
+        // Buttons pop up a little after their panel.
+        if (player.Sees(R"("Nicely done!")") || player.Sees(R"("Welcome!")"))
+            return true;
         if (!GameStateManager::IsTutorialActive())
             player.Back();
         else if (!TapAny(player, {"Panel/Close"}))

@@ -1,6 +1,7 @@
 #include "game/tutorials/lessons/FeatureTutorials.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/production/economy/EconomyModule.h"
@@ -246,6 +247,9 @@ Routine PurchaseCardsTutorialController::GiveGems() {
 
 Routine PurchaseCardsTutorialController::BuyChest() {
     CardsPackPanel& tile = *_storeView->Screen().GetCardPanel(0);
+    // Or the other chests would close the gap.
+    GridLayout& grid = *tile.GetNode().GetInParents<GridLayout>();
+    grid.SetComponentEnabled(false);
     View().ShowRectTransform(tile);
     View().ShowAction(Settings().purchaseCardsPackActionTextKey, false);
     View().ShowUiHand(tile.PurchaseButton(), {0.2f, -0.08f}, 30, 1.2f);
@@ -254,6 +258,7 @@ Routine PurchaseCardsTutorialController::BuyChest() {
     Register(Step::ChestButton_Press);
     View().HideUiHand();
     View().HideRectTransform(tile);
+    grid.SetComponentEnabled(true);
     View().ShowRectTransform(_cardsPackConfirmPurchaseView->Screen());
 
     co_await Raised(_openCardsPacksView->OnShow);

@@ -21,6 +21,8 @@ namespace {
 constexpr float fadeTime = 0.25f;
 constexpr float slideTime = 0.25f;
 constexpr float sunkStory = -600;
+/// Keeps the sky behind the ground while both are on one layer.
+constexpr int backgroundDepth = 1000;
 
 }
 
@@ -178,10 +180,9 @@ void TutorialView::ShowEntrancePanel() {
     if (!_liftedEntrance.empty())
         return;
     for (Renderer* renderer : _generatorsView->Entrance().GetAllInChildren<Renderer>()) {
-        // The sky and the earth reach over the whole screen, and stay dark.
-        if (renderer->GetSortingLayer() == SortingLayer::Named("Background"))
-            continue;
         _liftedEntrance.emplace_back(renderer, renderer->GetSortingLayer());
+        if (renderer->GetSortingLayer() == SortingLayer::Named("Background"))
+            renderer->SetSortingOrder(renderer->SortingOrder() - backgroundDepth);
         renderer->SetSortingLayer(SortingLayer::Named("Tutorial"));
     }
     SetEntranceMaskLayer("Tutorial");
@@ -189,8 +190,11 @@ void TutorialView::ShowEntrancePanel() {
 
 void TutorialView::HideEntrancePanel() {
     for (const auto& [renderer, layer] : std::exchange(_liftedEntrance, {})) {
-        if (renderer)
-            renderer->SetSortingLayer(layer);
+        if (!renderer)
+            continue;
+        renderer->SetSortingLayer(layer);
+        if (layer == SortingLayer::Named("Background"))
+            renderer->SetSortingOrder(renderer->SortingOrder() + backgroundDepth);
     }
     SetEntranceMaskLayer("Default");
 }
