@@ -11,8 +11,8 @@
 #include "framework/production/generators/GeneratorsModule.h"
 #include "framework/services/SimulatedProviders.h"
 #include "game/screens/prestige/PrestigeSuccessfullScreen.h"
-#include "game/tutorials/DisableTutorial.h"
 #include "game/screens/terms/AcceptTermsOfUseScreen.h"
+#include "game/tutorials/DisableTutorial.h"
 #include "platform/device/Preferences.h"
 
 namespace com::Ostavel::Mirefold {

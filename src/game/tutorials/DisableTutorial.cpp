@@ -1,7 +1,7 @@
 #include "game/tutorials/DisableTutorial.h"
 
-#include "framework/core/modules/When.h"
 #include "framework/core/log/Log.h"
+#include "framework/core/modules/When.h"
 #include "game/shell/currency/CurrencyView.h"
 
 namespace com::Ostavel::Mirefold {

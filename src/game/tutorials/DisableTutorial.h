@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/state/Framework.h"
 #include "engine/scene/Behaviour.h"
 #include "framework/core/modules/TutorialModule.h"
 #include "framework/production/economy/CurrencyController.h"
+#include "game/state/Framework.h"
 
 namespace com::Ostavel::Mirefold {
 

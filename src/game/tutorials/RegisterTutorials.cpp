@@ -18,11 +18,14 @@ void RegisterTutorial(std::string moduleName) {
 
 void RegisterTutorials() {
     Types::Register<TutorialView, StoryText, DisableTutorial>();
-    RegisterTutorial<PurchaseGeneratorTutorialSettings, PurchaseGeneratorTutorialController>("PurchaseGeneratorTutorialModule");
-    RegisterTutorial<UpgradeGeneratorTutorialSettings, UpgradeGeneratorTutorialController>("UpgradeGeneratorTutorialModule");
+    RegisterTutorial<PurchaseGeneratorTutorialSettings, PurchaseGeneratorTutorialController>(
+        "PurchaseGeneratorTutorialModule");
+    RegisterTutorial<UpgradeGeneratorTutorialSettings, UpgradeGeneratorTutorialController>(
+        "UpgradeGeneratorTutorialModule");
     RegisterTutorial<CollectTutorialSettings, CollectTutorialController>("CollectTutorialModule");
     RegisterTutorial<AutoCollectTutorialSettings, AutoCollectTutorialController>("AutoCollectTutorialModule");
-    RegisterTutorial<GeneralImprovementsTutorialSettings, GeneralImprovementsTutorialController>("GeneralImprovementsTutorialModule");
+    RegisterTutorial<GeneralImprovementsTutorialSettings, GeneralImprovementsTutorialController>(
+        "GeneralImprovementsTutorialModule");
     RegisterTutorial<PurchaseCardsTutorialSettings, PurchaseCardsTutorialController>("PurchaseCardsTutorialModule");
     RegisterTutorial<PrestigeTutorialSettings, PrestigeTutorialController>("PrestigeTutorialModule");
     RegisterTutorial<TapEventsTutorialSettings, TapEventsTutorialController>("TapEventsTutorialModule");

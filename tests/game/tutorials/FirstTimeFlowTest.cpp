@@ -1,6 +1,4 @@
 #include "drive/Player.h"
-#include "game/tutorials/overlay/TutorialView.h"
-#include "support/GameTest.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "framework/production/generators/GeneratorsModule.h"
@@ -8,7 +6,9 @@
 #include "game/shell/currency/CurrencyView.h"
 #include "game/state/player/GameStateManager.h"
 #include "game/state/player/GameStateModule.h"
+#include "game/tutorials/overlay/TutorialView.h"
 #include "kit/screens/ViewManager.h"
+#include "support/GameTest.h"
 
 namespace com::Ostavel::Mirefold {
 namespace {
@@ -50,8 +50,8 @@ private:
     }
 
     static bool AnswerPopup(Drive::Player& player) {
-        if (TapAny(player, {R"("Accept")", R"("Let's go!")", "ChallengeCompletedScreen/Claim", R"("Build it")", R"("Play!")",
-                            R"("Open it")", "CardsPackConfirmPurchaseScreen/Panel/Confirm"}))
+        if (TapAny(player, {R"("Accept")", R"("Let's go!")", "ChallengeCompletedScreen/Claim", R"("Build it")",
+                            R"("Play!")", R"("Open it")", "CardsPackConfirmPurchaseScreen/Panel/Confirm"}))
             return true;
         if (ViewManager::CurrentScreens().empty())
             return false;

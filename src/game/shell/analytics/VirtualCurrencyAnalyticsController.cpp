@@ -21,9 +21,9 @@
 #include "game/state/objectives/GeneratorObjectivesController.h"
 #include "game/state/objectives/ObjectivesModule.h"
 #include "game/state/shop/ShopSettings.h"
+#include "game/state/videos/RewardEvents.h"
 #include "game/tutorials/challenges/GuidedChallengesModule.h"
 #include "game/tutorials/lessons/FeatureTutorials.h"
-#include "game/state/videos/RewardEvents.h"
 
 namespace com::Ostavel::Mirefold {
 namespace {

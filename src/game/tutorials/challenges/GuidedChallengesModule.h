@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/state/Framework.h"
 #include "framework/core/modules/TutorialModule.h"
 #include "framework/core/persistence/PersistentModule.h"
 #include "framework/core/rules/ICondition.h"
 #include "framework/production/economy/CurrencyController.h"
+#include "game/state/Framework.h"
 
 namespace com::Ostavel::Mirefold {
 
@@ -38,7 +38,9 @@ struct GuidedChallengesSaveData {
     double currentChallengeCompleteValue = 0;
     double currentChallengeProgress = 0;
 
-    auto Fields() { return std::tie(isComplete, currentChallengeIndex, currentChallengeCompleteValue, currentChallengeProgress); }
+    auto Fields() {
+        return std::tie(isComplete, currentChallengeIndex, currentChallengeCompleteValue, currentChallengeProgress);
+    }
     void Fill(const GuidedChallengesModule& module);
 };
 

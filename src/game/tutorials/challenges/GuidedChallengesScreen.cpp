@@ -1,16 +1,16 @@
 #include "game/tutorials/challenges/GuidedChallengesScreen.h"
 
 #include "engine/localization/Format.h"
-#include "engine/tween/Tweens.h"
-#include "framework/core/modules/When.h"
-#include "game/tutorials/overlay/TutorialView.h"
 #include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "framework/core/modules/When.h"
 #include "framework/production/expansions/GeneratorExpansionLevelCondition.h"
 #include "framework/production/generators/GeneratorModel.h"
 #include "framework/production/generators/rules/GeneratorLevelCondition.h"
 #include "game/shell/currency/CurrencyView.h"
+#include "game/tutorials/overlay/TutorialView.h"
 #include "kit/buttons/Button.h"
 
 namespace com::Ostavel::Mirefold {

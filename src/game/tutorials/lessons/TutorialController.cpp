@@ -1,7 +1,7 @@
 #include "game/tutorials/lessons/TutorialController.h"
 
-#include "framework/core/modules/When.h"
 #include "engine/ui/Canvas.h"
+#include "framework/core/modules/When.h"
 #include "game/scene/tower/GeneratorsView.h"
 #include "game/state/player/GameStateManager.h"
 #include "kit/cameras/VerticalDraggableCamera.h"
@@ -34,7 +34,9 @@ void TutorialController::LockCamera(bool locked) const {
 Routine TutorialController::TakeTurn(std::function<bool()> isReady) {
     // A popup leaves the stack as it starts to close, and unlocks the camera only when it has closed.
     constexpr double closingTime = 0.4;
-    const auto isFree = [&] { return ViewManager::CurrentScreens().empty() && !View().IsInUse() && (!isReady || isReady()); };
+    const auto isFree = [&] {
+        return ViewManager::CurrentScreens().empty() && !View().IsInUse() && (!isReady || isReady());
+    };
     do {
         co_await Until(isFree);
         co_await Seconds(closingTime);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/state/player/GameStateModule.h"
 #include "game/tutorials/lessons/TutorialModules.h"
 #include "game/tutorials/overlay/TutorialView.h"
-#include "game/state/player/GameStateModule.h"
 
 namespace com::Ostavel::Mirefold {
 

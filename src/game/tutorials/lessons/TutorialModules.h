@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/tutorials/overlay/StoryText.h"
-#include "game/state/Framework.h"
 #include "framework/core/modules/TutorialModule.h"
 #include "framework/core/persistence/PersistentModule.h"
+#include "game/state/Framework.h"
+#include "game/tutorials/overlay/StoryText.h"
 
 namespace com::Ostavel::Mirefold {
 
@@ -18,7 +18,8 @@ struct TutorialSaveData {
 /// was cut short begins again.
 template <class TSettings>
 class TutorialModuleOf final
-    : public PersistentModule<TSettings, PersistenceManager<TutorialModuleOf<TSettings>, TutorialSaveData>, TutorialModule> {
+    : public PersistentModule<TSettings, PersistenceManager<TutorialModuleOf<TSettings>, TutorialSaveData>,
+                              TutorialModule> {
 public:
     void Complete() override {
         this->_isCompleted = true;

@@ -2,10 +2,10 @@
 
 #include "engine/content/Resources.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Prefab.h"
-#include "engine/tween/Tweens.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Prefab.h"
 #include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 
 namespace com::Ostavel::Mirefold {

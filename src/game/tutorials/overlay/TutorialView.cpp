@@ -1,9 +1,9 @@
 #include "game/tutorials/overlay/TutorialView.h"
 
-#include "engine/tween/Tweens.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerTrigger.h"
@@ -133,13 +133,15 @@ void TutorialView::HideUiHand() {
 void TutorialView::ShowRectTransform(NodeRef rect) {
     if (rect->Parent() == _frontCanvas)
         return;
-    _visibleComponents.push_back({rect.Get(), rect->Parent(), rect->SiblingIndex(), rect->AnchoredPosition(), rect->SizeDelta()});
+    _visibleComponents.push_back(
+        {rect.Get(), rect->Parent(), rect->SiblingIndex(), rect->AnchoredPosition(), rect->SizeDelta()});
     rect->SetParent(_frontCanvas, true);
     rect->SetSiblingIndex(0);
 }
 
 void TutorialView::HideRectTransform(NodeRef rect) {
-    const auto origin = std::ranges::find_if(_visibleComponents, [&](const auto& lifted) { return lifted.rect == rect.Get(); });
+    const auto origin =
+        std::ranges::find_if(_visibleComponents, [&](const auto& lifted) { return lifted.rect == rect.Get(); });
     if (origin == _visibleComponents.end())
         return;
     if (origin->parent) {
@@ -233,7 +235,8 @@ Routine TutorialView::ShowCurrencyGift(CurrencyController& currency, double amou
     Node& effect = Furniture(_currencyTextEffect, "CurrencyTextEffect");
     effect.SetAnchoredPosition({});
     effect.SetActive(true);
-    effect.Get<CurrencyTextEffect>()->Play(currency.Model().FormatCurrency(amount), false, [&effect] { effect.SetActive(false); });
+    effect.Get<CurrencyTextEffect>()->Play(currency.Model().FormatCurrency(amount), false,
+                                           [&effect] { effect.SetActive(false); });
     co_await Raised(effect.OnDeactivate);
 }
 
