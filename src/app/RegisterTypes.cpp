@@ -46,6 +46,7 @@
 #include "game/state/special_event/RegisterSpecialEvent.h"
 #include "game/state/videos/VideoConditions.h"
 #include "game/tutorials/RegisterTutorials.h"
+#include "game/tutorials/notices/RegisterNotices.h"
 #include "kit/audio/RegisterAudio.h"
 #include "kit/buttons/RegisterButtons.h"
 #include "kit/cameras/RegisterCameras.h"
@@ -123,6 +124,7 @@ void RegisterTypes() {
     RegisterTooltips();
     RegisterSupport();
     RegisterTutorials();
+    RegisterNotices();
     RegisterAnalyticsSenders();
 }
 

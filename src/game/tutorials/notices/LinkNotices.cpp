@@ -1,0 +1,84 @@
+#include "game/tutorials/notices/LinkNotices.h"
+
+#include "engine/text/Text.h"
+#include "framework/core/modules/When.h"
+#include "framework/production/generators/Generator.h"
+#include "game/screens/market/expansions/ExpandGeneratorsScreen.h"
+#include "game/shell/audio/GameAudioController.h"
+#include "game/state/daily/missions/DailyMission.h"
+#include "game/state/daily/missions/DailyMissionsModule.h"
+#include "game/state/objectives/GeneratorObjectivesController.h"
+#include "game/state/objectives/ObjectivesModule.h"
+
+namespace com::Ostavel::Mirefold {
+
+void DailyMissionsNoticePanel::Describe(Type<DailyMissionsNoticePanel>& type) {
+    type.Extends<MissionsLinkNotice>()
+        .Field("dailyMissionsModule", &DailyMissionsNoticePanel::_dailyMissionsModule)
+        .Field("messageText", &DailyMissionsNoticePanel::_messageText);
+}
+
+// Not before, or a tap would open the missions ahead of the cards tutorial.
+void DailyMissionsNoticePanel::Link_OnUnlock(bool) {
+    DailyMission::OnComplete.Subscribe(this, [this] { Request(); });
+    WhenInitialized(this, _dailyMissionsModule, [this] {
+        _dailyMissionsModule->Controller().OnAllMissionsComplete.Subscribe(
+            this, [this] { _messageText->SetTerm("Mission_Notice_All"); });
+    });
+}
+
+void DailyMissionsNoticePanel::Refresh() {
+    const bool allDone = _dailyMissionsModule->Controller().AllDailyMissionsCompleted();
+    _messageText->SetTerm(allDone ? "Mission_Notice_All" : "Mission_Notice");
+    GameAudioController::Instance()->PlayMissionCompleteSound();
+}
+
+void ObjectiveNoticePanel::Describe(Type<ObjectiveNoticePanel>& type) {
+    type.Extends<ObjectivesLinkNotice>().Field("objectivesModule", &ObjectiveNoticePanel::_objectivesModule);
+}
+
+void ObjectiveNoticePanel::Link_OnUnlock(bool) {
+    for (const auto& chain : _objectivesModule->Controller().GetGeneratorObjectives()) {
+        chain->OnCanClaimRewardChange.Subscribe(this, [this](GeneratorObjectivesController& changed) {
+            if (changed.CanClaimReward())
+                Request();
+        });
+    }
+}
+
+void ExpandGeneratorNoticePanel::Describe(Type<ExpandGeneratorNoticePanel>& type) {
+    type.Extends<ExpansionsLinkNotice>()
+        .FromScene("expansionsView", &ExpandGeneratorNoticePanel::_expansionsView)
+        .Field("messageText", &ExpandGeneratorNoticePanel::_messageText);
+}
+
+void ExpandGeneratorNoticePanel::GoTo() {
+    Follow([this] { _expansionsView->Show(_building); });
+}
+
+void ExpandGeneratorNoticePanel::Link_OnUnlock(bool) {
+    GeneratorExpansionsController::OnCanClaimRewardChange.Subscribe(
+        this, [this](GeneratorExpansionsController& building) {
+            if (!building.CanClaimReward() || building.GetGenerator().Level() < 2)
+                return;
+            _building = &building;
+            Request();
+        });
+}
+
+void ExpandGeneratorNoticePanel::Refresh() {
+    const Expansion& step = _building->Expansions().at(_building->CurrentExpansionIndex());
+    _messageText->SetText(Localization::Translate("BuildingExpansion_Notice", step.GeneratorPowerMultiplicator()));
+}
+
+void SpinWheelNoticePanel::Describe(Type<SpinWheelNoticePanel>& type) {
+    type.Extends<WheelLinkNotice>().Field("spinWheelModule", &SpinWheelNoticePanel::_spinWheelModule);
+}
+
+void SpinWheelNoticePanel::Link_OnUnlock(bool isNew) {
+    _spinWheelModule->Controller().OnTimerRefresh.Subscribe(this, [this] { Request(); });
+    if (isNew)
+        Request();
+}
+
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "framework/production/expansions/GeneratorExpansionsController.h"
+#include "framework/services/timed_rewards/TimerActionRewardedModule.h"
+#include "game/shell/links/ScreenLinks.h"
+#include "kit/notices/NoticePanel.h"
+
+/// \file
+/// The banners of the features behind the side links. A tap on one opens what its link does.
+
+namespace com::Ostavel {
+class Text;
+}
+
+namespace com::Ostavel::Mirefold {
+
+class DailyMissionsModule;
+class ObjectivesModule;
+
+template <class TLink, void (TLink::*Open)()>
+class LinkNoticePanel : public NoticePanel {
+public:
+    static void Describe(Type<LinkNoticePanel>& type) {
+        type.template Extends<NoticePanel>()
+            .FromScene("link", &LinkNoticePanel::_link)
+            .Action("GoTo", &LinkNoticePanel::GoTo);
+    }
+
+    virtual void GoTo() {
+        Follow([this] { (*_link.*Open)(); });
+    }
+
+protected:
+    /// `isNew` is false when the link was unlocked already at the scene's start.
+    virtual void Link_OnUnlock([[maybe_unused]] bool isNew) {}
+
+private:
+    void OnCreate() override { _link->OnUnlock.Subscribe(this, &LinkNoticePanel::Link_OnUnlock); }
+
+    Handle<TLink> _link;
+};
+
+using MissionsLinkNotice = LinkNoticePanel<DailyMissionsSidePanelLink, &DailyMissionsSidePanelLink::ShowDailyMissions>;
+using ObjectivesLinkNotice = LinkNoticePanel<ObjectivesSidePanelLink, &ObjectivesSidePanelLink::ShowObjectives>;
+using ExpansionsLinkNotice =
+    LinkNoticePanel<ExpandGeneratorsSidePanelLink, &ExpandGeneratorsSidePanelLink::ShowExpandGenerators>;
+using WheelLinkNotice = LinkNoticePanel<SpinWheelSidePanelLink, &SpinWheelSidePanelLink::ShowSpinWheel>;
+
+/// Greets a link that is unlocked during play, once.
+template <class TLinkNotice>
+class UnlockedNoticePanel : public TLinkNotice {
+    void Link_OnUnlock(bool isNew) override { isNew ? this->Request() : this->DestroyBanner(); }
+    void CleanUp() override { this->DestroyBanner(); }
+};
+
+class DailyMissionsUnlockedNoticePanel final : public UnlockedNoticePanel<MissionsLinkNotice> {};
+class ObjectivesUnlockedNoticePanel final : public UnlockedNoticePanel<ObjectivesLinkNotice> {};
+class ExpansionRewardsUnlockedNoticePanel final : public UnlockedNoticePanel<ExpansionsLinkNotice> {};
+
+/// A mission is done, or all of them are.
+class DailyMissionsNoticePanel final : public MissionsLinkNotice {
+public:
+    static void Describe(Type<DailyMissionsNoticePanel>& type);
+
+private:
+    void Link_OnUnlock(bool) override;
+    void Refresh() override;
+
+    DailyMissionsModule* _dailyMissionsModule = nullptr;
+    Handle<Text> _messageText;
+};
+
+/// An objective has a reward to claim.
+class ObjectiveNoticePanel final : public ObjectivesLinkNotice {
+public:
+    static void Describe(Type<ObjectiveNoticePanel>& type);
+
+private:
+    void Link_OnUnlock(bool) override;
+
+    ObjectivesModule* _objectivesModule = nullptr;
+};
+
+/// An expansion has a reward to claim. A tap opens that building's steps.
+class ExpandGeneratorNoticePanel final : public ExpansionsLinkNotice {
+public:
+    static void Describe(Type<ExpandGeneratorNoticePanel>& type);
+
+    void GoTo() override;
+
+private:
+    void Link_OnUnlock(bool) override;
+    void Refresh() override;
+
+    Handle<ExpandGeneratorsView> _expansionsView;
+    Handle<Text> _messageText;
+    Handle<GeneratorExpansionsController> _building;
+};
+
+/// The wheel has been unlocked or refilled.
+class SpinWheelNoticePanel final : public WheelLinkNotice {
+public:
+    static void Describe(Type<SpinWheelNoticePanel>& type);
+
+private:
+    void Link_OnUnlock(bool isNew) override;
+
+    TimerActionRewardedModule* _spinWheelModule = nullptr;
+};
+
+}
