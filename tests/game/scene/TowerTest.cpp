@@ -1,3 +1,4 @@
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -6,6 +7,7 @@
 #include "game/scene/bubbles/BubbleController.h"
 #include "game/scene/expansion/ExpandGeneratorScreen.h"
 #include "game/scene/expansion/ShopPreview.h"
+#include "game/scene/floor_effects/SoftCurrencyBag.h"
 #include "game/scene/floor_effects/UpgradeGeneratorEffect.h"
 #include "game/scene/tower/ClosedGeneratorPanel.h"
 #include "game/scene/tower/GeneratorPanel.h"
@@ -149,6 +151,29 @@ TEST_F(TowerTest, ThePopupPreviewsTheNextExpansionAndBuildsItOnce) {
     closing.Expand();
     RunSeconds(2);
     EXPECT_EQ(track.CurrentExpansionIndex(), 1);
+}
+
+TEST_F(TowerTest, AnExpansionBegunBehindTheCurtainLosesNoPartOfTheOneBefore) {
+    StartWithBakery(100);
+    GeneratorPanel& floor = Content().GetGeneratorPanel();
+    floor.Expand();
+    RunSeconds(0.1);
+    floor.Expand();
+    RunSeconds(4);
+    EXPECT_EQ(floor.ExpandGenerator().CurrentExpansionIndex(), 2);
+    EXPECT_TRUE(floor.ExpandGenerator().GetNode().Find("Keeper")->IsActiveSelf());
+    EXPECT_TRUE(floor.ExpandGenerator().GetNode().Find("PieShelf")->IsActiveSelf());
+    EXPECT_FALSE(floor.CurtainRenderer().IsActiveInHierarchy());
+}
+
+TEST_F(TowerTest, ABagThatReturnsWhileTheLastBurstsStays) {
+    StartWithBakery(1);
+    SoftCurrencyBag& bag = *Content().GetNode().Find("Till/Bag")->Get<SoftCurrencyBag>();
+    bag.Show();
+    bag.Collect(0);
+    bag.Show();
+    RunSeconds(4);
+    EXPECT_TRUE(bag.IsActiveSelf());
 }
 
 TEST_F(TowerTest, TheCounterAgreesWithTheBalanceAfterTimeAway) {

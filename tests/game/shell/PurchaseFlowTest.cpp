@@ -26,6 +26,11 @@ protected:
         TapWhenReady("\"Pay later\"");
         player.Until("\"payment is pending\"");
     }
+    void GoTo(std::string_view scene) {
+        ScenesManager::ChangeScene(&Get<Scene>(scene));
+        RunFrames();
+        RunUntilActive();
+    }
     static size_t Pending() { return Get<InAppPurchasesModule>().Controller().PendingPurchases().size(); }
 
     /// Taps through the reward screen, and gives each page's caption.
@@ -78,20 +83,28 @@ TEST_F(PurchaseFlowTest, LatePurchasesWaitForAnEmptyStackAndArePaidInTurnBeforeT
 }
 
 TEST_F(PurchaseFlowTest, APiggyBankDeliveredAtTheFestivalWaitsForTheMarket) {
-    const auto goTo = [&](std::string_view scene) {
-        ScenesManager::ChangeScene(&Get<Scene>(scene));
-        RunFrames();
-        RunUntilActive();
-    };
     PayLater("PiggyBank");
-    goTo("SpecialEventScene");
+    GoTo("SpecialEventScene");
     player.Wait(15);
     player.Absent("\"Open it\"");
     EXPECT_EQ(Pending(), 1);
-    goTo("GameScene");
+    GoTo("GameScene");
     TapWhenReady("\"Open it\"");
     player.Wait(1);
     EXPECT_EQ(Pending(), 0);
+}
+
+TEST_F(PurchaseFlowTest, AShortfallDealPaidForAfterLeavingTheSceneArrivesOnce) {
+    const double gems = Gems().CurrencyValue();
+    The<NoHardCurrencyView>().Show(50);
+    TapWhenReady("NoHardCurrencyScreen/Buy");
+    GoTo("SpecialEventScene");
+    TapWhenReady("\"Buy\"");
+    player.Wait(3);
+    GoTo("GameScene");
+    player.Wait(3);
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_EQ(Gems().CurrencyValue(), gems + 110);
 }
 
 TEST_F(PurchaseFlowTest, InsideAMultipleRewardOnlyTheFirstPackIsRevealedAndClosingEarlyStillCountsTheGems) {
