@@ -5,10 +5,8 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scenes.h"
 #include "framework/core/log/Log.h"
-#include "framework/core/modules/ModulesManager.h"
 #include "framework/core/scenes/ScenesManager.h"
 #include "framework/production/economy/EconomyModule.h"
-#include "framework/production/generators/GeneratorsModule.h"
 #include "framework/services/SimulatedProviders.h"
 #include "game/screens/prestige/PrestigeSuccessfullScreen.h"
 #include "game/screens/terms/AcceptTermsOfUseScreen.h"
@@ -41,20 +39,8 @@ void Grant(const std::string& key, double amount) {
         counter->Add(amount);
 }
 
-/// Without the first tutorial's gift, a new game has no coins and no shop to earn them.
-void GrantFirstShopsPrice() {
-    using namespace HalcyraFramework;
-    const auto* shops = ModulesManager::Get<GeneratorsModule>();
-    if (!shops || shops->Controller().TotalPowerPerSecond() > 0)
-        return;
-    const CurrencyController& coins = *shops->PurchaseCurrency();
-    Grant(coins.Key(), std::max(shops->Controller().Generators().front()->UpgradeCost() - coins.Value(), 0.0));
-}
-
 Routine GrantOnceLoaded(std::vector<std::pair<std::string, double>> grants) {
     co_await Until([] { return HalcyraFramework::ScenesManager::IsActive(); });
-    if (DisableTutorial::Disable)
-        GrantFirstShopsPrice();
     for (const auto& [key, amount] : grants)
         Grant(key, amount);
 }

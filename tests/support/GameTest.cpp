@@ -4,7 +4,6 @@
 #include "framework/core/RegisterCore.h"
 #include "game/screens/prestige/PrestigeSuccessfullScreen.h"
 #include "game/screens/terms/AcceptTermsOfUseScreen.h"
-#include "game/tutorials/DisableTutorial.h"
 #include "platform/Platform.h"
 #include "platform/device/Preferences.h"
 #include "platform/files/FileWriter.h"
@@ -54,9 +53,19 @@ GameTest::~GameTest() {
 }
 
 void GameTest::StartPlatform() {
-    if (!std::exchange(_isStarted, true))
-        Platform::Start(
-            {.dataFolder = dataFolder, .launchLink = launchLink, .serviceFaults = faults, .simulated = true});
+    if (std::exchange(_isStarted, true))
+        return;
+    Platform::Start({.dataFolder = dataFolder, .launchLink = launchLink, .serviceFaults = faults, .simulated = true});
+#ifndef MIREFOLD_CORE_ONLY
+    // The records of a player who has finished every tutorial, and so has all that they unlock.
+    if (termsAccepted) {
+        for (std::string tutorial :
+             {"PurchaseGeneratorTutorial", "CollectTutorial", "UpgradeGeneratorTutorial", "AutoCollectTutorial",
+              "GuidedChallenges", "TapEventsTutorial", "GeneralImprovementsTutorial", "PurchaseCardsTutorial",
+              "PrestigeTutorial"})
+            WriteFile(tutorial + "_1.gd", "\x91\xC3");
+    }
+#endif
 }
 
 void GameTest::Boot(const std::string& scene) {
@@ -80,7 +89,6 @@ void GameTest::BootWith(std::string assets) {
 void GameTest::BootWholeGame() {
     StartPlatform();
     Mirefold::PrestigeSuccessfullView::SkipsWelcome = termsAccepted;
-    Mirefold::DisableTutorial::Disable = termsAccepted;
     if (termsAccepted)
         Preferences::SetInt(Mirefold::AcceptTermsOfUseView::TERMS_OF_USE_ACCEPTED_KEY, 1);
     Scenes::LoadNow("BootScene");

@@ -4,6 +4,7 @@
 #include "game/tutorials/challenges/GuidedChallengesScreen.h"
 #include "game/tutorials/lessons/FeatureTutorials.h"
 #include "game/tutorials/lessons/OpeningTutorials.h"
+#include "game/tutorials/overlay/PointingHand.h"
 
 namespace com::Ostavel::Mirefold {
 namespace {
@@ -17,7 +18,7 @@ void RegisterTutorial(std::string moduleName) {
 }
 
 void RegisterTutorials() {
-    Types::Register<TutorialView, StoryText, DisableTutorial>();
+    Types::Register<TutorialView, StoryText, DisableOnStoryEnd, PointingHand, DisableTutorial>();
     RegisterTutorial<PurchaseGeneratorTutorialSettings, PurchaseGeneratorTutorialController>(
         "PurchaseGeneratorTutorialModule");
     RegisterTutorial<UpgradeGeneratorTutorialSettings, UpgradeGeneratorTutorialController>(

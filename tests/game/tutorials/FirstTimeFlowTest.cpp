@@ -1,13 +1,9 @@
-#include "drive/Player.h"
-#include "engine/render/Camera.h"
+#include "drive/SensiblePlayer.h"
 #include "engine/scene/Scenes.h"
 #include "framework/production/generators/GeneratorsModule.h"
 #include "game/scene/tower/GeneratorsView.h"
 #include "game/shell/currency/CurrencyView.h"
-#include "game/state/player/GameStateManager.h"
 #include "game/state/player/GameStateModule.h"
-#include "game/tutorials/overlay/TutorialView.h"
-#include "kit/screens/ViewManager.h"
 #include "support/GameTest.h"
 
 namespace com::Ostavel::Mirefold {
@@ -15,7 +11,7 @@ namespace {
 
 using Step = EFirstTimeFlowStep;
 
-/// A newcomer who does as Tobrin says, by taps. To spare the test the saving up, coins are added between lessons.
+/// A newcomer who does as Tobrin says, by taps.
 class FirstTimeFlowTest : public GameTest {
 protected:
     FirstTimeFlowTest() { termsAccepted = false; }
@@ -23,73 +19,28 @@ protected:
     static Step Reached() { return FtueStateController::CurrentFirstTimeFlowStep(); }
 
     void PlayUntil(Step goal) {
+        int turns = 0;
         Drive::Player player(clock);
-        for (int move = 0; Reached() < goal; ++move) {
-            ASSERT_LT(move, 900) << "stuck after " << NameOf(Reached()) << "\n" << player.Look();
-            player.Wait(0.4);
-            if (Reached() < goal && !FollowTobrin(player) && !AnswerPopup(player))
-                RunTheMarket(player);
+        for (Drive::SensiblePlayer newcomer(player); Reached() < goal; newcomer.TakeTurn()) {
+            ASSERT_LT(turns, 4000) << "stuck after " << NameOf(Reached()) << "\n" << player.Look();
+            ++turns;
+            if (isRich && turns % 4 == 0 && Reached() >= Step::UpgradeTutorialEnds_Press)
+                TopUpCoins();
+            // The way to a franchise is long, and the keepers work on while the player is away.
+            else if (!isRich && turns % 60 == 0 && Reached() == Step::CardsTutorialEnds_Press)
+                player.Away(4 * 3600);
         }
     }
+
+    /// Spares the test the saving up, once the opening is over.
+    bool isRich = false;
 
 private:
-    static bool TapAny(Drive::Player& player, std::initializer_list<std::string> targets) {
-        const auto target = std::ranges::find_if(targets, [&](const auto& name) { return player.CanTap(name); });
-        if (target != targets.end())
-            player.Tap(*target);
-        return target != targets.end();
-    }
-
-    static bool FollowTobrin(Drive::Player& player) {
-        if (const Node* target = Scenes::Find<TutorialView>()->HandTarget()) {
-            const Vector2 point = Camera::Main()->WorldToScreen(target->WorldRect().Center());
-            player.Tap(fmt::format("{:.0f},{:.0f}", point.x, 1920 - point.y));
-            return true;
-        }
-        return TapAny(player, {"StoryTextPanel/Tap"});
-    }
-
-    static bool AnswerPopup(Drive::Player& player) {
-        if (TapAny(player, {R"("Accept")", R"("Let's go!")", "ChallengeCompletedScreen/Claim", R"("Build it")",
-                            R"("Play!")", R"("Open it")", "CardsPackConfirmPurchaseScreen/Panel/Confirm"}))
-            return true;
-        if (ViewManager::CurrentScreens().empty())
-            return false;
-        // Buttons pop up a little after their panel.
-        if (player.Sees(R"("Nicely done!")") || player.Sees(R"("Welcome!")"))
-            return true;
-        if (!GameStateManager::IsTutorialActive())
-            player.Back();
-        else if (!TapAny(player, {"Panel/Close"}))
-            player.Tap("540,1000");
-        return true;
-    }
-
-    static void RunTheMarket(Drive::Player& player) {
-        if (Reached() < Step::OpenBakery_Press || GameStateManager::IsTutorialActive())
-            return;
-        if (Reached() < Step::UpgradeTutorialEnds_Press) {
-            TapAny(player, {"Bakery/OpenedGeneratorPanel/Canvas/Collect"});
-            return;
-        }
+    static void TopUpCoins() {
         GeneratorsView& tower = *Scenes::Find<GeneratorsView>();
-        const auto& shops = tower.GetGeneratorsModule().Controller().Generators();
-        const double coins = Reached() < Step::CardsTutorialEnds_Press ? 1e5 : 1e14;
+        const double coins = Reached() < Step::TapEventTutorial_Show ? 5e3 : Reached() < Step::CardsTutorial_Show ? 5e5 : 1e14;
         tower.GetGeneratorsModule().PurchaseCurrency()->Add(coins);
         tower.PurchaseCurrencyView().Add(coins);
-        player.Wait(0.1);
-        if (TapAny(player, {R"("Expand")"}))
-            return;
-        if (Reached() >= Step::CardsTutorialEnds_Press)
-            shops[0]->SetLevel(std::max(shops[0]->Level(), 400u));
-
-        const bool bakeryIsNext = shops[0]->Level() < 10 || (shops[1]->Level() > 0 && shops[0]->Level() < 25) ||
-                                  Reached() >= Step::CardsTutorialEnds_Press;
-        if (!bakeryIsNext && shops[1]->Level() >= 10)
-            return;
-        const std::string shop = bakeryIsNext ? "Bakery" : "Apothecary";
-        TapAny(player, {shop + "/ClosedGeneratorPanel/Canvas/Purchase", shop + "/OpenedGeneratorPanel/Canvas/Upgrade",
-                        shop + "/OpenedGeneratorPanel/Canvas/Boost"});
     }
 };
 
@@ -109,7 +60,10 @@ TEST_F(FirstTimeFlowTest, LeadsFromTheTermsToTheFirstPrestigeAndReportsEachStepO
     EXPECT_THAT(sent, testing::HasSubstr("TUTORIAL_Chest"));
 }
 
-class InterruptedFlowTest : public FirstTimeFlowTest, public testing::WithParamInterface<int> {};
+class InterruptedFlowTest : public FirstTimeFlowTest, public testing::WithParamInterface<int> {
+protected:
+    InterruptedFlowTest() { isRich = true; }
+};
 
 TEST_P(InterruptedFlowTest, CanBePlayedToTheEndAfterAKill) {
     EarlierRun([this] {

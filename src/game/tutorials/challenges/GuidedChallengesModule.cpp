@@ -2,6 +2,7 @@
 
 #include "framework/core/log/Log.h"
 #include "framework/production/economy/EconomyModule.h"
+#include "game/state/daily/missions/DailyMissionsSettings.h"
 #include "game/state/player/GameStateModule.h"
 
 namespace com::Ostavel::Mirefold {
@@ -10,6 +11,10 @@ void ChallengeModel::Describe(Type<ChallengeModel>& type) {
     type.Field("completeCondition", &ChallengeModel::_completeCondition)
         .Field("rewardCurrency", &ChallengeModel::_rewardCurrency)
         .Field("rewardValue", &ChallengeModel::_rewardValue);
+}
+
+bool ChallengeModel::IsNotCompatibleWith(const DailyMissionModel& mission) const {
+    return typeid(CompleteCondition()) == typeid(mission.CompleteCondition());
 }
 
 void GuidedChallengesSettings::Describe(Type<GuidedChallengesSettings>& type) {

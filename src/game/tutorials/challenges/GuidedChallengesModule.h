@@ -8,6 +8,7 @@
 
 namespace com::Ostavel::Mirefold {
 
+class DailyMissionModel;
 class GameStateModule;
 class GuidedChallengesModule;
 
@@ -16,9 +17,12 @@ class ChallengeModel final : public Asset {
 public:
     static void Describe(Type<ChallengeModel>& type);
 
+    const std::string& Key() const { return AssetName(); }
     const ICondition& CompleteCondition() const { return *_completeCondition; }
     CurrencyController& RewardCurrency() const { return *_rewardCurrency; }
     double RewardValue() const { return _rewardValue; }
+    /// Whether both ask for the same kind of thing.
+    bool IsNotCompatibleWith(const DailyMissionModel& mission) const;
 
 private:
     std::shared_ptr<ICondition> _completeCondition;

@@ -12,6 +12,7 @@
 #include "game/shell/currency/CurrencyView.h"
 #include "game/tutorials/overlay/TutorialView.h"
 #include "kit/buttons/Button.h"
+#include "kit/input/PointerInputController.h"
 
 namespace com::Ostavel::Mirefold {
 namespace {
@@ -120,8 +121,9 @@ void ChallengeCompletedScreen::Describe(Type<ChallengeCompletedScreen>& type) {
 void ChallengeCompletedScreen::ClaimReward() {
     _claimRewardButton->SetEnabled(false);
     const ChallengeModel& challenge = Context().Challenges().CurrentChallenge();
-    CurrencyView::Of(challenge.RewardCurrency())
-        ->CurrencyExplossion(challenge.RewardValue(), _claimRewardButton->GetNode().Position());
+    const Vector2 finger =
+        PointerInputController::Instance()->GetTouchWorldPosition().value_or(_claimRewardButton->GetNode().Position());
+    CurrencyView::Of(challenge.RewardCurrency())->CurrencyExplossion(challenge.RewardValue(), finger);
     Context().Challenges().ClaimReward();
     Hide();
 }

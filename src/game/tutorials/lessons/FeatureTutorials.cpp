@@ -36,7 +36,7 @@ namespace {
 
 void PointAtTab(TutorialView& view, Button& tab) {
     view.ShowRectTransform(tab);
-    view.ShowUiHand(tab, {-0.038f, 0.4f}, 180, 1.2f);
+    view.ShowUiHand(tab, {-0.038f, 0.15f}, 180, 0.6f);
     tab.SetEnabled(true);
 }
 
@@ -61,16 +61,14 @@ void TapEventsTutorialController::Describe(Type<TapEventsTutorialController>& ty
 
 Routine TapEventsTutorialController::Script() {
     Register(Step::TapEventTutorial_Show);
-    // At load, the entrance must have bound to the module before the event is forced.
-    co_await NextFrame();
-    TapEventsModule& events = _tapEventsView->GetTapEventsModule();
-    co_await Until([&] { return events.IsInitialized() && events.Controller().CanChangeEvent(); });
-    events.Controller().InitializeEvent(0);
-    events.Controller().SetCanChangeEvent(false);
+    TapEventsController& events = _tapEventsView->GetTapEventsModule().Controller();
+    events.InitializeEvent(0);
+    events.SetCanChangeEvent(false);
+    co_await TakeTurnAfterOpenScreen();
+
+    _isActive = true;
     _startEventTrigger->SetComponentEnabled(false);
     TutorialView::HideComponents(_hideComponents);
-
-    co_await TakeTurn();
     Register(Step::TapEvent_Press);
     View().GetDraggableCamera().AutoMove(-1.02f, 0.02f);
     _tapEventsView->SetCloseEnabled(false);
@@ -83,7 +81,7 @@ Routine TapEventsTutorialController::Script() {
     co_await View().ShowStory(Settings().storyText, true, onLineLeft);
     Register(Step::IntroduceTapEvent_2_Press);
     View().HideStory();
-    View().ShowUiHand(_startEventTrigger, {0.35f, -0.3f}, 60, 1.5f);
+    View().ShowUiHand(_startEventTrigger, {0, 1}, 60, 1.5f);
     _startEventTrigger->SetComponentEnabled(true);
     View().ShowAction(Settings().actionText, true);
 
@@ -109,6 +107,7 @@ Routine TapEventsTutorialController::Script() {
     View().HideEntrancePanel();
     View().Hide();
     TutorialView::ShowComponents(_hideComponents);
+    _isActive = false;
     _tapEventsView->SetCloseEnabled(true);
     LockCamera(false);
     Complete();
@@ -148,7 +147,7 @@ Routine GeneralImprovementsTutorialController::Script() {
     co_await View().ShowStory(Settings().improveGeneratorStoryText, false);
     Register(Step::IntroduceImproves_Press);
     View().ShowRectTransform(firstRow);
-    View().ShowUiHand(firstRow.PurchaseButton(), {-0.1f, 0.1f}, 215, 1.2f);
+    View().ShowUiHand(firstRow.PurchaseButton(), {0.1f, 0.1f}, 215, 0.6f);
     View().HideStory();
     View().ShowAction(Settings().improveGeneratorActionTextKey, false);
 
@@ -183,7 +182,7 @@ void PurchaseCardsTutorialController::LockFeature(bool isCompleted) {
 }
 
 Routine PurchaseCardsTutorialController::Script() {
-    co_await TakeTurn();
+    co_await TakeTurnAfterOpenScreen();
     OnTutorialPurchaseCardsStart.Raise();
     _cardInfoView->SetEnabled(false);
     Register(Step::CardsTutorial_Show);
@@ -252,7 +251,7 @@ Routine PurchaseCardsTutorialController::BuyChest() {
     grid.SetComponentEnabled(false);
     View().ShowRectTransform(tile);
     View().ShowAction(Settings().purchaseCardsPackActionTextKey, false);
-    View().ShowUiHand(tile.PurchaseButton(), {0.2f, -0.08f}, 30, 1.2f);
+    View().ShowUiHand(tile.PurchaseButton(), {0.2f, -0.3f}, 30, 1);
     co_await Raised(_cardsPackConfirmPurchaseView->OnShow);
     _cardsPackConfirmPurchaseView->Screen().SetCloseLocked(true);
     Register(Step::ChestButton_Press);
@@ -312,7 +311,7 @@ Routine PrestigeTutorialController::Script() {
     _prestigeView->Menu().SetCloseLocked(true);
     PrestigeScreen& map = _prestigeView->Screen();
     co_await ExplainMap(map);
-    View().ShowUiHand(map.PrestigeButton(), {-0.5f, 0}, 270, 1.2f);
+    View().ShowUiHand(map.PrestigeButton(), {-0.5f, 0.2f}, 270, 1);
     View().ShowAction(Settings().prestigeActionTextKey, false);
 
     ConfirmPrestigeView& confirmation = _prestigeView->GetConfirmPrestigeView();
@@ -357,7 +356,7 @@ void PrestigeTutorialController::LeaveLine(PrestigeScreen& map, int line) {
     } else if (line == 2) {
         Register(Step::IntroducePrestigeCurrency_Press);
         PutBack(clients, {170, -56});
-        ShowOff(map.BonusPanel(), 1.6f);
+        ShowOff(map.BonusPanel(), 2);
     }
 }
 

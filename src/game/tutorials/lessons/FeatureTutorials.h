@@ -26,11 +26,14 @@ class TapEventsTutorialController final : public TutorialControllerOf<TapEventsT
 public:
     static void Describe(Type<TapEventsTutorialController>& type);
 
+    bool IsActive() const { return _isActive; }
+
 private:
     Routine Script() override;
 
     Handle<TapEventsView> _tapEventsView;
     Handle<PointerTrigger> _startEventTrigger;
+    bool _isActive = false;
 };
 
 class GeneralImprovementsTutorialController final : public TutorialControllerOf<GeneralImprovementsTutorialModule> {

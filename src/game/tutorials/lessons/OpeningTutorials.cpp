@@ -12,6 +12,7 @@
 #include "game/shell/currency/CurrencyView.h"
 #include "kit/buttons/Button.h"
 #include "kit/cameras/VerticalDraggableCamera.h"
+#include "kit/screens/ViewManager.h"
 
 namespace com::Ostavel::Mirefold {
 namespace {
@@ -45,6 +46,8 @@ void PurchaseGeneratorTutorialController::Describe(Type<PurchaseGeneratorTutoria
 
 Routine PurchaseGeneratorTutorialController::Script() {
     co_await Raised(View().GetDraggableCamera().OnAutoMoveEnd);
+    // The welcome can open during the pan, and its step comes before these.
+    co_await Until([] { return ViewManager::CurrentScreens().empty(); });
     GeneratorPanel& floor = FirstFloor(Tower());
     if (floor.GetGenerator().Level() > 0) {
         for (const Step step : {Step::IntroduceTobrin_Press, Step::PickCoins_Press, Step::SoftCurrencyPanel_Press,

@@ -5,6 +5,7 @@
 #include "game/scene/tower/GeneratorsView.h"
 #include "game/state/player/GameStateManager.h"
 #include "kit/cameras/VerticalDraggableCamera.h"
+#include "kit/screens/UntilHidden.h"
 #include "kit/screens/ViewManager.h"
 
 namespace com::Ostavel::Mirefold {
@@ -41,6 +42,15 @@ Routine TutorialController::TakeTurn(std::function<bool()> isReady) {
         co_await Until(isFree);
         co_await Seconds(closingTime);
     } while (!isFree());
+    Begin();
+}
+
+Routine TutorialController::TakeTurnAfterOpenScreen() {
+    do {
+        co_await Until([this] { return !View().IsInUse(); });
+        if (!ViewManager::CurrentScreens().empty())
+            co_await UntilHidden(ViewManager::CurrentScreens().front());
+    } while (View().IsInUse());
     Begin();
 }
 

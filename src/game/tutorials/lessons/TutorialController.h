@@ -25,6 +25,8 @@ protected:
 
     /// Waits until no screen is open, no other tutorial runs and `isReady` holds, and then begins.
     Routine TakeTurn(std::function<bool()> isReady = {});
+    /// The same, but it waits only for the screen that is open now, and not for one that follows it.
+    Routine TakeTurnAfterOpenScreen();
     /// Marks the tutorial active and locks the camera.
     void Begin() const;
     /// The next tutorial may start inside this call.

@@ -1,6 +1,5 @@
 #include "game/tutorials/overlay/StoryText.h"
 
-#include "engine/content/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Prefab.h"
@@ -14,7 +13,7 @@ void StoryText::StoryTextInfo::Describe(Type<StoryTextInfo>& type) {
     type.Field("character", &StoryTextInfo::_characterSprite).Field("textKey", &StoryTextInfo::_textKey);
 }
 
-const std::string& StoryText::StoryTextInfo::GetText() const {
+const std::string& StoryText::StoryTextInfo::Text() const {
     if (_text.empty())
         _text = _textKey.Translate();
     return _text;
@@ -28,32 +27,96 @@ void StoryText::Describe(Type<StoryText>& type) {
         .Field("commaTimeLapse", &StoryText::_commaTimeLapse)
         .Field("dotTimeLapse", &StoryText::_dotTimeLapse)
         .Field("fadeInTime", &StoryText::_fadeInTime)
-        .Field("characterImage", &StoryText::_characterImage)
+        .Optional("characterImage", &StoryText::_characterImage)
         .Field("characterHidePosition", &StoryText::_characterHidePosition)
         .Field("characterShowPosition", &StoryText::_characterShowPosition)
         .Field("text", &StoryText::_text)
+        .Optional("nextIcon", &StoryText::_nextIcon)
         .Action("Next", &StoryText::Next);
 }
 
 void StoryText::Begin(const Story& story) {
-    _textsInfo = &story;
-    _currentTextIndex = 0;
-    _characterImage->GetNode().SetAnchoredX(_characterHidePosition);
-    _characterImage->SetActive(true);
-    Tweens::AnchorMoveX(_characterImage, _characterShowPosition, 0.15f);
+    _textsInfo = story;
+    Begin();
+}
+
+void StoryText::Begin() {
+    if (!HasLine(0))
+        throw std::invalid_argument("a story needs at least one line");
+    ShowNextIcon(_canNext);
+    if (_characterImage) {
+        _characterImage->GetNode().SetAnchoredX(_characterHidePosition);
+        _characterImage->SetActive(true);
+        Tweens::AnchorMoveX(_characterImage, _characterShowPosition, 0.15f);
+    }
     _fadeTextTweener.Kill();
-    _typing.Kill();
-    _typing = Routines::Run(this, TypeLine());
+    _currentTextIndex = 0;
+    StartLine();
 }
 
 void StoryText::Next() {
-    if (!_textsInfo || _fadeTextTweener.IsActive())
-        return;
-    if (_typing.IsRunning()) {
-        _typing.Kill();
-        _text->SetMaxVisibleCharacters(Text::AllCharacters);
-        return;
+    if (_isWriting) {
+        _writing.Kill();
+        FinishLine();
+    } else if (_canNext && HasLine(_currentTextIndex) && !_fadeTextTweener.IsActive()) {
+        LeaveLine();
     }
+}
+
+void StoryText::Clear() {
+    if (_characterImage) {
+        _characterImage->SetActive(false);
+        _characterImage->SetSprite(nullptr);
+    }
+    OnStoryEnd.Clear();
+    _writing.Kill();
+    _fadeTextTweener.Kill();
+    _isWriting = false;
+    _text->SetText("");
+    _textsInfo = {};
+}
+
+void StoryText::SetCanNext(bool canNext) {
+    _canNext = canNext;
+    ShowNextIcon(canNext && (HasLine(_currentTextIndex) || OnStoryEnd.HasSubscribers()));
+}
+
+void StoryText::StartLine() {
+    const StoryTextInfo& line = _textsInfo[_currentTextIndex];
+    _isWriting = true;
+    _text->SetAlpha(1);
+    _text->SetMaxVisibleCharacters(0);
+    _text->SetText(line.Text());
+    if (_characterImage)
+        _characterImage->SetSprite(line.CharacterSprite());
+    _writing.Kill();
+    _writing = Routines::Run(this, Write()).KillOn(_text->GetNode().OnDeactivate);
+}
+
+Routine StoryText::Write() {
+    if (_startDelay > 0)
+        co_await Seconds(_startDelay);
+    for (int i = 0; i < _text->CharacterCount(); ++i) {
+        _text->SetMaxVisibleCharacters(i + 1);
+        co_await Seconds(PauseAfter(_text->CharacterAt(i)));
+    }
+    FinishLine();
+}
+
+float StoryText::PauseAfter(char32_t character) const {
+    if (character == U',')
+        return _commaTimeLapse;
+    return character == U'.' ? _dotTimeLapse : Random::Range(_minTimeLapse, _maxTimeLapse);
+}
+
+void StoryText::FinishLine() {
+    _isWriting = false;
+    _text->SetMaxVisibleCharacters(Text::AllCharacters);
+    if (!HasLine(_currentTextIndex + 1) && !OnStoryEnd.HasSubscribers())
+        ShowNextIcon(false);
+}
+
+void StoryText::LeaveLine() {
     OnTextNext.Raise(_currentTextIndex);
     if (_currentTextIndex > 0 && _fadeInTime > 0)
         _fadeTextTweener = Tweens::Fade(_text, 0, _fadeInTime).OnComplete(this, &StoryText::ShowNextLine);
@@ -61,40 +124,23 @@ void StoryText::Next() {
         ShowNextLine();
 }
 
-void StoryText::Clear() {
-    _characterImage->SetActive(false);
-    _text->SetText("");
-    _textsInfo = nullptr;
-    OnStoryEnd.Clear();
-}
-
-Routine StoryText::TypeLine() {
-    const StoryTextInfo& line = _textsInfo->at(_currentTextIndex);
-    _characterImage->SetSprite(line.CharacterSprite());
-    _text->SetAlpha(1);
-    _text->SetMaxVisibleCharacters(0);
-    _text->SetText(line.GetText());
-    if (_startDelay > 0)
-        co_await Seconds(_startDelay);
-    for (int i = 0; i < _text->CharacterCount(); ++i) {
-        _text->SetMaxVisibleCharacters(i + 1);
-        co_await Seconds(PauseAfter(_text->CharacterAt(i)));
-    }
-}
-
 void StoryText::ShowNextLine() {
-    if (_textsInfo && ++_currentTextIndex < std::ssize(*_textsInfo)) {
-        _typing = Routines::Run(this, TypeLine());
-        return;
-    }
-    _textsInfo = nullptr;
+    if (HasLine(++_currentTextIndex))
+        return StartLine();
     std::exchange(OnStoryEnd, {}).Raise();
 }
 
-float StoryText::PauseAfter(char32_t character) const {
-    if (character == ',')
-        return _commaTimeLapse;
-    return character == '.' ? _dotTimeLapse : Random::Range(_minTimeLapse, _maxTimeLapse);
+void StoryText::ShowNextIcon(bool show) {
+    if (_nextIcon)
+        _nextIcon->SetActive(show);
+}
+
+void DisableOnStoryEnd::Describe(Type<DisableOnStoryEnd>& type) {
+    type.Extends<Behaviour>().Field("storyText", &DisableOnStoryEnd::_storyText);
+}
+
+void DisableOnStoryEnd::OnCreate() {
+    _storyText->OnStoryEnd.Subscribe(this, [this] { SetActive(false); });
 }
 
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/core/Routines.h"
 #include "engine/localization/Term.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
+
+#include <span>
 
 namespace com::Ostavel {
 class Image;
@@ -13,16 +14,17 @@ class Text;
 
 namespace com::Ostavel::Mirefold {
 
-/// Tobrin's dialogue panel. It types a story line by line; a tap finishes the line, and another leaves it.
-class StoryText final : public Behaviour {
+/// The panel in which Tobrin talks. It types each line out; a tap completes the line, and another leaves it.
+class StoryText : public Behaviour {
 public:
+    /// One line, and the face that goes with it.
     class StoryTextInfo {
     public:
         static void Describe(Type<StoryTextInfo>& type);
 
         Sprite* CharacterSprite() const { return _characterSprite; }
-        /// Translated once, on first use.
-        const std::string& GetText() const;
+        /// Keeps its first translation for the rest of the run.
+        const std::string& Text() const;
 
     private:
         Sprite* _characterSprite = nullptr;
@@ -33,40 +35,67 @@ public:
 
     static void Describe(Type<StoryText>& type);
 
-    /// The story is part of an asset, and so outlives the panel.
+    /// The story must last until it has been told, as those in a tutorial's settings do.
     void Begin(const Story& story);
+    void Begin();
+    /// The player's tap. It does nothing from the end of one story to the beginning of the next.
     void Next();
+    /// Also drops the subscribers of OnStoryEnd.
     void Clear();
 
-    /// Carries the index of the line being left.
+    /// While false, a finished line stays.
+    bool CanNext() const { return _canNext; }
+    void SetCanNext(bool canNext);
+
+    /// With the index of the line that is being left.
     Event<int> OnTextNext;
     /// Loses its subscribers after each raise.
     Event<> OnStoryEnd;
 
 private:
-    void OnDisable() override { _typing.Kill(); }
-    Routine TypeLine();
-    void ShowNextLine();
+    void OnDisable() override { _writing.Kill(); }
+
+    bool HasLine(int index) const { return index < std::ssize(_textsInfo); }
+    void StartLine();
+    Routine Write();
     float PauseAfter(char32_t character) const;
+    void FinishLine();
+    void LeaveLine();
+    void ShowNextLine();
+    void ShowNextIcon(bool show);
 
     float _startDelay = 0;
     float _minTimeLapse = 0;
     float _maxTimeLapse = 0;
     float _commaTimeLapse = 0;
     float _dotTimeLapse = 0;
+    /// How long each line but the first takes to leave.
     float _fadeInTime = 0;
     Handle<Image> _characterImage;
     float _characterHidePosition = -1220;
     float _characterShowPosition = -420;
     Handle<Text> _text;
+    Handle<Node> _nextIcon;
 
-    /// Null from a story's end until the next begins.
-    const Story* _textsInfo = nullptr;
+    std::span<const StoryTextInfo> _textsInfo;
     int _currentTextIndex = 0;
-    RoutineHandle _typing;
+    bool _canNext = true;
+    bool _isWriting = false;
+    RoutineHandle _writing;
     Tween _fadeTextTweener;
 };
 
 using Story = StoryText::Story;
+
+/// Switches its node off when the panel's next story ends.
+class DisableOnStoryEnd : public Behaviour {
+public:
+    static void Describe(Type<DisableOnStoryEnd>& type);
+
+private:
+    void OnCreate() override;
+
+    Handle<StoryText> _storyText;
+};
 
 }

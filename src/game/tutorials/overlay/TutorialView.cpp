@@ -1,6 +1,7 @@
 #include "game/tutorials/overlay/TutorialView.h"
 
 #include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
@@ -24,13 +25,20 @@ constexpr float sunkStory = -600;
 /// Keeps the sky behind the ground while both are on one layer.
 constexpr int backgroundDepth = 1000;
 
+template <class Things>
+void SetAllActive(const Things& things, bool active) {
+    for (const auto& thing : things)
+        thing->SetActive(active);
+}
+
 }
 
 void TutorialView::Describe(Type<TutorialView>& type) {
     type.Extends<Behaviour>()
         .FromScene("generatorsView", &TutorialView::_generatorsView)
         .FromScene("draggableCamera", &TutorialView::_draggableCamera)
-        .Field("overlay", &TutorialView::_overlay)
+        .Field("beforeShow", &TutorialView::_beforeShow)
+.Field("overlay", &TutorialView::_overlay)
         .Field("frontCanvas", &TutorialView::_frontCanvas);
 }
 
@@ -39,6 +47,7 @@ VerticalDraggableCamera& TutorialView::GetDraggableCamera() const {
 }
 
 void TutorialView::Show(Callback onComplete, float delay) {
+    _beforeShow.Raise();
     if (std::exchange(_isVisible, true)) {
         if (onComplete)
             onComplete();
@@ -113,21 +122,41 @@ void TutorialView::SlideOut(Handle<Node> panel, Tween& slide, float y) {
 
 void TutorialView::ShowUiHand(NodeRef target, Vector2 offset, float rotation, float scale) {
     Node& hand = Furniture(_uiHand, "UiTutorialHand");
+    Canvas::FollowCamera();
+    hand.SetActive(false);
     hand.SetParent(&target->GetInParents<Canvas>()->GetNode());
     hand.SetAsLastSibling();
     hand.SetPosition(target->Position() + offset);
     hand.SetWorldRotation(rotation);
     hand.SetScale(scale);
     hand.SetActive(true);
-    _handTarget = target.Get();
 }
 
 void TutorialView::HideUiHand() {
-    _handTarget = nullptr;
     if (!_uiHand)
         return;
     _uiHand->SetActive(false);
     _uiHand->SetParent(_frontCanvas);
+}
+
+void TutorialView::ShowGameHand(NodeRef target, Vector2 offset, float rotation, float scale, int sortingOrder,
+                                MaskInteraction maskInteraction) {
+    Node& hand = Furniture(_gameHand, "GameTutorialHand");
+    hand.SetParent(target.Get());
+    hand.SetLocalPosition(offset);
+    hand.SetWorldRotation(rotation);
+    hand.SetScale(scale);
+    if (sortingOrder != 0 || maskInteraction != MaskInteraction::None) {
+        const Handle<SpriteRenderer> picture = hand.GetInChildren<SpriteRenderer>();
+        picture->SetSortingOrder(sortingOrder);
+        picture->SetMaskInteraction(maskInteraction);
+    }
+    hand.SetActive(true);
+}
+
+void TutorialView::HideGameHand() {
+    if (_gameHand)
+        _gameHand->SetActive(false);
 }
 
 void TutorialView::ShowRectTransform(NodeRef rect) {
@@ -206,13 +235,19 @@ void TutorialView::SetEntranceMaskLayer(std::string_view layer) {
 }
 
 void TutorialView::ShowComponents(const Nodes& nodes) {
-    for (const auto& node : nodes)
-        node->SetActive(true);
+    SetAllActive(nodes, true);
 }
 
 void TutorialView::HideComponents(const Nodes& nodes) {
-    for (const auto& node : nodes)
-        node->SetActive(false);
+    SetAllActive(nodes, false);
+}
+
+void TutorialView::EnableCanvas(const Canvases& canvases) {
+    SetAllActive(canvases, true);
+}
+
+void TutorialView::DisableCanvas(const Canvases& canvases) {
+    SetAllActive(canvases, false);
 }
 
 Routine TutorialView::ShowCurrencyGift(CurrencyController& currency, double amount) {
@@ -250,7 +285,7 @@ void TutorialView::Clean() {
     };
     destroy(_storyTextPanel, std::exchange(_storyTweener, {}));
     destroy(_actionTextPanel, std::exchange(_actionTweener, {}));
-    for (Handle<Node>* piece : {&_uiHand, &_currencyGift, &_currencyTextEffect})
+    for (Handle<Node>* piece : {&_gameHand, &_uiHand, &_currencyGift, &_currencyTextEffect})
         destroy(*piece, {});
 }
 

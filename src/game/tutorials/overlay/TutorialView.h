@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/render/Renderer.h"
 #include "engine/render/SortingLayer.h"
 #include "game/state/Framework.h"
 #include "game/tutorials/overlay/StoryText.h"
 
 namespace com::Ostavel {
 class Canvas;
-class Renderer;
 class VerticalDraggableCamera;
 }
 
@@ -53,8 +53,10 @@ public:
     // The hand. Its offset is in world units.
     void ShowUiHand(NodeRef target, Vector2 offset, float rotation, float scale);
     void HideUiHand();
-    /// What it points at; null while it is hidden.
-    Node* HandTarget() const { return _handTarget; }
+    /// For a target in the world. Here the offset is in the target's own units.
+    void ShowGameHand(NodeRef target, Vector2 offset, float rotation, float scale, int sortingOrder = 0,
+                      MaskInteraction maskInteraction = MaskInteraction::None);
+    void HideGameHand();
 
     // Lifting. Putting back what is not lifted does nothing.
     void ShowRectTransform(NodeRef rect);
@@ -67,6 +69,8 @@ public:
     void HideEntrancePanel();
     static void ShowComponents(const Nodes& nodes);
     static void HideComponents(const Nodes& nodes);
+    static void EnableCanvas(const Canvases& canvases);
+    static void DisableCanvas(const Canvases& canvases);
 
     /// Ends when the player has tapped the gift and its amount has floated away.
     Routine ShowCurrencyGift(CurrencyController& currency, double amount);
@@ -90,13 +94,15 @@ private:
     Handle<VerticalDraggableCamera> _draggableCamera;
     Handle<Image> _overlay;
     Handle<Node> _frontCanvas;
+    /// Closes whatever would lie open under the overlay.
+    Event<> _beforeShow;
 
+    Handle<Node> _gameHand;
     Handle<Node> _uiHand;
     Handle<Node> _storyTextPanel;
     Handle<Node> _actionTextPanel;
     Handle<Node> _currencyGift;
     Handle<Node> _currencyTextEffect;
-    Handle<Node> _handTarget;
     bool _isVisible = false;
     bool _isInUse = false;
     Tween _overlayTweener;

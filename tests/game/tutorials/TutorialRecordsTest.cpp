@@ -1,0 +1,67 @@
+#include "drive/Player.h"
+#include "game/tutorials/challenges/GuidedChallengesModule.h"
+#include "game/tutorials/overlay/TutorialView.h"
+#include "engine/scene/Scenes.h"
+#include "framework/production/generators/GeneratorsModule.h"
+#include "support/GameTest.h"
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+/// A player who has finished everything, but for the one record that a test replaces.
+class TutorialRecordsTest : public GameTest {
+protected:
+    void BootWithRecord(const std::string& tutorial, std::string_view record) {
+        StartPlatform();
+        WriteFile(tutorial + "_1.gd", record);
+        BootWholeGame();
+    }
+    static Generator& Bakery() { return *Get<GeneratorsModule>().Controller().Generators().front(); }
+    void OpenBakeryInAnEarlierRun() {
+        EarlierRun([this] {
+            Boot();
+            Bakery().SetLevel(3);
+            Get<GeneratorsModule>().Persistence().Save();
+        });
+    }
+    void ExpectToCompleteUnseen(const std::string& tutorial) {
+        OpenBakeryInAnEarlierRun();
+        BootWithRecord(tutorial, "\xC0");
+        RunUntil([&] { return Get<TutorialModule>(tutorial).IsCompleted(); }, 10);
+        EXPECT_FALSE(Scenes::Find<TutorialView>()->IsVisible());
+    }
+};
+
+TEST_F(TutorialRecordsTest, ALostPurchaseRecordCompletesUnseenWhenTheBakeryIsOpen) {
+    ExpectToCompleteUnseen("PurchaseGeneratorTutorial");
+}
+
+TEST_F(TutorialRecordsTest, ALostCollectRecordLeavesNoOverlayUp) {
+    ExpectToCompleteUnseen("CollectTutorial");
+}
+
+TEST_F(TutorialRecordsTest, AChallengePastTheListCompletesTheChain) {
+    BootWithRecord("GuidedChallenges", "\x92\xC2\x09");
+    EXPECT_TRUE(Get<GuidedChallengesModule>().IsCompleted());
+}
+
+TEST_F(TutorialRecordsTest, ANegativeChallengeIsTheFirstAndItsPopupReturnsUntilItIsClaimed) {
+    OpenBakeryInAnEarlierRun();
+    BootWithRecord("GuidedChallenges", "\x92\xC2\xFF");
+    Drive::Player player(clock);
+    player.Until("\"3/5\"");
+    Bakery().SetLevel(5);
+    player.Until("ChallengeCompletedScreen/Claim");
+    player.Back();
+    player.Wait(0.5);
+    player.Until("ChallengeCompletedScreen/Claim");
+    EXPECT_EQ(Get<GuidedChallengesModule>().Controller().CurrentIndex(), 0);
+
+    player.Tap("ChallengeCompletedScreen/Claim");
+    player.Wait(3);
+    player.Expect("Counters/Hard", "2");
+    EXPECT_EQ(Get<GuidedChallengesModule>().Controller().CurrentIndex(), 1);
+}
+
+}
+}

@@ -1,0 +1,118 @@
+#include "SensiblePlayer.h"
+
+#include "Sight.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "framework/production/generators/GeneratorsModule.h"
+#include "game/scene/tower/GeneratorsView.h"
+#include "game/screens/market/recipes/ImprovesView.h"
+#include "game/tutorials/overlay/PointingHand.h"
+#include "kit/buttons/Button.h"
+#include "kit/screens/ViewManager.h"
+
+namespace com::Ostavel::Drive {
+namespace {
+
+using namespace Mirefold;
+
+std::string Target(Vector2 point) {
+    return fmt::format("{:.0f},{:.0f}", point.x, point.y);
+}
+
+std::string TargetAt(const Node& node) {
+    return Target(Sight::Flip(Camera::Main()->WorldToScreen(node.Position())));
+}
+
+bool CanBuyRecipe() {
+    const ImprovesView* recipes = Scenes::Find<ImprovesView>();
+    return recipes && recipes->Enabled() && recipes->CanPurchase();
+}
+
+/// A point on the deepest floor's such thing that is within reach, and not greyed.
+std::optional<Vector2> FindDeepest(const Sight& sight, std::string_view target) {
+    std::optional<Vector2> deepest;
+    for (const Sight::Finding& finding : sight.Find(target)) {
+        const Button* button = finding.node->Get<Button>();
+        if (finding.reach && (!button || button->Enabled()) && (!deepest || finding.reach->y > deepest->y))
+            deepest = finding.reach;
+    }
+    return deepest;
+}
+
+}
+
+void SensiblePlayer::TakeTurn() {
+    if (!FollowTutorial() && !AnswerScreen())
+        RunMarket();
+    _player.Wait(0.2);
+}
+
+bool SensiblePlayer::FollowTutorial() {
+    if (TapAny({"StoryTextPanel/Tap"}))
+        return true;
+    const PointingHand* hand = Scenes::Find<PointingHand>();
+    if (!hand || !hand->IsActiveInHierarchy())
+        return false;
+    _player.Tap(TargetAt(hand->GetNode()));
+    return true;
+}
+
+bool SensiblePlayer::AnswerScreen() {
+    if (ViewManager::CurrentScreens().empty())
+        return TapAny({"\"Build it\""});
+    if (CanBuyRecipe() && TapAny({"ImprovePanel[1]/Buy"}))
+        return true;
+    if (TapAny({"\"Accept\"", "\"Let's go!\"", "\"Claim\"", "\"Build it\"", "\"Play!\"", "Panel/Confirm",
+                "ConfirmPrestigeScreen/Confirm", "\"Collect\"", "Panel/Close", "Bar/Close"}))
+        return true;
+    // What has no button is played by tapping: a tap event, or the opening of a chest.
+    _player.Tap("540,1000");
+    return true;
+}
+
+void SensiblePlayer::RunMarket() {
+    constexpr int tapsBetweenScrolls = 4;
+    const GeneratorsView* tower = Scenes::Find<GeneratorsView>();
+    if (!tower || !tower->IsInitialized())
+        return;
+    if (CanBuyRecipe() && TapAny({"Bar/Improves"}))
+        return;
+
+    const Sight sight;
+    const auto& shops = tower->GetGeneratorsModule().Controller().Generators();
+    const bool hasGrown = shops.at(1)->Level() > 0;
+    if (hasGrown && sight.Find(R"("Max")").empty() && TapAny({"LevelsUpgrade"}))
+        return;
+    if (!hasGrown || ++_tapsSinceScroll <= tapsBetweenScrolls) {
+        for (const char* target :
+             {"Canvas/Expand", "Canvas/Purchase", "Canvas/Boost", "Canvas/Upgrade", "Canvas/Collect"}) {
+            if (const auto point = FindDeepest(sight, target))
+                return _player.Tap(Target(*point));
+        }
+    }
+    if (hasGrown)
+        Scroll();
+}
+
+/// Back and forth between the first shop and the first that is still shut.
+void SensiblePlayer::Scroll() {
+    _tapsSinceScroll = 0;
+    if (_isGoingDown ? _player.CanTap("Canvas/Purchase") || _player.Sees("GlobalBoost")
+                     : _player.CanTap("Bakery/OpenedGeneratorPanel/Canvas/Info"))
+        _isGoingDown = !_isGoingDown;
+    _isGoingDown ? _player.Drag("300,1500", "300,900", 0.6) : _player.Drag("300,900", "300,1500", 0.6);
+}
+
+bool SensiblePlayer::TapAny(std::initializer_list<std::string_view> targets) {
+    const Sight sight;
+    for (std::string_view target : targets) {
+        const auto found = sight.Find(target);
+        if (!found.empty() && found.front().tappable && found.front().reach) {
+            _player.Tap(Target(*found.front().reach));
+            return true;
+        }
+    }
+    return false;
+}
+
+}

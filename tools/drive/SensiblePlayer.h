@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Player.h"
+
+namespace com::Ostavel::Drive {
+
+/// Plays the market as an eager newcomer would: reads what Tobrin says, taps where his hand points, answers the
+/// popups, and otherwise collects and buys whatever is on offer, scrolling up and down the tower.
+class SensiblePlayer {
+public:
+    explicit SensiblePlayer(Player& player) : _player(player) {}
+
+    /// Takes one look, does one thing, and lets a moment pass.
+    void TakeTurn();
+
+private:
+    bool FollowTutorial();
+    bool AnswerScreen();
+    void RunMarket();
+    void Scroll();
+    /// Taps the first that is within reach.
+    bool TapAny(std::initializer_list<std::string_view> targets);
+
+    Player& _player;
+    int _tapsSinceScroll = 0;
+    bool _isGoingDown = true;
+};
+
+}
