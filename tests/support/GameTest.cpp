@@ -59,10 +59,9 @@ void GameTest::StartPlatform() {
 #ifndef MIREFOLD_CORE_ONLY
     // The records of a player who has finished every tutorial, and so has all that they unlock.
     if (termsAccepted) {
-        for (std::string tutorial :
-             {"PurchaseGeneratorTutorial", "CollectTutorial", "UpgradeGeneratorTutorial", "AutoCollectTutorial",
-              "GuidedChallenges", "TapEventsTutorial", "GeneralImprovementsTutorial", "PurchaseCardsTutorial",
-              "PrestigeTutorial"})
+        for (std::string tutorial : {"PurchaseGeneratorTutorial", "CollectTutorial", "UpgradeGeneratorTutorial",
+                                     "AutoCollectTutorial", "GuidedChallenges", "TapEventsTutorial",
+                                     "GeneralImprovementsTutorial", "PurchaseCardsTutorial", "PrestigeTutorial"})
             WriteFile(tutorial + "_1.gd", "\x91\xC3");
     }
 #endif

@@ -38,7 +38,9 @@ protected:
 private:
     static void TopUpCoins() {
         GeneratorsView& tower = *Scenes::Find<GeneratorsView>();
-        const double coins = Reached() < Step::TapEventTutorial_Show ? 5e3 : Reached() < Step::CardsTutorial_Show ? 5e5 : 1e14;
+        const double coins = Reached() < Step::TapEventTutorial_Show ? 5e3
+                             : Reached() < Step::CardsTutorial_Show  ? 5e5
+                                                                     : 1e14;
         tower.GetGeneratorsModule().PurchaseCurrency()->Add(coins);
         tower.PurchaseCurrencyView().Add(coins);
     }

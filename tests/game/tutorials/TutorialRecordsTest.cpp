@@ -1,8 +1,8 @@
 #include "drive/Player.h"
-#include "game/tutorials/challenges/GuidedChallengesModule.h"
-#include "game/tutorials/overlay/TutorialView.h"
 #include "engine/scene/Scenes.h"
 #include "framework/production/generators/GeneratorsModule.h"
+#include "game/tutorials/challenges/GuidedChallengesModule.h"
+#include "game/tutorials/overlay/TutorialView.h"
 #include "support/GameTest.h"
 
 namespace com::Ostavel::Mirefold {

@@ -118,7 +118,7 @@ void NotificationsController::SetMissionsNotifications() {
 
 void NotificationsController::SetDealNotifications() {
     const DealsModule* module = _context.Deals();
-    if (!module || !module->HasPersistence())
+    if (!module || !module->IsInitialized())
         return;
     const DealsController& deals = module->Controller();
     Send("Notification_NewDeal", deals.NextDealTime() - Time::Real());

@@ -38,7 +38,7 @@ void TutorialView::Describe(Type<TutorialView>& type) {
         .FromScene("generatorsView", &TutorialView::_generatorsView)
         .FromScene("draggableCamera", &TutorialView::_draggableCamera)
         .Field("beforeShow", &TutorialView::_beforeShow)
-.Field("overlay", &TutorialView::_overlay)
+        .Field("overlay", &TutorialView::_overlay)
         .Field("frontCanvas", &TutorialView::_frontCanvas);
 }
 
