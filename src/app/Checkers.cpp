@@ -5,6 +5,7 @@
 #include "framework/core/rules/conditions/DateRangeCondition.h"
 #include "framework/services/purchases/InAppPurchaseProductConfig.h"
 #include "game/state/Framework.h"
+#include "game/state/road_map/RoadMapConfig.h"
 #include "platform/files/Files.h"
 #include "platform/services/consent/IConsentService.h"
 
@@ -26,6 +27,13 @@ std::optional<std::string> CheckInAppPurchaseProductConfig(std::string_view json
     return fmt::format("sold as \"{}\"", product->Android.Default);
 }
 
+std::optional<std::string> CheckRoadMap(std::string_view json) {
+    const auto roadMap = RoadMapConfig::Get(json);
+    if (!roadMap)
+        return std::nullopt;
+    return fmt::format("{} steps until {}", roadMap->StepCount(), roadMap->To.ToIso());
+}
+
 }
 
 void Checkers::AddTo(CLI::App& parser) {
@@ -41,6 +49,7 @@ void Checkers::AddTo(CLI::App& parser) {
     };
     add("--check-date-range", "this remote date range", CheckDataRange);
     add("--check-product", "this remote store product", CheckInAppPurchaseProductConfig);
+    add("--check-road-map", "this remote road map", CheckRoadMap);
 }
 
 bool Checkers::Run(std::ostream& output) const {

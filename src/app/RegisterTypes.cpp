@@ -18,6 +18,7 @@
 #include "game/screens/promotions/RegisterPromotionScreens.h"
 #include "game/screens/purchases/RegisterPurchaseScreens.h"
 #include "game/screens/rate_us/RegisterRateUsScreen.h"
+#include "game/screens/road_map/RegisterRoadMap.h"
 #include "game/screens/settings/RegisterSettings.h"
 #include "game/screens/shop/RegisterShopScreens.h"
 #include "game/screens/special_event/RegisterSpecialEventScreens.h"
@@ -114,6 +115,7 @@ void RegisterTypes() {
     RegisterPurchaseScreens();
     RegisterPromotionScreens();
     RegisterShopScreens();
+    RegisterRoadMap();
     RegisterSettings();
     RegisterRateUsScreen();
     RegisterTerms();

@@ -14,6 +14,14 @@ TEST_F(CheckersTest, GiveAVerdictOnADocument) {
         {"--check-date-range", R"({"From": "soon"})", false},
         {"--check-product", R"({"Android": {"Default": "gems"}})", true},
         {"--check-product", "{", false},
+        {"--check-road-map", R"({"List": [{"Type": 2, "Amount": 5, "Rewards": [{"Type": "GEMS", "Total": 9}]}]})", true},
+        {"--check-road-map", R"({"Enabled": true})", false},
+        {"--check-road-map", R"({"List": [null]})", false},
+        {"--check-road-map", R"({"List": [{"Type": "FREE"}]})", false},
+        {"--check-road-map", R"({"List": [{"Type": 6, "Rewards": []}]})", false},
+        {"--check-road-map", R"({"List": [{"Type": "GEMS", "Rewards": []}]})", false},
+        {"--check-road-map", R"({"List": [{"Rewards": [{"Type": "GEMS", "Total": -1}]}]})", false},
+        {"--check-road-map", R"({"List": [{"Rewards": [{"Type": "WOOD_CHEST", "Total": 101}]}]})", false},
     };
     for (const auto& [option, json, accepted] : cases) {
         WriteFile("document.json", json);

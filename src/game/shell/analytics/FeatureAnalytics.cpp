@@ -5,6 +5,7 @@
 #include "framework/services/ads/IAdsProvider.h"
 #include "framework/services/purchases/IInAppPurchasesProvider.h"
 #include "framework/services/purchases/InAppPurchaseResult.h"
+#include "game/screens/road_map/RoadMapView.h"
 #include "game/shell/videos/AdView.h"
 #include "game/state/daily/missions/DailyMission.h"
 #include "game/state/daily/missions/DailyMissionsController.h"
@@ -108,6 +109,20 @@ void LevelAnalyticsController::Start() {
         PrestigeController& prestige = _prestigeModule->Controller();
         prestige.OnPrestigeAvailable.Subscribe(this, [this] { Send("level_available"); });
         prestige.OnPrestige.Subscribe(this, [this] { Send("level_up"); });
+    });
+}
+
+void RoadMapAnalytics::Start() {
+    const auto level = [](StepType type, int number) {
+        constexpr std::array words = {"FREE", "VIDEOREWARD", "HARDCURRENCY", "IAP", "IAP", "IAP"};
+        return fmt::format("{}_{}", words.at(static_cast<size_t>(type)), number);
+    };
+    RoadMapView::OnStepChanged.Subscribe(this, [=, this](int index, StepType type, std::optional<StepType> next, const std::string& key) {
+        std::vector<Parameter> parameters = {{"current_level", level(type, index + 1)}};
+        if (next)
+            parameters.push_back({"next_level", level(*next, index + 2)});
+        parameters.push_back({"id_roadmap", key});
+        Send("roadmap_level", parameters);
     });
 }
 

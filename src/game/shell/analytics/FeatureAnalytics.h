@@ -66,6 +66,10 @@ private:
     PrestigeModule* _prestigeModule = nullptr;
 };
 
+class RoadMapAnalytics final : public AnalyticsSender {
+    void Start() override;
+};
+
 class SpecialEventAnalyticsController final : public AnalyticsSender {
     void Start() override;
 };

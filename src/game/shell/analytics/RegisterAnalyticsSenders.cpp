@@ -6,7 +6,7 @@
 namespace com::Ostavel::Mirefold {
 
 void RegisterAnalyticsSenders() {
-    Types::Register<AdsAnalyticsController, DailyMissionsAnalyticsController, FtueAnalyticsController,
+    Types::Register<RoadMapAnalytics, AdsAnalyticsController, DailyMissionsAnalyticsController, FtueAnalyticsController,
                     GeneralImprovementsAnalyticsController, InAppPurchasesAnalyticsController, LevelAnalyticsController,
                     SpecialEventAnalyticsController, TapEventsAnalyticsController,
                     VirtualCurrencyAnalyticsController>();

@@ -12,6 +12,7 @@
 #include "framework/services/deals/Deal.h"
 #include "game/screens/collection/packs/CardsPackConfirmPurchaseScreen.h"
 #include "game/screens/purchases/NoHardCurrencyScreen.h"
+#include "game/screens/road_map/RoadMapView.h"
 #include "game/screens/shop/ShopScreen.h"
 #include "game/screens/shop/offers/DealPanel.h"
 #include "game/state/cards/Card.h"
@@ -102,6 +103,12 @@ void VirtualCurrencyAnalyticsController::WatchShop() {
     DealPanel::OnPurchase.Subscribe(this, [this](Deal& deal) {
         if (const auto* contents = dynamic_cast<const MultipleRewards*>(deal.Reward().get()))
             Earn(contents->Get<CurrencyReward>(), "DEAL_" + deal.Key());
+    });
+    RoadMapView::OnCurrencyRewarded.Subscribe(this, [this](CurrencyModel& currency, int amount, const std::string& source) {
+        Earn(currency, static_cast<double>(amount), source);
+    });
+    RoadMapView::OnCurrencyExpended.Subscribe(this, [this](CurrencyModel& currency, int amount, const std::string& source) {
+        Spend(currency, std::int64_t{amount}, source);
     });
     NoHardCurrencyScreen::OnPurchase.Subscribe(
         this, [this](CurrencyModel& currency, double amount) { Earn(currency, amount, "DEAL_NoHardCurrency"); });

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace com::Ostavel::Mirefold {
+
+/// Makes the road map known to content.
+void RegisterRoadMap();
+
+}

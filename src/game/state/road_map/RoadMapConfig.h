@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/content/Type.h"
+#include "game/state/Framework.h"
+#include "framework/core/time/DateTime.h"
+
+namespace com::Ostavel::Mirefold {
+
+enum class StepType { FREE, AD, GEMS, IAP_LOW, IAP_MID, IAP_HIGH };
+
+struct RoadMapStepReward {
+    enum class RewardType { TIME_JUMP, GEMS, WOOD_CHEST, SILVER_CHEST, GOLDEN_CHEST, EPIC_CHEST };
+
+    static void Describe(Ostavel::Type<RoadMapStepReward>& type);
+    bool IsChest() const { return Type >= RewardType::WOOD_CHEST; }
+
+    RewardType Type = RewardType::TIME_JUMP;
+    /// Seconds of production, gems, or chests.
+    int Total = 0;
+};
+
+struct RoadMapStep {
+    static void Describe(Ostavel::Type<RoadMapStep>& type);
+
+    StepType Type = StepType::FREE;
+    /// The price of a `GEMS` step.
+    std::optional<int> Amount;
+    std::optional<std::vector<RoadMapStepReward>> Rewards;
+};
+
+/// A ladder of steps that is open for a while: one remote document. Its dates are local time.
+struct RoadMapConfig {
+    static void Describe(Type<RoadMapConfig>& type);
+
+    /// None for a document that is malformed or could not be played.
+    static std::optional<RoadMapConfig> Get(std::string_view json);
+
+    /// In seconds; 0 both before and after its window.
+    double RemainingTime() const;
+    int StepCount() const { return static_cast<int>(List->size()); }
+
+    bool Enabled = false;
+    DateTime From;
+    DateTime To;
+    std::optional<std::vector<RoadMapStep>> List;
+};
+
+}
