@@ -1,8 +1,8 @@
 #include "game/screens/road_map/RoadMapScreen.h"
 
 #include "engine/localization/Format.h"
-#include "engine/tween/Tweens.h"
 #include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "framework/services/purchases/InAppPurchaseProduct.h"
 #include "game/shell/audio/GameAudioController.h"

@@ -1,27 +1,29 @@
 #include "game/screens/road_map/RoadMapView.h"
 
-#include "framework/core/modules/When.h"
-#include "game/screens/road_map/RoadMapScreen.h"
-#include "game/state/road_map/RoadMapModule.h"
-#include "game/screens/purchases/PurchaseResultScreens.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "framework/core/modules/When.h"
 #include "framework/core/numbers/BigNumbersHelper.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/services/purchases/InAppPurchasesModule.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/purchases/NoHardCurrencyScreen.h"
 #include "game/screens/purchases/PurchaseResultScreens.h"
+#include "game/screens/road_map/RoadMapScreen.h"
 #include "game/shell/currency/CurrencyView.h"
 #include "game/shell/videos/AdView.h"
 #include "game/state/cards/packs/CardsPacksModule.h"
+#include "game/state/road_map/RoadMapModule.h"
 
 namespace com::Ostavel::Mirefold {
 
 using RewardType = RoadMapStepReward::RewardType;
 
 void RoadMapView::Candidate::Describe(Type<Candidate>& type) {
-    type.Field("key", &Candidate::key).Field("title", &Candidate::title).Field("logo", &Candidate::logo).Field("icon", &Candidate::icon);
+    type.Field("key", &Candidate::key)
+        .Field("title", &Candidate::title)
+        .Field("logo", &Candidate::logo)
+        .Field("icon", &Candidate::icon);
 }
 
 RoadMapView::RoadMapView() : ScreenView(typeid(RoadMapScreen), {.stacked = false}) {}
@@ -117,7 +119,8 @@ void RoadMapView::TakeStep() {
     }
     _hardCurrency->Context()->Persistence().Save();
     _roadMapModule->TakeStep();
-    OnStepChanged.Raise(index, step.Type, HasStepsLeft() ? std::optional(CurrentStep().Type) : std::nullopt, Look().key);
+    OnStepChanged.Raise(index, step.Type, HasStepsLeft() ? std::optional(CurrentStep().Type) : std::nullopt,
+                        Look().key);
     _presenting = Routines::Run(this, ShowPrizes(std::move(money), std::move(packs)));
 }
 
@@ -174,7 +177,8 @@ bool RoadMapView::SellsCurrentStep(const IPurchase& purchase) const {
 }
 
 InAppPurchaseProduct* RoadMapView::ProductOf(StepType type) const {
-    return type < StepType::IAP_LOW ? nullptr : _products.at(static_cast<int>(type) - static_cast<int>(StepType::IAP_LOW));
+    return type < StepType::IAP_LOW ? nullptr
+                                    : _products.at(static_cast<int>(type) - static_cast<int>(StepType::IAP_LOW));
 }
 
 CardsPack& RoadMapView::PackOf(const RoadMapStepReward& chest) const {
@@ -184,7 +188,8 @@ CardsPack& RoadMapView::PackOf(const RoadMapStepReward& chest) const {
 PaidMoney RoadMapView::MoneyOf(const RoadMapStepReward& reward) const {
     if (reward.Type == RewardType::GEMS)
         return {_hardCurrency, static_cast<double>(reward.Total)};
-    return {_generatorsModule->CollectCurrency(), _generatorsModule->Controller().GetTimeJumpPower(static_cast<float>(reward.Total))};
+    return {_generatorsModule->CollectCurrency(),
+            _generatorsModule->Controller().GetTimeJumpPower(static_cast<float>(reward.Total))};
 }
 
 AdView& RoadMapView::GetAdView() const {

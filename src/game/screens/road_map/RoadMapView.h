@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/state/road_map/RoadMapConfig.h"
 #include "engine/localization/Term.h"
 #include "framework/core/remote/RemoteConfig.h"
 #include "framework/core/rules/ICondition.h"
@@ -8,6 +7,7 @@
 #include "game/screens/purchases/InAppPurchaseView.h"
 #include "game/screens/purchases/PaidMoney.h"
 #include "game/state/cards/packs/CardsPackController.h"
+#include "game/state/road_map/RoadMapConfig.h"
 #include "kit/screens/ViewOf.h"
 
 #include <deque>

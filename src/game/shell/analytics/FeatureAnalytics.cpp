@@ -117,13 +117,14 @@ void RoadMapAnalytics::Start() {
         constexpr std::array words = {"FREE", "VIDEOREWARD", "HARDCURRENCY", "IAP", "IAP", "IAP"};
         return fmt::format("{}_{}", words.at(static_cast<size_t>(type)), number);
     };
-    RoadMapView::OnStepChanged.Subscribe(this, [=, this](int index, StepType type, std::optional<StepType> next, const std::string& key) {
-        std::vector<Parameter> parameters = {{"current_level", level(type, index + 1)}};
-        if (next)
-            parameters.push_back({"next_level", level(*next, index + 2)});
-        parameters.push_back({"id_roadmap", key});
-        Send("roadmap_level", parameters);
-    });
+    RoadMapView::OnStepChanged.Subscribe(
+        this, [=, this](int index, StepType type, std::optional<StepType> next, const std::string& key) {
+            std::vector<Parameter> parameters = {{"current_level", level(type, index + 1)}};
+            if (next)
+                parameters.push_back({"next_level", level(*next, index + 2)});
+            parameters.push_back({"id_roadmap", key});
+            Send("roadmap_level", parameters);
+        });
 }
 
 void SpecialEventAnalyticsController::Start() {

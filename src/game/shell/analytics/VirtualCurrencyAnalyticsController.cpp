@@ -104,12 +104,14 @@ void VirtualCurrencyAnalyticsController::WatchShop() {
         if (const auto* contents = dynamic_cast<const MultipleRewards*>(deal.Reward().get()))
             Earn(contents->Get<CurrencyReward>(), "DEAL_" + deal.Key());
     });
-    RoadMapView::OnCurrencyRewarded.Subscribe(this, [this](CurrencyModel& currency, int amount, const std::string& source) {
-        Earn(currency, static_cast<double>(amount), source);
-    });
-    RoadMapView::OnCurrencyExpended.Subscribe(this, [this](CurrencyModel& currency, int amount, const std::string& source) {
-        Spend(currency, std::int64_t{amount}, source);
-    });
+    RoadMapView::OnCurrencyRewarded.Subscribe(this,
+                                              [this](CurrencyModel& currency, int amount, const std::string& source) {
+                                                  Earn(currency, static_cast<double>(amount), source);
+                                              });
+    RoadMapView::OnCurrencyExpended.Subscribe(this,
+                                              [this](CurrencyModel& currency, int amount, const std::string& source) {
+                                                  Spend(currency, std::int64_t{amount}, source);
+                                              });
     NoHardCurrencyScreen::OnPurchase.Subscribe(
         this, [this](CurrencyModel& currency, double amount) { Earn(currency, amount, "DEAL_NoHardCurrency"); });
     CardsPackConfirmPurchaseScreen::OnConfirmPurchase.Subscribe(

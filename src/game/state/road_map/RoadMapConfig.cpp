@@ -8,7 +8,8 @@ namespace {
 constexpr std::int64_t mostChestsInAStep = 100;
 
 bool IsPlayable(const RoadMapStep& step) {
-    if (NameOf(step.Type).empty() || !step.Rewards || step.Amount.value_or(0) < 0 || (step.Type == StepType::GEMS && !step.Amount))
+    if (NameOf(step.Type).empty() || !step.Rewards || step.Amount.value_or(0) < 0 ||
+        (step.Type == StepType::GEMS && !step.Amount))
         return false;
     std::int64_t chests = 0;
     for (const RoadMapStepReward& reward : *step.Rewards) {
@@ -26,7 +27,9 @@ void RoadMapStepReward::Describe(Ostavel::Type<RoadMapStepReward>& type) {
 }
 
 void RoadMapStep::Describe(Ostavel::Type<RoadMapStep>& type) {
-    type.Field("Type", &RoadMapStep::Type).Field("Amount", &RoadMapStep::Amount).Field("Rewards", &RoadMapStep::Rewards);
+    type.Field("Type", &RoadMapStep::Type)
+        .Field("Amount", &RoadMapStep::Amount)
+        .Field("Rewards", &RoadMapStep::Rewards);
 }
 
 void RoadMapConfig::Describe(Type<RoadMapConfig>& type) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/content/Type.h"
-#include "game/state/Framework.h"
 #include "framework/core/time/DateTime.h"
+#include "game/state/Framework.h"
 
 namespace com::Ostavel::Mirefold {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/state/Framework.h"
 #include "framework/core/persistence/PersistentModule.h"
 #include "framework/core/persistence/Record.h"
 #include "framework/core/time/DateTime.h"
+#include "game/state/Framework.h"
 
 namespace com::Ostavel::Mirefold {
 
@@ -22,7 +22,8 @@ struct RoadMapSaveData {
 };
 
 /// The player's progress on one road map, which is known by its end date. Every change is saved at once.
-class RoadMapModule final : public PersistentModule<PersistenceSettings, PersistenceManager<RoadMapModule, RoadMapSaveData>> {
+class RoadMapModule final
+    : public PersistentModule<PersistenceSettings, PersistenceManager<RoadMapModule, RoadMapSaveData>> {
 public:
     using PersistentModule::Init;
     /// Starts afresh unless the progress belongs to the road map that ends then.
