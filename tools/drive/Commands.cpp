@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "SensiblePlayer.h"
 #include "engine/core/Application.h"
 #include "platform/services/ServiceFaults.h"
 
@@ -40,6 +41,7 @@ constexpr Verb verbs[] = {
     {"look", "", [](Player& p, Words) { fmt::print("{}", p.Look()); }},
     {"shot", "FILE.png", [](Player& p, Words w) { p.Shot(Unquoted(w[0])); }},
     {"monkey", "STEPS", [](Player& p, Words w) { p.Monkey(ParseCount(w[0])); }},
+    {"play", "SECONDS", [](Player& p, Words w) { SensiblePlayer(p).Play(ParseSeconds(w[0])); }},
     {"quit", "", [](Player&, Words) { Application::Quit(); }},
     // The run ends here, and the program leaves out the quit.
     {"kill", "", [](Player&, Words) {}},

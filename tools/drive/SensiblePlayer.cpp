@@ -1,6 +1,7 @@
 #include "SensiblePlayer.h"
 
 #include "Sight.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "framework/production/generators/GeneratorsModule.h"
@@ -39,6 +40,11 @@ std::optional<Vector2> FindDeepest(const Sight& sight, std::string_view target) 
     return deepest;
 }
 
+}
+
+void SensiblePlayer::Play(double seconds) {
+    for (const double end = Time::Real() + seconds; Time::Real() < end;)
+        TakeTurn();
 }
 
 void SensiblePlayer::TakeTurn() {

@@ -12,6 +12,8 @@ public:
 
     /// Takes one look, does one thing, and lets a moment pass.
     void TakeTurn();
+    /// Takes turns until that much time has passed.
+    void Play(double seconds);
 
 private:
     bool FollowTutorial();
