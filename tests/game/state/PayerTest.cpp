@@ -1,5 +1,6 @@
 #include "game/state/player/GameStateModule.h"
 #include "services/store/StoreTest.h"
+#include "support/Rules.h"
 
 namespace com::Ostavel::Mirefold {
 namespace {
@@ -25,6 +26,20 @@ TEST_F(PayerTest, OnlyTheFirstCompletedPurchaseMakesAPayer) {
     EXPECT_TRUE(GameStateManager::JustPaid());
     Away(2 * GameStateManager::SESSION_PAUSE_ALLOWED);
     EXPECT_FALSE(GameStateManager::JustPaid());
+}
+
+TEST_F(PayerTest, OnlyAConditionStartedBeforeTheStatesInitHearsThePurchase) {
+    StartPlatform();
+    const std::string isPayer = "IsAPayerCondition: {gameStateModule: GameStateModule}";
+    Watched early(isPayer);
+    EXPECT_FALSE(early->Start());
+    Boot();
+    Watched late(isPayer);
+    EXPECT_FALSE(late->Start());
+
+    Buy("GemPack1");
+    EXPECT_EQ(early.TakeEvents(), "PC");
+    EXPECT_EQ(late.TakeEvents(), "");
 }
 
 TEST_F(PayerTest, TheStoreRestoresNoAdsAfterTheSaveIsLost) {
