@@ -1,6 +1,7 @@
 #include "game/shell/links/RegisterLinks.h"
 
 #include "game/shell/links/DealLinks.h"
+#include "game/shell/links/FreeCurrencyPackShortcut.h"
 #include "game/shell/links/LinkIcons.h"
 #include "game/shell/links/ScreenLinks.h"
 #include "game/shell/links/TemporaryBoostView.h"
@@ -12,7 +13,7 @@ void RegisterLinks() {
     Types::Register<SidePanelLink, DailyMissionsSidePanelLink, SpinWheelSidePanelLink, ExpandGeneratorsSidePanelLink,
                     ObjectivesSidePanelLink, GlobalInfoLink, WatchAdsRewardedSidePanelLink, NoAdsDealSidePanelLink,
                     SpecialDealSidePanelLink, TemporaryBoostView>();
-    Types::Register<DailyMissionsIcon, SpinWheelIcon, WatchAdsRewardedIcon, DealIcon>();
+    Types::Register<FreeCurrencyPackShortcut, DailyMissionsIcon, SpinWheelIcon, WatchAdsRewardedIcon, DealIcon>();
 }
 
 }
