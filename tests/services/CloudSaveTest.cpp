@@ -66,7 +66,10 @@ TEST_F(CloudSaveTest, ASlotComesBackInALaterRunWithItsPlayedTime) {
     EXPECT_NEAR(listed[0].TotalTimePlayed, 11, 2);
     Load();
     EXPECT_EQ(loaded, archive);
+    EXPECT_NEAR(Cloud().TotalTimePlayed(), 22, 2);
+    Cloud().TakeTimePlayed(listed[0]);
     EXPECT_EQ(Preferences::GetFloat("TotalTimePlayed"), listed[0].TotalTimePlayed);
+    EXPECT_NEAR(Cloud().TotalTimePlayed(), 11, 2);
     Delete();
     Fetch();
     EXPECT_TRUE(listed.empty());

@@ -1,8 +1,12 @@
 #include "drive/Player.h"
+#include "framework/services/cloud_save/CloudSaveModule.h"
 #include "framework/services/rate_us/RateUsModule.h"
 #include "game/screens/rate_us/RateUsScreen.h"
 #include "game/screens/settings/cloud/SaveArchive.h"
 #include "game/state/player/GameStateModule.h"
+#include "platform/device/Device.h"
+#include "platform/device/Preferences.h"
+#include "platform/services/ServiceFaults.h"
 #include "support/GameTest.h"
 
 namespace com::Ostavel::Mirefold {
@@ -94,6 +98,40 @@ TEST_F(SettingsTest, FreesTheScreenWhenTheGameCannotBePacked) {
     Press("ConfirmSave/Panel/Confirm");
     player.Until("Panel/Save");
     player.Expect("\"No saved game\"");
+}
+
+TEST_F(SettingsTest, ARefusedGameChangesNothingAndASoundOneRestartsWithItsPlayedTime) {
+    OpenCloud();
+    Press("Panel/Save");
+    Press("ConfirmSave/Panel/Confirm");
+    player.Until("\"Your saved game\"");
+    ICloudSaveProvider& cloud = Get<CloudSaveModule>().Controller();
+    const float savedTimePlayed = std::trunc(cloud.TotalTimePlayed());
+    player.Wait(60);
+    Preferences::SetFloat("TotalTimePlayed", 1);
+    const Bytes economy = ReadFile("Economy_2.gd");
+
+    for (const char* fault : {"damaged-data", "empty-data"}) {
+        SCOPED_TRACE(fault);
+        ServiceFaults::Set("cloud", "ok");
+        ServiceFaults::Set("cloud", fault);
+        Press("Panel/Load");
+        Press("ConfirmLoad/Panel/Confirm");
+        player.Until("Panel/Load");
+        EXPECT_FALSE(ModulesManager::Current()->LockSaveGame());
+        EXPECT_EQ(Preferences::GetFloat("TotalTimePlayed"), 1);
+        EXPECT_GT(cloud.TotalTimePlayed(), savedTimePlayed + 50);
+        EXPECT_FALSE(Device::IsRelaunchRequested());
+    }
+    EXPECT_EQ(ReadFile("Economy_2.gd"), economy);
+
+    ServiceFaults::Set("cloud", "ok");
+    Press("Panel/Load");
+    Press("ConfirmLoad/Panel/Confirm");
+    EXPECT_THROW(player.Wait(5), Drive::GameEnded);
+    EXPECT_TRUE(Device::IsRelaunchRequested());
+    EXPECT_TRUE(ModulesManager::Current()->LockSaveGame());
+    EXPECT_EQ(Preferences::GetFloat("TotalTimePlayed"), savedTimePlayed);
 }
 
 TEST_F(SettingsTest, TakesItsPanelWithItAndOpensAgain) {

@@ -25,8 +25,11 @@ public:
     virtual void Init() = 0;
     virtual void Dispose() = 0;
 
-    /// In seconds, over all runs; a load takes over the slot's.
+    /// In seconds, over all runs.
     virtual float TotalTimePlayed() const = 0;
+    /// Once a loaded game is in place, its played time becomes the player's and is stored at once. A load alone
+    /// changes nothing, since its data may yet be refused.
+    virtual void TakeTimePlayed(const CloudSaveMeta& game) = 0;
 
     virtual void FetchAllGames() = 0;
     virtual void LoadGame(const std::string& name) = 0;

@@ -62,6 +62,11 @@ float GooglePlayCloudSaveProvider::TotalTimePlayed() const {
     return _totalTimePlayedOnLastSave + static_cast<float>(Time::Game() - _lastSaveTime);
 }
 
+void GooglePlayCloudSaveProvider::TakeTimePlayed(const CloudSaveMeta& game) {
+    SetTimePlayed(game.TotalTimePlayed);
+    StoreTimePlayed();
+}
+
 void GooglePlayCloudSaveProvider::FetchAllGames() {
     const auto fail = [this] { OnFetch.Raise(false, {}); };
     const auto list = [this, fail](ESavedGameStatus status, std::vector<SavedGame> slots) {
@@ -79,8 +84,6 @@ void GooglePlayCloudSaveProvider::LoadGame(const std::string& name) {
         const auto deliver = [this, game = MetaOf(slot)](ESavedGameStatus status, Bytes data) {
             if (!Succeeded(status, "Error reading loaded game"))
                 return OnLoad.Raise(false, game, {});
-            SetTimePlayed(game.TotalTimePlayed);
-            StoreTimePlayed();
             OnLoad.Raise(true, game, data);
         };
         Service().Read(slot, {this, deliver});

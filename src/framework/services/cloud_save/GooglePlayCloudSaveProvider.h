@@ -16,6 +16,7 @@ public:
     void Dispose() override;
 
     float TotalTimePlayed() const override;
+    void TakeTimePlayed(const CloudSaveMeta& game) override;
 
     void FetchAllGames() override;
     void LoadGame(const std::string& name) override;

@@ -61,9 +61,9 @@ void CloudScreen::OnShowStart() {
 
 void CloudScreen::DoSaveGame() {
     Context().GetLoadingView().Show();
-    Context().GetEconomyModule().Persistence().Save();
     Bytes archive;
     try {
+        Context().GetEconomyModule().Persistence().Save();
         archive = SaveArchive::Pack();
     } catch (const std::exception& error) {
         Log::Exception(error, "The game could not be packed for the cloud");
@@ -103,15 +103,17 @@ void CloudScreen::CloudSaveController_OnSave(bool success, const CloudSaveMeta& 
     Context().GetLoadingView().Hide();
 }
 
-void CloudScreen::CloudSaveController_OnLoad(bool success, const CloudSaveMeta&, const Bytes& archive) {
+void CloudScreen::CloudSaveController_OnLoad(bool success, const CloudSaveMeta& slot, const Bytes& archive) {
     if (!success)
         return Context().GetLoadingView().Hide();
     try {
         SaveArchive::Restore(archive, *Context().GetCloudSaveModule().GetModulesManager());
     } catch (const std::exception& error) {
+        // As after a failed download, the player finds the panel as it was.
         Log::Exception(error, "The saved game could not be restored");
         return Context().GetLoadingView().Hide();
     }
+    Cloud().TakeTimePlayed(slot);
     Device::Relaunch();
 }
 
