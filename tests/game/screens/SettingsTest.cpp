@@ -49,6 +49,25 @@ TEST_F(SaveArchiveTest, RestoresItsOwnFilesAndLeavesTheRest) {
     EXPECT_TRUE(ModulesManager::Current()->LockSaveGame());
 }
 
+TEST_F(SaveArchiveTest, AStockUnzipReadsWhatWasPacked) {
+    WriteFile("B.gd", Bytes(5000, 'b') + Bytes("\0\xff", 2));
+    WriteFile("notes.txt", "not a save");
+    SaveArchive::Pack();
+    const auto unzip = [&](const std::string& arguments) {
+        const std::string command =
+            fmt::format("cd '{}' && /usr/bin/unzip {} > services/unzipped", dataFolder.string(), arguments);
+        EXPECT_EQ(std::system(command.c_str()), 0) << arguments;
+        return ReadFile("services/unzipped");
+    };
+    unzip("-tq savedata.zip");
+    const Bytes names = unzip("-Z1 savedata.zip");
+    EXPECT_NE(names.find("A.gd\n"), Bytes::npos);
+    EXPECT_EQ(names.find("notes.txt"), Bytes::npos);
+    EXPECT_EQ(names.find("savedata"), Bytes::npos);
+    EXPECT_EQ(unzip("-p savedata.zip B.gd"), ReadFile("B.gd"));
+    EXPECT_EQ(unzip("-p savedata.zip A.gd"), "old");
+}
+
 TEST_F(SaveArchiveTest, RefusesAllOfAnArchiveWithAnythingButSaveFiles) {
     for (const std::string name :
          {"../x.gd", "/tmp/x.gd", "sub/x.gd", "..\\\\x.gd", "./B.gd", ".gd", "preferences.json"}) {
@@ -57,6 +76,7 @@ TEST_F(SaveArchiveTest, RefusesAllOfAnArchiveWithAnythingButSaveFiles) {
     }
     ExpectRefused(Archive("pass"));
     ExpectRefused(Archive("add('A.gd', 'new'); add('Huge.gd', bytes(20 << 20))"));
+    ExpectRefused(Archive("[add(f'{i}.gd', 'x') for i in range(2000)]"));
     ExpectRefused(Archive("add('A.gd', 'new')").substr(0, 60));
     ExpectRefused("");
 }
