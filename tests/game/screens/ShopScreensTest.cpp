@@ -212,16 +212,16 @@ TEST(RoadMapConfigTest, RefusesADocumentThatCannotBePlayedAsItIsWritten) {
     };
     EXPECT_TRUE(RoadMapConfig::Get(doc(R"({"Type": "GEMS", "Amount": 5, "Rewards": [{"Type": 2, "Total": 100}]})")));
     EXPECT_TRUE(RoadMapConfig::Get(doc("")));
-    for (const std::string& bad : std::vector<std::string>{
-             R"({"Enabled": true, "From": "2026-01-01", "To": "2028-01-01"})", doc("null"),
-          doc(R"({"Type": "FREE"})"), doc(R"({"Type": "FREE", "Rewards": [null]})"),
-          doc(R"({"Type": "CHEAP", "Rewards": []})"), doc(R"({"Type": 9, "Rewards": []})"),
-          doc(R"({"Type": "FREE", "Rewards": [{"Type": 8, "Total": 1}]})"),
-          doc(R"({"Type": "FREE", "Rewards": [{"Type": "GEMS", "Total": -1}]})"),
-          doc(R"({"Type": "GEMS", "Amount": -5, "Rewards": []})"), doc(R"({"Type": "GEMS", "Rewards": []})"),
-          doc(R"({"Type": "FREE", "Rewards": [{"Type": "WOOD_CHEST", "Total": 60}, {"Type": "EPIC_CHEST", "Total": 41}]})"),
-          doc(R"({"Type": "FREE", "Rewards": [{"Type": "WOOD_CHEST", "Total": 2000000000}]})"), std::string("[]"),
-          std::string("")}) {
+    for (
+        const std::string& bad : std::vector<std::string>{
+            R"({"Enabled": true, "From": "2026-01-01", "To": "2028-01-01"})", doc("null"), doc(R"({"Type": "FREE"})"),
+            doc(R"({"Type": "FREE", "Rewards": [null]})"), doc(R"({"Type": "CHEAP", "Rewards": []})"),
+            doc(R"({"Type": 9, "Rewards": []})"), doc(R"({"Type": "FREE", "Rewards": [{"Type": 8, "Total": 1}]})"),
+            doc(R"({"Type": "FREE", "Rewards": [{"Type": "GEMS", "Total": -1}]})"),
+            doc(R"({"Type": "GEMS", "Amount": -5, "Rewards": []})"), doc(R"({"Type": "GEMS", "Rewards": []})"),
+            doc(R"({"Type": "FREE", "Rewards": [{"Type": "WOOD_CHEST", "Total": 60}, {"Type": "EPIC_CHEST", "Total": 41}]})"),
+            doc(R"({"Type": "FREE", "Rewards": [{"Type": "WOOD_CHEST", "Total": 2000000000}]})"), std::string("[]"),
+            std::string("")}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(RoadMapConfig::Get(bad));
     }
