@@ -50,7 +50,9 @@ void PromoteTimeJumpScreen::Setup(TimeJump& timeJump, bool offer, float offerMul
     _offerRewardBeforeText->SetText("<s>" + CurrencyView::FormatCurrencyWithTint(coins, plain) + "</s>");
     _offerRewardText->SetText(
         CurrencyView::FormatCurrency(coins, generators.Controller().GetTimeJumpPower(offerMultiplier * seconds)));
-    _offerRewardValueText->SetText(Localization::Translate("Deal_Value", offerMultiplier));
+    // The term reads as a bonus in percent, as the shop's deals use it.
+    _offerRewardValueText->SetText(
+        Localization::Translate("Deal_Value", std::lround((static_cast<double>(offerMultiplier) - 1) * 100)));
     if (_offerCharacter)
         _characterImage->SetSprite(_offerCharacter);
 }

@@ -14,6 +14,7 @@
 #include "game/shell/videos/AdView.h"
 #include "game/state/cards/packs/CardsPacksModule.h"
 #include "game/state/road_map/RoadMapModule.h"
+#include "platform/files/FileWriter.h"
 
 namespace com::Ostavel::Mirefold {
 
@@ -66,10 +67,60 @@ void RoadMapView::ShowPanel() {
     Present();
 }
 
+/// The modules are assets and outlive the scene, so a purchase that ends elsewhere is still granted.
+struct RoadMapView::StepGrant {
+    std::shared_ptr<const RoadMapConfig> config;
+    /// Of the document among the candidates, and of the step in it.
+    int configIndex = 0;
+    int index = 0;
+    std::string key;
+    RoadMapModule* roadMap = nullptr;
+    CardsPacksModule* cardsPacks = nullptr;
+    GeneratorsModule* generators = nullptr;
+    CurrencyController* hardCurrency = nullptr;
+    std::array<CardsPack*, 4> packs{};
+
+    const RoadMapStep& Step() const { return config->List->at(index); }
+    std::string Source() const { return fmt::format("ROADMAP_{}", index + 1); }
+
+    /// Grants every prize and saves it, and then the step when it is still the one to take. Returns whether it was.
+    bool Give(std::vector<PaidMoney>& money, std::vector<OpenedPack>& opened) const {
+        for (const RoadMapStepReward& reward : *Step().Rewards) {
+            if (reward.IsChest()) {
+                CardsPack& pack = *packs.at(static_cast<int>(reward.Type) - static_cast<int>(RewardType::WOOD_CHEST));
+                for (int count = 0; count < reward.Total; ++count)
+                    opened.push_back(cardsPacks->Open(pack));
+                continue;
+            }
+            const PaidMoney& paid = money.emplace_back(
+                reward.Type == RewardType::GEMS
+                    ? PaidMoney{hardCurrency, static_cast<double>(reward.Total)}
+                    : PaidMoney{generators->CollectCurrency(),
+                                generators->Controller().GetTimeJumpPower(static_cast<float>(reward.Total))});
+            paid.currency->Add(paid.amount);
+            if (reward.Type == RewardType::GEMS)
+                OnCurrencyRewarded.Raise(hardCurrency->Model(), reward.Total, Source());
+        }
+        // The prizes before the step, so that a kill in between repeats a step rather than losing one.
+        hardCurrency->Context()->Persistence().Save();
+        FileWriter::Flush();
+        if (roadMap->Step() != index)
+            return false;
+        roadMap->TakeStep();
+        const int next = index + 1;
+        OnStepChanged.Raise(index, Step().Type,
+                            next < config->StepCount() ? std::optional(config->List->at(next).Type) : std::nullopt,
+                            key);
+        return true;
+    }
+};
+
 void RoadMapView::Pay() {
     const RoadMapStep& step = CurrentStep();
     if (InAppPurchaseProduct* product = ProductOf(step.Type))
         Buy(*product);
+    else if (step.Type >= StepType::IAP_LOW)
+        ShowStoreError({"", EInAppPurchaseState::Error, EInAppPurchaseError::ProductUnavailable});
     else if (step.Type == StepType::GEMS)
         PayGems(*step.Amount);
     else if (step.Type == StepType::FREE)
@@ -89,39 +140,53 @@ void RoadMapView::PayGems(int price) {
 }
 
 void RoadMapView::Buy(InAppPurchaseProduct& product) {
-    product.Purchase(WhileAlive(this, [this](const InAppPurchaseResult& result) {
-        if (result.IsComplete())
-            TakeStep();
-        else if (result.State() == EInAppPurchaseState::Deferred)
-            _roadMapModule->SetWaitingDeferedPurchaseFor(_configIndex);
-        else
-            _inAppPurchaseResponseView->Show(result);
-    }));
+    // The step that is sold now is the one granted, whenever the store answers and wherever the player is then.
+    product.Purchase(
+        [grant = GrantOfCurrentStep(), view = Handle<RoadMapView>(this)](const InAppPurchaseResult& result) {
+            if (result.IsComplete()) {
+                if (view) {
+                    view->TakeStep(grant);
+                } else {
+                    std::vector<PaidMoney> money;
+                    std::vector<OpenedPack> opened;
+                    grant.Give(money, opened);
+                    for (const PaidMoney& paid : money)
+                        paid.AddToCounter();
+                }
+            } else if (result.State() == EInAppPurchaseState::Deferred) {
+                grant.roadMap->SetWaitingDeferedPurchaseFor(grant.configIndex);
+            } else if (view) {
+                view->ShowStoreError(result);
+            }
+        });
+}
+
+void RoadMapView::ShowStoreError(const InAppPurchaseResult& result) const {
+    if (_inAppPurchaseResponseView)
+        _inAppPurchaseResponseView->Show(result);
+}
+
+RoadMapView::StepGrant RoadMapView::GrantOfCurrentStep() const {
+    return {_config,           _configIndex,   CurrentPoint(),
+            Look().key,        _roadMapModule, &_openCardsPacksView->GetCardsPacksModule(),
+            _generatorsModule, _hardCurrency,  _packs};
 }
 
 void RoadMapView::TakeStep() {
-    if (!HasStepsLeft())
-        return;
-    const int index = CurrentPoint();
-    const RoadMapStep& step = CurrentStep();
+    if (HasStepsLeft())
+        TakeStep(GrantOfCurrentStep());
+}
+
+void RoadMapView::TakeStep(const StepGrant& grant) {
     std::vector<PaidMoney> money;
     std::vector<OpenedPack> packs;
-    for (const RoadMapStepReward& reward : *step.Rewards) {
-        if (reward.IsChest()) {
-            for (int opened = 0; opened < reward.Total; ++opened)
-                packs.push_back(_openCardsPacksView->GetCardsPacksModule().Open(PackOf(reward)));
-            continue;
-        }
-        const PaidMoney& paid = money.emplace_back(MoneyOf(reward));
-        paid.currency->Add(paid.amount);
-        if (reward.Type == RewardType::GEMS)
-            OnCurrencyRewarded.Raise(_hardCurrency->Model(), reward.Total, Source());
+    if (grant.Give(money, packs) && grant.config == _config) {
+        _presenting = Routines::Run(this, ShowPrizes(std::move(money), std::move(packs)));
+        return;
     }
-    _hardCurrency->Context()->Persistence().Save();
-    _roadMapModule->TakeStep();
-    OnStepChanged.Raise(index, step.Type, HasStepsLeft() ? std::optional(CurrentStep().Type) : std::nullopt,
-                        Look().key);
-    _presenting = Routines::Run(this, ShowPrizes(std::move(money), std::move(packs)));
+    // A step that was taken meanwhile: its prizes are granted once more, since they were paid for twice.
+    for (const PaidMoney& paid : money)
+        paid.AddToCounter();
 }
 
 Routine RoadMapView::ShowPrizes(std::vector<PaidMoney> money, std::vector<OpenedPack> packs) {
@@ -141,32 +206,52 @@ Routine RoadMapView::ShowPrizes(std::vector<PaidMoney> money, std::vector<Opened
 }
 
 void RoadMapView::DeferedPurchase(std::shared_ptr<IPurchase> purchase) {
+    if (std::ranges::count(_latePurchases, purchase))
+        return;
     _latePurchases.push_back(std::move(purchase));
     if (!_granting.IsRunning())
         _granting = Routines::Run(this, GrantLatePurchases());
 }
 
-// One that does not sell the current step stays pending with the store.
+// One that does not sell the current step stays pending with the store, and is looked at again after each step.
 Routine RoadMapView::GrantLatePurchases() {
-    while (!_latePurchases.empty()) {
-        co_await Until([this] { return CanTakeStep() && ViewManager::CurrentScreens().empty(); });
-        const std::shared_ptr<IPurchase> purchase = _latePurchases.front();
-        _latePurchases.pop_front();
-        if (!SellsCurrentStep(*purchase))
-            continue;
+    IInAppPurchasesProvider& store = _inAppPurchasesModule->Controller();
+    const auto isPending = [&store](const std::shared_ptr<IPurchase>& purchase) {
+        return std::ranges::count(store.PendingPurchases(), purchase) > 0;
+    };
+    const auto sellable = [this] {
+        return std::ranges::find_if(_latePurchases,
+                                    [this](const std::shared_ptr<IPurchase>& late) { return SellsCurrentStep(*late); });
+    };
+    while (true) {
+        std::erase_if(_latePurchases, [&](const std::shared_ptr<IPurchase>& late) { return !isPending(late); });
+        if (_latePurchases.empty())
+            co_return;
+        co_await Until([&] {
+            return CanTakeStep() && ViewManager::CurrentScreens().empty() && sellable() != _latePurchases.end();
+        });
+        const std::shared_ptr<IPurchase> purchase = *sellable();
+        std::erase(_latePurchases, purchase);
         ShowPanel();
         co_await Seconds(1);
+        if (!isPending(purchase))
+            continue;
         const InAppPurchaseResult result = purchase->Process();
         if (result.State() == EInAppPurchaseState::Error) {
-            _inAppPurchasesModule->Controller().CompletePurchase(purchase);
-            _inAppPurchaseResponseView->Show(result);
+            store.CompletePurchase(purchase);
+            ShowStoreError(result);
+            co_await Raised(_inAppPurchaseResponseView->OnHide);
         } else if (result.IsComplete()) {
             _deferredInAppPurchaseCompletedView->Show(result);
             co_await Raised(_deferredInAppPurchaseCompletedView->OnHide);
-            if (!SellsCurrentStep(*purchase))
+            if (!SellsCurrentStep(*purchase) || !CanTakeStep()) {
+                _latePurchases.push_back(purchase);
                 continue;
+            }
             TakeStep();
-            _inAppPurchasesModule->Controller().CompletePurchase(purchase);
+            store.CompletePurchase(purchase);
+        } else {
+            // Still unpaid: it comes back when the store delivers it again.
         }
     }
 }
@@ -225,8 +310,9 @@ void RoadMapView::Init() {
 bool RoadMapView::FindRunningRoadMap() {
     const auto choose = [this](int index) {
         _configIndex = index;
-        _config = RoadMapConfig::Get(_remoteConfig->GetStringValue(_candidates[index].key));
-        return _config.has_value();
+        auto config = RoadMapConfig::Get(_remoteConfig->GetStringValue(_candidates[index].key));
+        _config = config ? std::make_shared<const RoadMapConfig>(std::move(*config)) : nullptr;
+        return _config != nullptr;
     };
     const int count = static_cast<int>(_candidates.size());
     if (const int awaited = _roadMapModule->WaitingDeferedPurchaseFor(); awaited >= 0) {

@@ -45,7 +45,7 @@ public:
     static void Describe(Type<RoadMapView>& type);
 
     // The running road map; ask only while there is one.
-    const RoadMapConfig& CurrentRoadMapConfig() const { return _config.value(); }
+    const RoadMapConfig& CurrentRoadMapConfig() const { return *_config; }
     const Candidate& Look() const { return _candidates.at(_configIndex); }
     std::string TimeLeftText() const;
     int CurrentPoint() const;
@@ -58,6 +58,7 @@ public:
     /// Every kind but a video, which its button shows before calling TakeStep.
     void Pay();
     void TakeStep();
+    /// Held until the road map is running, and then for as long as it does not sell the current step.
     void DeferedPurchase(std::shared_ptr<IPurchase> purchase) override;
 
     // What the points show.
@@ -73,6 +74,8 @@ public:
     static inline Event<CurrencyModel&, int, const std::string&> OnCurrencyRewarded;
 
 private:
+    struct StepGrant;
+
     void Start() override;
     void OnDestroy() override;
     void Init();
@@ -82,8 +85,12 @@ private:
     const RoadMapStep& CurrentStep() const;
     std::string Source() const;
 
+    /// All that granting the current step needs, so that it can be granted when the view is gone.
+    StepGrant GrantOfCurrentStep() const;
+    void TakeStep(const StepGrant& grant);
     void PayGems(int price);
     void Buy(InAppPurchaseProduct& product);
+    void ShowStoreError(const InAppPurchaseResult& result) const;
     Routine ShowPrizes(std::vector<PaidMoney> money, std::vector<OpenedPack> packs);
     Routine GrantLatePurchases();
     bool SellsCurrentStep(const IPurchase& purchase) const;
@@ -110,9 +117,10 @@ private:
     Handle<DeferredInAppPurchaseCompletedView> _deferredInAppPurchaseCompletedView;
 
     std::shared_ptr<IConditionController> _unlockConditionController;
-    std::optional<RoadMapConfig> _config;
+    std::shared_ptr<const RoadMapConfig> _config;
     int _configIndex = -1;
-    std::deque<std::shared_ptr<IPurchase>> _latePurchases;
+    /// Delivered purchases that are waiting for their step, oldest first.
+    std::vector<std::shared_ptr<IPurchase>> _latePurchases;
     RoutineHandle _granting;
     RoutineHandle _presenting;
 };

@@ -1,10 +1,12 @@
 #include "game/screens/shop/ShopView.h"
 
+#include "engine/scene/Scenes.h"
 #include "framework/core/modules/When.h"
 #include "framework/services/deals/DealsModule.h"
 #include "framework/services/piggy_bank/PiggyBankModule.h"
 #include "framework/services/timed_rewards/TimerActionRewardedModule.h"
 #include "game/screens/purchases/InAppPurchaseView.h"
+#include "game/screens/road_map/RoadMapView.h"
 #include "game/state/cards/packs/CardsPacksModule.h"
 #include "game/state/shop/ShopModule.h"
 #include "platform/device/Device.h"
@@ -40,8 +42,12 @@ void ShopView::FollowLink(const std::string& url) {
     if (!_enabled || url.find("sales") == std::string::npos)
         return;
     WhenModulesLoaded(this, [this] {
-        ViewManager::WhenStackIsEmpty(this, {.delay = 0.5, .afterAnnounced = true, .afterTutorial = true},
-                                      [this] { Menu().ShowStoreView(); });
+        // The road map's panel is not on the stack, but it covers the menu all the same.
+        const Handle<RoadMapView> roadMap = Scenes::Find<RoadMapView>();
+        const StackWait wait{.delay = 0.5, .afterAnnounced = true, .afterTutorial = true, .alsoWhile = [roadMap] {
+                                 return roadMap && roadMap->HasScreen();
+                             }};
+        ViewManager::WhenStackIsEmpty(this, wait, [this] { Menu().ShowStoreView(); });
     });
 }
 

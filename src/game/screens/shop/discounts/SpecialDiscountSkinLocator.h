@@ -19,6 +19,8 @@ public:
     DiscountController* CurrentDiscount() const;
     SpecialDiscountsSkin* CurrentSpecialDiscountSkin() const { return _currentSpecialDiscountSkin; }
     Event<> OnSkinChange;
+    /// The keys of the discounts that have a skin of their own.
+    const std::vector<std::string>& RegisteredSkins() const { return _registeredSkins; }
 
     // For the price buttons.
     Sprite* OffLabel() const override { return SkinForPrices().OffLabel(); }

@@ -1,0 +1,290 @@
+#include "drive/Player.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "framework/core/rules/rewards/MultipleRewards.h"
+#include "framework/services/deals/DealsModule.h"
+#include "framework/services/purchases/InAppPurchasesModule.h"
+#include "game/screens/purchases/PurchaseResultScreens.h"
+#include "game/screens/road_map/RoadMapScreen.h"
+#include "game/screens/shop/ShopView.h"
+#include "game/screens/shop/discounts/SpecialDiscountSkinLocator.h"
+#include "game/screens/shop/offers/DealPanel.h"
+#include "game/shell/currency/EconomyView.h"
+#include "game/shell/menu/MenuView.h"
+#include "game/state/cards/CardsModule.h"
+#include "game/state/cards/rules/CardsPackReward.h"
+#include "game/state/player/GameStateManager.h"
+#include "game/state/road_map/RoadMapModule.h"
+#include "support/GameTest.h"
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+/// A road map whose steps are these, running from now on for a year.
+std::string RoadMapOf(std::string_view steps) {
+    return fmt::format(R"({{"RoadMapReeds": {{"Enabled": true, "From": "2026-01-01T00:00:00",
+                            "To": "2028-01-01T00:00:00", "List": [{}]}}}})",
+                       steps);
+}
+
+class ShopScreensTest : public GameTest {
+protected:
+    void Start() {
+        BootWholeGame();
+        ViewManager::HideAll();
+        RunSeconds(1);
+    }
+
+    template <class T>
+    static T& The() {
+        return *Handle<T>(Scenes::Find<T>());
+    }
+    static CurrencyView& Gems() { return The<EconomyView>().HardCurrencyView(); }
+    static ShopView& Shop() { return The<ShopView>(); }
+    static RoadMapView& RoadMap() { return The<RoadMapView>(); }
+    static int Step() { return Get<RoadMapModule>().Step(); }
+    static size_t Pending() { return Get<InAppPurchasesModule>().Controller().PendingPurchases().size(); }
+    static int CardsOwned() {
+        int owned = 0;
+        for (const auto& card : Get<CardsModule>().Controller().Cards())
+            owned += card->Quantity();
+        return owned;
+    }
+
+    void Press(std::string_view target) {
+        player.Until(target, 30);
+        player.Tap(target);
+    }
+    void GoTo(std::string_view scene) {
+        ScenesManager::ChangeScene(&Get<Scene>(scene));
+        RunFrames();
+        RunUntilActive();
+    }
+    /// Once the bursts have landed, the counter shows all that the player has.
+    static void ExpectGems(double amount) {
+        EXPECT_DOUBLE_EQ(Gems().Currency().Value(), amount);
+        EXPECT_DOUBLE_EQ(Gems().CurrencyValue(), amount);
+    }
+
+    Drive::Player player{clock};
+};
+
+TEST_F(ShopScreensTest, ASalesLinkWaitsForTheRoadMapToCloseAndOpensAShopThatWorksAndCloses) {
+    Start();
+    RoadMap().ShowPanel();
+    player.Until("RoadPoint[1]/Pay");
+    player.OpenLink("mirefold://sales");
+    player.Wait(3);
+    EXPECT_FALSE(Shop().IsVisible());
+
+    player.Tap("Panel/Close");
+    player.Until("RemoveAdsDealDealPanel/Card/Buy");
+    EXPECT_TRUE(Shop().IsVisible() && Shop().Menu().IsVisible());
+    EXPECT_EQ(ViewManager::CurrentScreen(), EScreen::Shop);
+    player.Back();
+    player.Wait(1);
+    EXPECT_FALSE(Shop().HasScreen());
+    EXPECT_TRUE(ViewManager::CurrentScreens().empty());
+}
+
+TEST_F(ShopScreensTest, ALaunchLinkOpensTheShopOnceAndTwoLinksAtOnceLeaveOneUsableShop) {
+    launchLink = "mirefold://sales/winter";
+    BootWholeGame();
+    player.Until("RemoveAdsDealDealPanel/Card/Buy", 30);
+    player.OpenLink("mirefold://sales");
+    player.OpenLink("mirefold://sales?again");
+    player.Wait(3);
+    EXPECT_TRUE(Shop().IsVisible());
+    EXPECT_EQ(ViewManager::CurrentScreens().size(), 2);
+    player.Back();
+    player.Wait(3);
+    // Each waiting link opens the shop again once the one before has gone.
+    player.Until("RemoveAdsDealDealPanel/Card/Buy");
+    player.Back();
+    player.Wait(3);
+    player.Back();
+    player.Wait(3);
+    EXPECT_FALSE(Shop().HasScreen());
+    player.OpenLink("mirefold://events");
+    player.Wait(3);
+    EXPECT_FALSE(Shop().HasScreen());
+}
+
+TEST_F(ShopScreensTest, TheStarterDealsBadgeIsAPercentageInBothLanguagesAndOffersSayTheirs) {
+    Start();
+    Shop().Menu().ShowStoreView(EShopGroup::Deal, &Get<Deal>("StarterDeal"));
+    player.Until("StarterDealDealPanel/Card/Buy");
+    player.Expect("StarterDealDealPanel/Card/Value/Text", "20% extra");
+    Localization::SetCurrentLanguage("Spanish");
+    RunFrames();
+    player.Expect("StarterDealDealPanel/Card/Value/Text", "20 % extra");
+    EXPECT_EQ(Localization::Translate("Deal_Value", 100), "<size=130%>100 %</size><br>extra");
+}
+
+TEST_F(ShopScreensTest, EveryDealPresentsItsCardPackLast) {
+    Start();
+    std::vector<Deal*> deals = Get<DealsModule>().Settings().Deals();
+    deals.push_back(&Get<DealsModule>().Settings().StarterDeal());
+    deals.push_back(Shop().NoAdsDeal());
+    for (const Deal* deal : deals) {
+        SCOPED_TRACE(deal->AssetName());
+        const auto& rewards = dynamic_cast<const MultipleRewards&>(*deal->Reward()).Rewards();
+        for (size_t index = 0; index + 1 < rewards.size(); ++index)
+            EXPECT_EQ(dynamic_cast<const CardsPackReward*>(rewards[index].get()), nullptr);
+    }
+}
+
+TEST_F(ShopScreensTest, ADealPaidForAfterTheShopClosedIsGrantedEndedAndCounted) {
+    Start();
+    DealsController& deals = Get<DealsModule>().Controller();
+    ASSERT_EQ(deals.CurrentDeal(), &Get<Deal>("StarterDeal"));
+    const double gems = Gems().CurrencyValue();
+    const int cards = CardsOwned();
+    int purchases = 0;
+    DealPanel::OnPurchase.Subscribe(&Gems(), [&](Deal&) { ++purchases; });
+
+    Shop().Menu().ShowStoreView(EShopGroup::Deal, deals.CurrentDeal());
+    Press("StarterDealDealPanel/Card/Buy");
+    player.Until("\"Buy\"");
+    ViewManager::HideUntil(*ViewManager::CurrentScreens().back());
+    Shop().Menu().Hide();
+    player.Wait(1);
+    Press("\"Buy\"");
+    player.Wait(5);
+    EXPECT_EQ(purchases, 1);
+    EXPECT_EQ(deals.CurrentDeal(), nullptr);
+    EXPECT_TRUE(GameStateManager::NoAds());
+    ExpectGems(gems + 600);
+    EXPECT_GT(CardsOwned(), cards);
+    DealPanel::OnPurchase.UnsubscribeAll(&Gems());
+}
+
+TEST_F(ShopScreensTest, ABoughtDealLeavesTheShopsListAndTheSectionBelowTakesItsTitle) {
+    Start();
+    Shop().Menu().ShowStoreView();
+    Press("RemoveAdsDealDealPanel/Card/Buy");
+    Press("\"Buy\"");
+    player.Wait(6);
+    player.Absent("RemoveAdsDealDealPanel");
+    EXPECT_FALSE(player.CanTap("RemoveAdsDealDealPanel/Card/Buy"));
+    // Neither a snap to the gone tile nor a change of language reaches it.
+    Shop().SnapTo(EShopGroup::Deal, Shop().NoAdsDeal());
+    Localization::SetCurrentLanguage("Spanish");
+    player.Wait(1);
+    EXPECT_EQ(Diagnostics::UncaughtErrors(), 0);
+    player.Back();
+}
+
+TEST_F(ShopScreensTest, EverySaleHasARegisteredSkinAndTheDefaultOneIsWornInSpring) {
+    clock.SetUnixTime(DateTime(2027, 4, 10, 9).UnixTime());
+    Start();
+    const auto& locator = The<SpecialDiscountSkinLocator>();
+    const Sprite* menuIcon = &Resources::Get<Sprite>("icons/shop");
+    for (const Discount* discount : Get<InAppPurchasesModule>().Settings().Discounts()) {
+        SCOPED_TRACE(discount->Key());
+        EXPECT_TRUE(std::ranges::count(locator.RegisteredSkins(), discount->Key()));
+        const auto* skin = Resources::Find<SpecialDiscountsSkin>(discount->Key());
+        ASSERT_NE(skin, nullptr);
+        if (skin->UseOffLabelOnShopIcon()) {
+            EXPECT_TRUE(skin->HasShopIcon() && skin->ShopIcon() != menuIcon);
+        }
+    }
+    ASSERT_NE(locator.CurrentDiscount(), nullptr);
+    EXPECT_EQ(locator.CurrentDiscount()->Model().Key(), "SpringSale");
+    EXPECT_EQ(locator.CurrentSpecialDiscountSkin(), &Get<SpecialDiscountsSkin>("Default"));
+}
+
+TEST_F(ShopScreensTest, TheHarvestSaleLabelsTheShopIconOnlyWhileItRuns) {
+    clock.SetUnixTime(DateTime(2027, 2, 28, 23, 55).UnixTime());
+    Start();
+    Node& icon = *Scenes::Active().Find("Hud/Menu/Bar/Store/Face/Icon");
+    const Node& label = *icon.Find("Sale");
+    EXPECT_TRUE(label.IsActiveSelf());
+    EXPECT_EQ(icon.Get<Image>()->GetSprite(), &Resources::Get<Sprite>("icons/sale"));
+    player.Wait(400);
+    EXPECT_FALSE(label.IsActiveSelf());
+    EXPECT_EQ(icon.Get<Image>()->GetSprite(), &Resources::Get<Sprite>("icons/shop"));
+}
+
+TEST(RoadMapConfigTest, RefusesADocumentThatCannotBePlayedAsItIsWritten) {
+    const auto doc = [](std::string_view steps) {
+        return fmt::format(R"({{"Enabled": true, "From": "2026-01-01", "To": "2028-01-01", "List": [{}]}})", steps);
+    };
+    EXPECT_TRUE(RoadMapConfig::Get(doc(R"({"Type": "GEMS", "Amount": 5, "Rewards": [{"Type": 2, "Total": 100}]})")));
+    EXPECT_TRUE(RoadMapConfig::Get(doc("")));
+    for (
+        const std::string& bad : std::vector<std::string>{
+            R"({"Enabled": true, "From": "2026-01-01", "To": "2028-01-01"})", doc("null"), doc(R"({"Type": "FREE"})"),
+            doc(R"({"Type": "FREE", "Rewards": [null]})"), doc(R"({"Type": "CHEAP", "Rewards": []})"),
+            doc(R"({"Type": 9, "Rewards": []})"), doc(R"({"Type": "FREE", "Rewards": [{"Type": 8, "Total": 1}]})"),
+            doc(R"({"Type": "FREE", "Rewards": [{"Type": "GEMS", "Total": -1}]})"),
+            doc(R"({"Type": "GEMS", "Amount": -5, "Rewards": []})"), doc(R"({"Type": "GEMS", "Rewards": []})"),
+            doc(R"({"Type": "FREE", "Rewards": [{"Type": "WOOD_CHEST", "Total": 60}, {"Type": "EPIC_CHEST", "Total": 41}]})"),
+            doc(R"({"Type": "FREE", "Rewards": [{"Type": "WOOD_CHEST", "Total": 2000000000}]})"), std::string("[]"),
+            std::string("")}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(RoadMapConfig::Get(bad));
+    }
+}
+
+TEST_F(ShopScreensTest, AStepSoldBeforeASceneChangeIsGrantedWhenTheStoreAnswersElsewhere) {
+    SetRemoteConfig(RoadMapOf(R"({"Type": "IAP_LOW", "Rewards": [{"Type": "GEMS", "Total": 150},
+                                                                 {"Type": "WOOD_CHEST", "Total": 2}]},
+                                 {"Type": "FREE", "Rewards": [{"Type": "GEMS", "Total": 5}]})"));
+    Start();
+    const double gems = Gems().CurrencyValue();
+    const int cards = CardsOwned();
+    RoadMap().ShowPanel();
+    Press("RoadPoint[1]/Pay");
+    player.Until("\"Buy\"");
+    GoTo("SpecialEventScene");
+    Press("\"Buy\"");
+    player.Wait(3);
+    GoTo("GameScene");
+    player.Wait(3);
+    EXPECT_EQ(Step(), 1);
+    EXPECT_DOUBLE_EQ(Gems().Currency().Value(), gems + 150);
+    EXPECT_GT(CardsOwned(), cards);
+    EXPECT_EQ(Pending(), 0);
+}
+
+TEST_F(ShopScreensTest, AStoreStepWithoutAProductShowsTheErrorPopupAndStaysUntaken) {
+    SetRemoteConfig(RoadMapOf(R"({"Type": "IAP_MID", "Rewards": [{"Type": "GEMS", "Total": 150}]})"));
+    Start();
+    InfoOf<RoadMapView>().Read(&RoadMap(), Yaml::Parse("products: [RoadMapLow, null, RoadMapHigh]", "test"),
+                               {.node = &RoadMap().GetNode(), .lenient = true});
+    ASSERT_EQ(RoadMap().ProductOf(StepType::IAP_MID), nullptr);
+    RoadMap().ShowPanel();
+    Press("RoadPoint[1]/Pay");
+    player.Wait(1);
+    EXPECT_TRUE(The<InAppPurchaseResponseView>().IsVisible());
+    EXPECT_EQ(Step(), 0);
+}
+
+TEST_F(ShopScreensTest, APurchaseDeliveredForALaterStepWaitsForItAndIsGrantedOnce) {
+    SetRemoteConfig(RoadMapOf(R"({"Type": "FREE", "Rewards": [{"Type": "GEMS", "Total": 5}]},
+                                 {"Type": "IAP_LOW", "Rewards": [{"Type": "GEMS", "Total": 150}]},
+                                 {"Type": "FREE", "Rewards": [{"Type": "GEMS", "Total": 7}]})"));
+    Start();
+    const double gems = Gems().CurrencyValue();
+    Get<InAppPurchaseProduct>("RoadMapLow").Purchase([](const InAppPurchaseResult&) {});
+    Press("\"Pay later\"");
+    player.Wait(15);
+    EXPECT_EQ(Pending(), 1);
+    EXPECT_FALSE(RoadMap().IsVisible());
+    ViewManager::HideAll();
+    player.Wait(5);
+    EXPECT_FALSE(RoadMap().IsVisible());
+
+    RoadMap().ShowPanel();
+    Press("RoadPoint[1]/Pay");
+    player.Until("\"Open it\"", 30);
+    player.Tap("\"Open it\"");
+    player.Wait(6);
+    EXPECT_EQ(Step(), 2);
+    EXPECT_EQ(Pending(), 0);
+    ExpectGems(gems + 155);
+}
+
+}
+}
