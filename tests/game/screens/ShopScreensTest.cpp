@@ -110,15 +110,16 @@ TEST_F(ShopScreensTest, ALaunchLinkOpensTheShopOnceAndTwoLinksAtOnceLeaveOneUsab
     EXPECT_FALSE(Shop().HasScreen());
 }
 
-TEST_F(ShopScreensTest, TheStarterDealsBadgeIsAPercentageInBothLanguagesAndOffersSayTheirs) {
+TEST_F(ShopScreensTest, TheStarterDealsBadgeReadsAsAMultipleInBothLanguagesAsOffersDo) {
     Start();
     Shop().Menu().ShowStoreView(EShopGroup::Deal, &Get<Deal>("StarterDeal"));
     player.Until("StarterDealDealPanel/Card/Buy");
-    player.Expect("StarterDealDealPanel/Card/Value/Text", "20% extra");
+    player.Expect("StarterDealDealPanel/Card/Value/Text", "x20 value");
     Localization::SetCurrentLanguage("Spanish");
     RunFrames();
-    player.Expect("StarterDealDealPanel/Card/Value/Text", "20 % extra");
-    EXPECT_EQ(Localization::Translate("Deal_Value", 100), "<size=130%>100 %</size><br>extra");
+    player.Expect("StarterDealDealPanel/Card/Value/Text", "x20 valor");
+    // The time-jump offer fills the same badge with its plain multiplier.
+    EXPECT_EQ(Localization::Translate("Deal_Value", 2.0f), "<size=130%>x2</size><br>valor");
 }
 
 TEST_F(ShopScreensTest, EveryDealPresentsItsCardPackLast) {

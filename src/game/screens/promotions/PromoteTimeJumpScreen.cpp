@@ -50,9 +50,7 @@ void PromoteTimeJumpScreen::Setup(TimeJump& timeJump, bool offer, float offerMul
     _offerRewardBeforeText->SetText("<s>" + CurrencyView::FormatCurrencyWithTint(coins, plain) + "</s>");
     _offerRewardText->SetText(
         CurrencyView::FormatCurrency(coins, generators.Controller().GetTimeJumpPower(offerMultiplier * seconds)));
-    // The term reads as a bonus in percent, as the shop's deals use it.
-    _offerRewardValueText->SetText(
-        Localization::Translate("Deal_Value", std::lround((static_cast<double>(offerMultiplier) - 1) * 100)));
+    _offerRewardValueText->SetText(Localization::Translate("Deal_Value", offerMultiplier));
     if (_offerCharacter)
         _characterImage->SetSprite(_offerCharacter);
 }
