@@ -63,7 +63,7 @@ void CardUpgradeTooltipController::Card_OnQuantityChange(Card& card, int change)
         return;
     _openCardsPackView->OnHide.SubscribeOnce(this, [this] {
         _waitingForOpenCardsPack = false;
-        PrepareShow();
+        PrepareShowWhenClear();
     });
 }
 
@@ -76,13 +76,19 @@ void CardUpgradeTooltipController::PurchaseCurrency_OnChange(double change) {
     }
     ViewManager::OnScreenBeforeChange.UnsubscribeAll(this);
     if (ViewManager::CanShowNotices())
-        return PrepareShow();
+        return PrepareShowWhenClear();
     ViewManager::OnScreenBeforeChange.Subscribe(this, [this](ViewManager::EScreen next) {
         if (!ViewManager::CanShowNotices(next))
             return;
         ViewManager::OnScreenBeforeChange.UnsubscribeAll(this);
-        PrepareShow();
+        PrepareShowWhenClear();
     });
+}
+
+void CardUpgradeTooltipController::PrepareShowWhenClear() {
+    _clearWait.Kill();
+    _clearWait = ViewManager::WhenStackIsEmpty(this, {.delay = 0.3, .afterAnnounced = true, .afterTutorial = true},
+                                               [this] { PrepareShow(); });
 }
 
 void CardUpgradeTooltipController::AddCandidate(Card& card) {
