@@ -20,8 +20,10 @@ void NoticePanel::Describe(Type<NoticePanel>& type) {
 }
 
 void NoticePanel::SetEnableNotices(bool enable) {
-    if (std::exchange(_enableNotices, enable) != enable)
-        OnEnableNoticesChange.Raise();
+    if (std::exchange(_enableNotices, enable) == enable)
+        return;
+    OnEnableNoticesChange.Raise();
+    ReleaseHeld();
 }
 
 void NoticePanel::Show() {
@@ -37,10 +39,43 @@ void NoticePanel::Hide() {
 }
 
 void NoticePanel::Request() {
-    if (_enableNotices)
-        Show();
-    else
-        OnEnableNoticesChange.Subscribe(this, &NoticePanel::ShowWhenEnabled);
+    if (_isVisible || (_enableNotices && !IsColumnBusy(Column())))
+        return Show();
+    if (std::ranges::find(_held, this, &Handle<NoticePanel>::Get) == _held.end())
+        _held.emplace_back(this);
+    ReleaseHeld();
+}
+
+Node* NoticePanel::Column() const {
+    return _noticePanel ? _noticePanel->Parent() : nullptr;
+}
+
+bool NoticePanel::IsColumnBusy(const Node* column) {
+    std::erase_if(_held, [](const Handle<NoticePanel>& held) { return !held; });
+    return std::ranges::any_of(_held, [column](const auto& held) { return held->Column() == column; }) ||
+           std::ranges::any_of(_releasing, [column](const Handle<Node>& busy) { return busy.Get() == column; });
+}
+
+void NoticePanel::ReleaseHeld() {
+    std::erase_if(_held, [](const Handle<NoticePanel>& held) { return !held; });
+    if (!_enableNotices)
+        return;
+    // The first held banner of each column comes now, and the next as this one would have shrunk away by itself.
+    for (auto held = _held.begin(); held != _held.end();) {
+        const Handle<Node> column = (*held)->Column();
+        if (std::ranges::find(_releasing, column) != _releasing.end()) {
+            ++held;
+            continue;
+        }
+        const Handle<NoticePanel> next = *held;
+        held = _held.erase(held);
+        _releasing.push_back(column);
+        Routines::After(nullptr, stayTime + 2 * growTime, [column] {
+            std::erase(_releasing, column);
+            ReleaseHeld();
+        });
+        next->Show();
+    }
 }
 
 void NoticePanel::Follow(const Callback& open) {
@@ -100,13 +135,6 @@ void NoticePanel::AnimateHeight(float height, Callback onComplete) {
 void NoticePanel::SetClipped(bool clipped) {
     Clip* clip = _noticePanel->Get<Clip>();
     (clip ? *clip : _noticePanel->Add<Clip>()).SetComponentEnabled(clipped);
-}
-
-void NoticePanel::ShowWhenEnabled() {
-    if (!_enableNotices)
-        return;
-    OnEnableNoticesChange.Unsubscribe(this, &NoticePanel::ShowWhenEnabled);
-    Show();
 }
 
 }

@@ -4,6 +4,8 @@
 #include "engine/scene/Prefab.h"
 #include "engine/tween/Tween.h"
 
+#include <deque>
+
 namespace com::Ostavel {
 
 /// A banner in the HUD's column of notices. It grows in at the top, stays two seconds and shrinks away.
@@ -32,7 +34,7 @@ public:
     Event<bool> OnNotice;
 
 protected:
-    /// Shows the banner now, or as soon as notices are switched on.
+    /// Shows the banner now, or once notices are switched on. Banners held back meanwhile then come one at a time.
     void Request();
     /// A tap: closes every screen, calls `open` and hides. Does nothing unless the banner is visible.
     void Follow(const Callback& open);
@@ -60,9 +62,17 @@ protected:
 private:
     void AnimateHeight(float height, Callback onComplete);
     void SetClipped(bool clipped);
-    void ShowWhenEnabled();
+    /// The node that its banner stacks in.
+    Node* Column() const;
+    static bool IsColumnBusy(const Node* column);
+    /// Shows the first held banner of each column whose last released banner has had its time.
+    static void ReleaseHeld();
 
     static inline bool _enableNotices = false;
+    /// In the order they asked.
+    static inline std::deque<Handle<NoticePanel>> _held;
+    /// The columns whose released banner is still having its time.
+    static inline std::vector<Handle<Node>> _releasing;
 
     Tween _panelTweener;
     RoutineHandle _autoHide;
