@@ -1,6 +1,9 @@
 #include "drive/Player.h"
+#include "engine/content/Content.h"
 #include "engine/text/Text.h"
 #include "framework/production/flying_elements/DynamicInteractiveElement.h"
+#include "framework/production/generators/GeneratorsModule.h"
+#include "framework/production/generators/OfflineGeneratorsController.h"
 #include "game/scene/tower/GeneratorsView.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/market/expansions/ExpandGeneratorsScreen.h"
@@ -14,13 +17,14 @@
 #include "game/screens/market/video_rewards/DynamicInteractiveElementRewardScreen.h"
 #include "game/screens/market/video_rewards/DynamicInteractiveElementsView.h"
 #include "game/screens/market/video_rewards/OfflineRewardScreen.h"
+#include "game/screens/promotions/PromotionsView.h"
 #include "game/shell/currency/EconomyView.h"
 #include "game/state/objectives/ObjectivesModule.h"
 #include "support/GameTest.h"
 
 namespace com::Ostavel::Mirefold {
 
-class MarketScreensTest : public GameTest {
+class MarketScreensTest : public GameTest, public Tracked {
 protected:
     void SetUp() override { BootWholeGame(); }
 
@@ -73,6 +77,92 @@ protected:
 
     Drive::Player player{clock};
 };
+
+TEST_F(MarketScreensTest, AFailedVideoAddsNothingAndWithoutASecondOneTheFirstClosesThePopup) {
+    GeneratorsModule& generators = The<GeneratorsView>().GetGeneratorsModule();
+    Data once = Content::Find(Definition::Kind::Asset, "GeneratorsSettings")->Composed().At("GeneratorsSettings");
+    once.Set("offlineRewardCanWatchVideoTwice", Data::Bool(false));
+    InfoOf<GeneratorsSettings>().Read(&generators.Settings(), once, {});
+    Grow(0, 10, 1);
+    double base = 0;
+    generators.Offline().OnOfflineRewardEarn.Subscribe(this, [&](float, double reward) { base = reward; });
+    player.Away(3600);
+    player.Until("Panel/Close", 20);
+    const double start = Coins().Currency().Value();
+    // Whatever the shop makes meanwhile is far less than the prize.
+    const double slack = 60 * Shop(0).PowerPerSecond();
+    ASSERT_GT(base, 10 * slack);
+
+    ServiceFaults::Set("ads", "rewarded-show-fails");
+    Press("Video");
+    player.Until("Panel/Close", 20);
+    EXPECT_TRUE(The<OfflineRewardView>().IsVisible());
+    EXPECT_NEAR(Coins().Currency().Value(), start, slack);
+
+    ServiceFaults::Set("ads", "ok");
+    Press("Video");
+    RunUntil([&] { return !The<OfflineRewardView>().HasScreen(); }, 60);
+    RunSeconds(4);
+    const float multiplier = generators.Offline().OfflineRewardVideoMultiplier();
+    EXPECT_NEAR(Coins().Currency().Value(), start + base * (multiplier - 1), slack);
+    EXPECT_NEAR(Coins().CurrencyValue(), Coins().Currency().Value(), slack);
+}
+
+TEST_F(MarketScreensTest, AFailedVideoOnACaughtPrizeLeavesItAsItWas) {
+    CatchGems();
+    player.Until("Panel/Close");
+    ServiceFaults::Set("ads", "rewarded-show-fails");
+    Press("Video");
+    player.Until("Panel/Close", 20);
+    player.Expect("Prize/Amount", "2");
+    player.Absent("Claim");
+    player.Tap("Panel/Close");
+    ExpectSettled(Gems(), 2);
+}
+
+TEST_F(MarketScreensTest, PromotionsBecomeOffersInTheirTimeAndAnOfferMayPickAShorterJump) {
+    Grow(0, 10, 1);
+    Grow(1, 10, 1);
+    Grow(2, 10, 1);
+    auto& promotions = The<PromotionsView>();
+    const double hour = The<GeneratorsView>().GetGeneratorsModule().Controller().GetTimeJumpPower(3600);
+    const auto promote = [&](double seconds) {
+        RunSeconds(seconds);
+        promotions.NotEnoughSoftCurrency(1.5 * hour);
+        RunSeconds(1);
+    };
+    const auto close = [&] {
+        player.Back();
+        RunSeconds(1);
+        ASSERT_TRUE(ViewManager::CurrentScreens().empty());
+    };
+
+    promote(31);
+    player.Expect("Texts/Reward");
+    player.Absent("Texts/Offer");
+    close();
+    // The offer is due 300 s after the first promotion, a time kept as a float, to within 128 s.
+    promote(430);
+    player.Expect("Texts/Offer");
+    close();
+
+    // Without a network only time jumps are promoted. The first is plain: a shortage of an hour and a half takes the
+    // eight hours; once its offer is due, twice an hour's worth covers it.
+    ServiceFaults::Set("network", "offline");
+    promote(181);
+    player.Expect("Action/Face/Price", "150");
+    player.Absent("Well/Offer");
+    close();
+    promote(181);
+    player.Absent("Well/Offer");
+    close();
+    promote(900);
+    player.Expect("Action/Face/Price", "30");
+    player.Expect("Well/Offer");
+    close();
+    promote(181);
+    player.Absent("Well/Offer");
+}
 
 TEST_F(MarketScreensTest, TheOfflinePopupWaitsForOpenScreensAndAShortAbsenceNeedsNone) {
     Grow(0, 10, 1);
