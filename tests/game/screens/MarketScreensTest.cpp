@@ -19,8 +19,11 @@
 #include "game/screens/market/video_rewards/OfflineRewardScreen.h"
 #include "game/screens/promotions/PromotionsView.h"
 #include "game/shell/currency/EconomyView.h"
+#include "game/state/cards/CardsModule.h"
 #include "game/state/objectives/ObjectivesModule.h"
 #include "support/GameTest.h"
+
+#include <gmock/gmock.h>
 
 namespace com::Ostavel::Mirefold {
 
@@ -290,6 +293,41 @@ TEST_F(MarketScreensTest, OwnedCardsAreListedApartFromThoseStillToFind) {
     player.Absent("Cards/Locked");
     player.Tap("Active/Crumb");
     EXPECT_EQ(ViewManager::CurrentScreens().size(), 2);
+}
+
+TEST_F(MarketScreensTest, TheCardTooltipNamesTheCardMostWorthUpgrading) {
+    const auto& cards = The<IncomeSources>().GetCardsModule().Controller().Cards();
+    const auto card = [&](std::string_view key) -> Card& {
+        return **std::ranges::find(cards, key, [](const auto& each) { return each->Model().Key(); });
+    };
+    Gems().Currency().Add(1e6);
+    RunSeconds(4);
+    struct Pair {
+        const char* first;
+        const char* second;
+        const char* shown;
+    };
+    const Pair pairs[] = {
+        {"MayorBullrush", "MotherDough", "MotherDough"},  // what comes while away before all
+        {"PostiePuddle", "ForemanDelve", "ForemanDelve"}, // for all shops before for some
+        {"Crumb", "CopperKettle", "CopperKettle"},        // the larger takings
+        {"Crumb", "DoctorSedge", "DoctorSedge"},          // equal, so the higher level
+    };
+    for (const auto& [first, second, shown] : pairs) {
+        SCOPED_TRACE(shown);
+        for (const auto& each : cards)
+            each->SetQuantity(0);
+        card(first).SetQuantity(100);
+        card(second).SetQuantity(100);
+        if (std::string_view(second) == "DoctorSedge") {
+            ASSERT_TRUE(card(second).Upgrade());
+        }
+        RunSeconds(1);
+        Gems().Currency().Add(1);
+        player.Until("Bubble/Action");
+        EXPECT_THAT(player.TextOf("Bubble/Action"), testing::HasSubstr(card(shown).Model().Name()));
+        RunSeconds(3);
+    }
 }
 
 TEST_F(MarketScreensTest, ExpansionRewardsAreClaimedStepByStepOrAllAtOnce) {
