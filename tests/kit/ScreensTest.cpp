@@ -238,6 +238,28 @@ children: {Strip: {active: false}, Banner: {active: false}})");
     EXPECT_THAT(notices, ElementsAre(false, true));
 }
 
+TEST_F(ScreensTest, BannersHeldBackComeOneAtATimeInTheirColumn) {
+    Node& column = Build(R"(
+children:
+  A: {TestBanner: {noticePanel: Column/A, noticeMessagePanel: Column/A}}
+  B: {TestBanner: {noticePanel: Column/B, noticeMessagePanel: Column/B}}
+  Side: {TestBanner: {noticePanel: Tab/Side, noticeMessagePanel: Tab/Side}}
+  Column: {children: {A: {active: false}, B: {active: false}}}
+  Tab: {children: {Side: {active: false}}})");
+    const auto banner = [&](std::string_view name) -> TestBanner& { return *column.Find(name)->Get<TestBanner>(); };
+    MakeView({.identifier = EScreen::SpinWheel}).Show();
+    for (const char* name : {"A", "B", "Side"})
+        banner(name).Request();
+    ViewManager::HideAll();
+    RunSeconds(1);
+    EXPECT_TRUE(banner("A").IsVisible());
+    EXPECT_FALSE(banner("B").IsVisible());
+    EXPECT_TRUE(banner("Side").IsVisible());
+    RunSeconds(2);
+    EXPECT_FALSE(banner("A").IsVisible());
+    EXPECT_TRUE(banner("B").IsVisible());
+}
+
 TEST_F(ScreensTest, ASecondWarningNeitherRisesFurtherNorStaysLonger) {
     Node& node = Build("use: screens/Warning");
     for (int i = 0; i < 2; ++i) {
