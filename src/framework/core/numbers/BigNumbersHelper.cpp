@@ -27,17 +27,6 @@ std::string Suffix(int step) {
     return {static_cast<char>('a' + lettered / letters), static_cast<char>('a' + lettered % letters)};
 }
 
-/// The value as its fixed-point text will read it.
-double Rounded(double value, BigNumbersHelper::Format format) {
-    if (!(std::abs(value) < 1e12))
-        return value;
-    // A decimal half such as 1.005 may be stored a hair too low; the nudge lets it round as it reads.
-    constexpr double nudge = 1 + 4 * std::numeric_limits<double>::epsilon();
-    constexpr double scales[] = {1, 10, 100};
-    value = std::round(value * scales[format] * nudge) / scales[format];
-    return value == 0 ? 0 : value;
-}
-
 std::string Unit(float count, const TimeFormatHandler& formatter, char letter) {
     return formatter ? formatter(Saturate<int>(count)) : fmt::format("{}{}", Saturate<int>(count), letter);
 }
@@ -55,24 +44,13 @@ std::string BigNumbersHelper::FormatWithSuffixDecimals(double value, Format smal
                                                        std::string_view valueHexColor) {
     if (!std::isfinite(value))
         return FormatFixed(value, smallFormat);
-    if (std::abs(Rounded(value, smallFormat)) < 1000)
+    if (std::abs(value) < 1000)
         return Colored(FormatFixed(value, smallFormat), valueHexColor);
 
     int step = -1;
     for (; std::abs(value) >= 1000; ++step)
         value /= 1000;
-    const auto formatOf = [&](double divided) {
-        return largeFormat.value_or(divided >= 100 ? F0 : divided >= 10 ? F1 : F2);
-    };
-    // 999.96K would read "1000K": a value that its rounding carries to the next thousand takes the next suffix, and
-    // one carried to the next power of ten keeps three figures ("10.0K", not "10.00K").
-    Format format = formatOf(value);
-    if (step < 0 || std::abs(Rounded(value, format)) >= 1000) {
-        value /= 1000;
-        ++step;
-        format = formatOf(value);
-    }
-    format = formatOf(Rounded(value, format));
+    const Format format = largeFormat.value_or(value >= 100 ? F0 : value >= 10 ? F1 : F2);
     return Colored(FormatFixed(value, format), valueHexColor) + Colored(Suffix(step), suffixHexColor);
 }
 
@@ -82,7 +60,14 @@ std::string BigNumbersHelper::FormatFixed(double value, Format format) {
     if (std::isinf(value))
         return value > 0 ? "Infinity" : "-Infinity";
 
-    value = Rounded(value, format);
+    if (std::abs(value) < 1e12) {
+        // A decimal half such as 1.005 may be stored a hair too low; the nudge lets it round as it reads.
+        constexpr double nudge = 1 + 4 * std::numeric_limits<double>::epsilon();
+        constexpr double scales[] = {1, 10, 100};
+        value = std::round(value * scales[format] * nudge) / scales[format];
+        if (value == 0)
+            value = 0;
+    }
     std::string text = fmt::format("{:.{}f}", value, static_cast<int>(format));
     std::ranges::replace(text, '.', decimalSeparator);
     return text;
