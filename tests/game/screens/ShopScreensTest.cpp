@@ -207,6 +207,31 @@ TEST_F(ShopScreensTest, TheHarvestSaleLabelsTheShopIconOnlyWhileItRuns) {
     EXPECT_EQ(icon.Get<Image>()->GetSprite(), &Resources::Get<Sprite>("icons/shop"));
 }
 
+TEST_F(ShopScreensTest, TheFestivalsShopDoesNotDressForTheMarketsSales) {
+    Start();
+    // A purchase brings the lantern sale, whose banner heads the market's shop.
+    Get<InAppPurchaseProduct>("GemPack1").Purchase([](const InAppPurchaseResult&) {});
+    Press("\"Buy\"");
+    player.Wait(2);
+    ASSERT_NE(The<SpecialDiscountSkinLocator>().CurrentSpecialDiscountSkin(), nullptr);
+    ASSERT_TRUE(The<SpecialDiscountSkinLocator>().CurrentSpecialDiscountSkin()->HasShopHeader());
+    Shop().Menu().ShowStoreView();
+    player.Wait(2);
+    EXPECT_TRUE(Shop().Screen().GetNode().Find("Header")->IsActiveSelf());
+    ViewManager::HideAll();
+    player.Wait(2);
+
+    GoTo("SpecialEventScene");
+    player.Wait(2);
+    ViewManager::HideAll();
+    Shop().Menu().ShowStoreView();
+    player.Wait(2);
+    ASSERT_TRUE(Shop().IsVisible());
+    EXPECT_FALSE(Shop().Screen().GetNode().Find("Header")->IsActiveSelf());
+    player.Expect("Chests/Caption", "festival");
+    EXPECT_FALSE(Scenes::Active().Find("Hud/Menu/Bar/Store/Face/Icon/Sale")->IsActiveSelf());
+}
+
 TEST(RoadMapConfigTest, RefusesADocumentThatCannotBePlayedAsItIsWritten) {
     const auto doc = [](std::string_view steps) {
         return fmt::format(R"({{"Enabled": true, "From": "2026-01-01", "To": "2028-01-01", "List": [{}]}})", steps);
