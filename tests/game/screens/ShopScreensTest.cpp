@@ -253,6 +253,28 @@ TEST(RoadMapConfigTest, RefusesADocumentThatCannotBePlayedAsItIsWritten) {
     }
 }
 
+TEST_F(ShopScreensTest, ARoadMapsWindowIsReadOnTheDevicesClockWhateverZoneItsDatesName) {
+    // Five hours ahead of UTC, where it is 17:00.
+    const std::string zone = getenv("TZ") ? getenv("TZ") : "";
+    setenv("TZ", "XYZ-5", 1);
+    tzset();
+    clock.SetUnixTime(DateTime(2027, 1, 1, 12).UnixTime());
+    RunFrames();
+    const auto remaining = [](std::string_view from, std::string_view to) {
+        const auto config =
+            RoadMapConfig::Get(fmt::format(R"({{"Enabled": true, "From": "{}", "To": "{}", "List": []}})", from, to));
+        return config ? config->RemainingTime() : -1;
+    };
+    EXPECT_NEAR(remaining("2027-01-01", "2027-01-01T18:00:00"), 3600, 0.1);
+    EXPECT_NEAR(remaining("2027-01-01T00:00:00+05:00", "2027-01-01T18:00:00-03:30"), 3600, 0.1);
+    EXPECT_NEAR(remaining("2027-01-01T16:00:00Z", "2027-01-01T18:00:00.5Z"), 3600.5, 0.1);
+    EXPECT_EQ(remaining("2027-01-01T17:30:00", "2027-02-01"), 0);
+    EXPECT_EQ(remaining("2026-01-01", "2027-01-01T16:59:00"), 0);
+    EXPECT_EQ(remaining("2026-01-01", "2027-13-01T18:00:00+05:00"), -1);
+    zone.empty() ? unsetenv("TZ") : setenv("TZ", zone.c_str(), 1);
+    tzset();
+}
+
 TEST_F(ShopScreensTest, AStepSoldBeforeASceneChangeIsGrantedWhenTheStoreAnswersElsewhere) {
     SetRemoteConfig(RoadMapOf(R"({"Type": "IAP_LOW", "Rewards": [{"Type": "GEMS", "Total": 150},
                                                                  {"Type": "WOOD_CHEST", "Total": 2}]},

@@ -1,6 +1,6 @@
 #include "game/state/road_map/RoadMapConfig.h"
 
-#include "framework/core/time/TimeHelper.h"
+#include "engine/core/Time.h"
 
 namespace com::Ostavel::Mirefold {
 namespace {
@@ -20,6 +20,13 @@ bool IsPlayable(const RoadMapStep& step) {
     return chests <= mostChestsInAStep;
 }
 
+}
+
+std::optional<LocalDateTime> LocalDateTime::Parse(std::string_view text) {
+    if (const size_t time = text.find_first_of("T "); time != std::string_view::npos)
+        text = text.substr(0, text.find_first_of("Z+-", time));
+    const auto parsed = DateTime::Parse(text);
+    return parsed ? std::optional(LocalDateTime{*parsed}) : std::nullopt;
 }
 
 void RoadMapStepReward::Describe(Ostavel::Type<RoadMapStepReward>& type) {
@@ -50,7 +57,8 @@ std::optional<RoadMapConfig> RoadMapConfig::Get(std::string_view json) {
 }
 
 double RoadMapConfig::RemainingTime() const {
-    const double now = TimeHelper::GetLocalTimestamp();
+    // The device's own clock, in its own zone, as the dates are.
+    const double now = DateTime::FromUnixTime(Time::Local()).Timestamp();
     return From.Timestamp() > now ? 0 : std::max(0.0, To.Timestamp() - now);
 }
 

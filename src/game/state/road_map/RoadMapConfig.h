@@ -28,6 +28,12 @@ struct RoadMapStep {
     std::optional<std::vector<RoadMapStepReward>> Rewards;
 };
 
+/// A date of a road map, which is the device's own time: a zone written after it is left out, not applied.
+struct LocalDateTime : DateTime {
+    /// None for text that is not a date.
+    static std::optional<LocalDateTime> Parse(std::string_view text);
+};
+
 /// A ladder of steps that is open for a while: one remote document. Its dates are local time.
 struct RoadMapConfig {
     static void Describe(Type<RoadMapConfig>& type);
@@ -40,9 +46,20 @@ struct RoadMapConfig {
     int StepCount() const { return static_cast<int>(List->size()); }
 
     bool Enabled = false;
-    DateTime From;
-    DateTime To;
+    LocalDateTime From;
+    LocalDateTime To;
     std::optional<std::vector<RoadMapStep>> List;
 };
 
 }
+
+template <>
+struct com::Ostavel::Codec<com::Ostavel::Mirefold::LocalDateTime> {
+    static void Read(Mirefold::LocalDateTime& value, const Data& data, const ReadContext&) {
+        const auto parsed = Mirefold::LocalDateTime::Parse(data.AsText());
+        if (!parsed)
+            data.Fail("expected a date such as 2027-01-15 or 2027-01-15T09:30:00");
+        value = *parsed;
+    }
+    static Data Write(const Mirefold::LocalDateTime& value) { return Codec<HalcyraFramework::DateTime>::Write(value); }
+};
