@@ -275,6 +275,34 @@ TEST_F(ShopScreensTest, ARoadMapsWindowIsReadOnTheDevicesClockWhateverZoneItsDat
     tzset();
 }
 
+TEST_F(ShopScreensTest, EachStepIsAnnouncedOnceAndTheLastHidesTheRoadMapAndIsKeptAsThreeBareIntegers) {
+    SetRemoteConfig(RoadMapOf(R"({"Type": "FREE", "Rewards": [{"Type": "GEMS", "Total": 5}]},
+                                 {"Type": "GEMS", "Amount": 5, "Rewards": [{"Type": "TIME_JUMP", "Total": 60}]})"));
+    Start();
+    using Change = std::tuple<int, StepType, std::optional<StepType>, std::string>;
+    std::vector<Change> changes;
+    RoadMapView::OnStepChanged.Subscribe(
+        &Gems(), [&](int step, StepType type, std::optional<StepType> next, const std::string& key) {
+            changes.emplace_back(step, type, next, key);
+        });
+    player.Expect("Deals/RoadMap");
+    for (int step = 0; step < 2; ++step) {
+        RoadMap().ShowPanel();
+        Press("RoadPoint[1]/Pay");
+        player.Wait(4);
+    }
+    RoadMapView::OnStepChanged.UnsubscribeAll(&Gems());
+    EXPECT_EQ(changes, (std::vector<Change>{{0, StepType::FREE, StepType::GEMS, "RoadMapReeds"},
+                                            {1, StepType::GEMS, std::nullopt, "RoadMapReeds"}}));
+    EXPECT_FALSE(RoadMap().IsVisible());
+    player.Absent("Deals/RoadMap");
+    // The step, the end date's ticks and no awaited purchase, with no array around them.
+    const Bytes file = ReadFile("RoadMapModule_1.gd");
+    ASSERT_GE(file.size(), 3);
+    EXPECT_EQ(static_cast<std::uint8_t>(file.front()), 2);
+    EXPECT_EQ(static_cast<std::uint8_t>(file.back()), 0xff);
+}
+
 TEST_F(ShopScreensTest, AStepSoldBeforeASceneChangeIsGrantedWhenTheStoreAnswersElsewhere) {
     SetRemoteConfig(RoadMapOf(R"({"Type": "IAP_LOW", "Rewards": [{"Type": "GEMS", "Total": 150},
                                                                  {"Type": "WOOD_CHEST", "Total": 2}]},
