@@ -303,6 +303,21 @@ TEST_F(ShopScreensTest, EachStepIsAnnouncedOnceAndTheLastHidesTheRoadMapAndIsKep
     EXPECT_EQ(static_cast<std::uint8_t>(file.back()), 0xff);
 }
 
+TEST_F(ShopScreensTest, AGemsStepThePlayerCannotAffordOffersTheShortfallAboveThePanelAndStaysUntaken) {
+    SetRemoteConfig(RoadMapOf(R"({"Type": "GEMS", "Amount": 1000, "Rewards": [{"Type": "GEMS", "Total": 5}]})"));
+    Start();
+    const double gems = Gems().CurrencyValue();
+    RoadMap().ShowPanel();
+    Press("RoadPoint[1]/Pay");
+    player.Until("NoHardCurrencyScreen/Panel/Close");
+    player.Tap("NoHardCurrencyScreen/Panel/Close");
+    player.Wait(2);
+    EXPECT_TRUE(RoadMap().IsVisible());
+    EXPECT_TRUE(player.CanTap("RoadPoint[1]/Pay"));
+    EXPECT_EQ(Step(), 0);
+    ExpectGems(gems);
+}
+
 TEST_F(ShopScreensTest, AStepSoldBeforeASceneChangeIsGrantedWhenTheStoreAnswersElsewhere) {
     SetRemoteConfig(RoadMapOf(R"({"Type": "IAP_LOW", "Rewards": [{"Type": "GEMS", "Total": 150},
                                                                  {"Type": "WOOD_CHEST", "Total": 2}]},
