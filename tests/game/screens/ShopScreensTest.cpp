@@ -281,10 +281,9 @@ TEST_F(ShopScreensTest, EachStepIsAnnouncedOnceAndTheLastHidesTheRoadMapAndIsKep
     Start();
     using Change = std::tuple<int, StepType, std::optional<StepType>, std::string>;
     std::vector<Change> changes;
-    RoadMapView::OnStepChanged.Subscribe(
-        &Gems(), [&](int step, StepType type, std::optional<StepType> next, const std::string& key) {
-            changes.emplace_back(step, type, next, key);
-        });
+    RoadMapView::OnStepChanged.Subscribe(&Gems(),
+                                         [&](int step, StepType type, std::optional<StepType> next,
+                                             const std::string& key) { changes.emplace_back(step, type, next, key); });
     player.Expect("Deals/RoadMap");
     for (int step = 0; step < 2; ++step) {
         RoadMap().ShowPanel();
