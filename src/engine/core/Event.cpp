@@ -60,6 +60,10 @@ bool EventBase::HasSubscribers() const {
     return _subscribers && std::ranges::any_of(*_subscribers, &Subscriber::IsLive);
 }
 
+size_t EventBase::LiveSubscribers() const {
+    return _subscribers ? static_cast<size_t>(std::ranges::count_if(*_subscribers, &Subscriber::IsLive)) : 0;
+}
+
 void EventBase::Invoke(void* arguments) const {
     const std::shared_ptr<const Subscribers> snapshot = _subscribers;
     if (!snapshot)

@@ -21,6 +21,8 @@ public:
     void UnsubscribeAll(const Tracked* owner);
     void Clear() { _subscribers.reset(); }
     bool HasSubscribers() const;
+    /// Those whose owners still live.
+    size_t LiveSubscribers() const;
 
 protected:
     /// The bytes of a function or member pointer; all zero for a lambda.

@@ -1,5 +1,7 @@
 #include "drive/Player.h"
+#include "framework/production/generators/GeneratorsModule.h"
 #include "framework/production/prestige/PrestigeModule.h"
+#include "game/screens/LastingListeners.h"
 #include "game/screens/prestige/ConfirmPrestigeScreen.h"
 #include "game/screens/prestige/PrestigeScreen.h"
 #include "game/screens/prestige/PrestigeSuccessfullScreen.h"
@@ -30,6 +32,7 @@ protected:
         for (player.Wait(3); !ViewManager::CurrentScreens().empty(); player.Wait(3))
             ViewManager::HideAll();
     }
+    static double Income() { return Get<GeneratorsModule>().Controller().TotalPowerPerSecond(); }
     void TapAtRest(std::string_view target) {
         player.Until(target);
         player.Tap(target);
@@ -66,6 +69,17 @@ TEST_F(PrestigeScreensTest, ThreeFranchisesInOneRunPayOnceEachAndLeadToTheNextMa
         EXPECT_EQ(Franchises().PrestigesCount(), made);
         EXPECT_EQ(Get<PrestigeModule>().PrestigeCurrency()->Value(), clients);
         EXPECT_NEAR(bakerysIncome(), incomePerClient * clients, 1e-6);
+
+        // The market the franchise left is as a fresh load of the same save would make it.
+        player.Wait(1);
+        const std::vector<size_t> listeners = LastingListeners();
+        const double income = Income();
+        ScenesManager::ReloadScene();
+        for (player.Wait(3); !ViewManager::CurrentScreens().empty(); player.Wait(3))
+            ViewManager::HideAll();
+        EXPECT_EQ(LastingListeners(), listeners) << made;
+        EXPECT_NEAR(Income(), income, income * 1e-9) << made;
+        EXPECT_GT(income, 0);
     }
     player.Expect("\"Willowmere\"");
 }

@@ -1,4 +1,5 @@
 #include "drive/Player.h"
+#include "game/screens/LastingListeners.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/special_event/SpecialEventEndScreen.h"
 #include "game/screens/special_event/SpecialEventEnterScreen.h"
@@ -133,12 +134,18 @@ TEST_F(SpecialEventScreensTest, PaysThreeVisitsOnce) {
     Tracked listener;
     RewardEvents::OnSpecialEventEndTakeReward.Subscribe(&listener, [&] { ++redemptions; });
     const double start = Get<CurrencyModel>("Moonstones").StartingValue();
+    std::vector<size_t> listeners;
     for (int visit = 0; visit < 3; ++visit) {
         Visit();
         EXPECT_EQ(Moonstones().Value(), start + 10 * visit);
         Moonstones().Add(10);
         RunSeconds(1);
         GoTo("GameScene");
+        // Each return to the market leaves nothing of the festival listening.
+        RunSeconds(1);
+        if (visit == 0)
+            listeners = LastingListeners();
+        EXPECT_EQ(LastingListeners(), listeners) << visit;
     }
     CloseScreens();
     Away(Duration());
