@@ -1,6 +1,11 @@
 #include "drive/Player.h"
 #include "engine/scene/Scenes.h"
 #include "framework/production/generators/GeneratorsModule.h"
+#include "framework/production/prestige/PrestigeModule.h"
+#include "game/scene/expansion/ExpandGeneratorScreen.h"
+#include "game/scene/tower/GeneratorPanel.h"
+#include "game/scene/tower/GeneratorsView.h"
+#include "game/scene/tower/OpenedGeneratorPanel.h"
 #include "game/tutorials/challenges/GuidedChallengesModule.h"
 #include "game/tutorials/overlay/TutorialView.h"
 #include "support/GameTest.h"
@@ -61,6 +66,28 @@ TEST_F(TutorialRecordsTest, ANegativeChallengeIsTheFirstAndItsPopupReturnsUntilI
     player.Wait(3);
     player.Expect("Counters/Hard", "2");
     EXPECT_EQ(Get<GuidedChallengesModule>().Controller().CurrentIndex(), 1);
+}
+
+TEST_F(TutorialRecordsTest, TheFranchiseLessonWaitsForTheBuildItPopupToClose) {
+    OpenBakeryInAnEarlierRun();
+    BootWithRecord("PrestigeTutorial", "\xC0");
+    Drive::Player player(clock);
+    player.Wait(3);
+    auto& bakery =
+        dynamic_cast<OpenedGeneratorPanel&>(Scenes::Find<GeneratorsView>()->GeneratorsPanels().front()->CurrentPanel());
+    bakery.ShowExpandPanel();
+    player.Until("ExpandGeneratorScreen/Panel/Close");
+    Get<PrestigeModule>().Controller().SetPrestigeAvailable(true);
+    player.Wait(5);
+    EXPECT_FALSE(Scenes::Find<TutorialView>()->IsInUse());
+
+    player.Back();
+    player.Wait(1);
+    EXPECT_EQ(Scenes::Find<ExpandGeneratorScreen>(), nullptr);
+    player.Until("Front/Prestige");
+    EXPECT_TRUE(Scenes::Find<TutorialView>()->IsInUse());
+    player.Tap("Front/Prestige");
+    player.Until("StoryTextPanel/Tap");
 }
 
 }

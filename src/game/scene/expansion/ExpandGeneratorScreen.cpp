@@ -33,6 +33,8 @@ bool ExpandGeneratorScreen::SetupAndShow(OpenedGeneratorPanel& panel, int expans
 bool ExpandGeneratorScreen::Show() {
     if (std::exchange(_isVisible, true))
         return false;
+    // On the stack, so that the back key closes it and nothing that waits for a free screen opens over it.
+    ViewManager::Add(*this);
     ShowLastMilestone();
     _transition->ShowEffect();
     OnShow.Raise();

@@ -13,8 +13,8 @@ namespace com::Ostavel::Mirefold {
 class AdView;
 class OpenedGeneratorPanel;
 
-/// The popup that previews a shop's next expansion and builds it. A floor makes it for one showing; it is not on the
-/// screen stack.
+/// The popup that previews a shop's next expansion and builds it. A floor makes it for one showing; it is on the screen
+/// stack without an identifier, and leaves the camera as it is.
 class ExpandGeneratorScreen : public ScreenBehaviour {
 public:
     static void Describe(Type<ExpandGeneratorScreen>& type);
