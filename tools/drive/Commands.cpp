@@ -38,6 +38,7 @@ constexpr Verb verbs[] = {
     {"away", "SECONDS", [](Player& p, Words w) { p.Away(ParseSeconds(w[0])); }},
     {"link", "URL", [](Player& p, Words w) { p.OpenLink(Unquoted(w[0])); }},
     {"service", "NAME FAULT|ok", [](Player&, Words w) { ServiceFaults::Set(w[0], w[1]); }},
+    {"steps", "FIRST LAST", [](Player& p, Words w) { p.ExpectSteps(ParseCount(w[0]), ParseCount(w[1])); }},
     {"look", "", [](Player& p, Words) { fmt::print("{}", p.Look()); }},
     {"shot", "FILE.png", [](Player& p, Words w) { p.Shot(Unquoted(w[0])); }},
     {"monkey", "STEPS", [](Player& p, Words w) { p.Monkey(ParseCount(w[0])); }},

@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/window/Offscreen.h"
 #include "platform/device/Device.h"
+#include "platform/files/DataFolder.h"
+#include "platform/files/Files.h"
 
 #include <fmt/format.h>
 
@@ -207,6 +209,29 @@ void Player::Absent(std::string_view target) const {
 
 std::string Player::Look() const {
     return Sight().Describe();
+}
+
+void Player::ExpectSteps(int first, int last) const {
+    const std::filesystem::path folder = DataFolder::Path() / "services";
+    std::string log;
+    for (const char* file : {"analytics.old.log", "analytics.log"}) {
+        if (Files::Exists(folder / file)) {
+            const Bytes bytes = Files::Read(folder / file);
+            log.append(bytes.begin(), bytes.end());
+        }
+    }
+    size_t previous = 0;
+    for (int step = first; step <= last; ++step) {
+        const std::string event = fmt::format(" ftue_landmark step_number={} ", step);
+        const size_t place = log.find(event);
+        if (place == log.npos)
+            Fail(fmt::format("first-time step {} was never sent", step));
+        if (place != log.rfind(event))
+            Fail(fmt::format("first-time step {} was sent more than once", step));
+        if (step > first && place < previous)
+            Fail(fmt::format("first-time step {} was sent before step {}", step, step - 1));
+        previous = place;
+    }
 }
 
 void Player::Shot(const std::filesystem::path& file) {

@@ -67,6 +67,9 @@ public:
     void Expect(std::string_view target, std::string_view text) const;
     void Absent(std::string_view target) const;
     std::string Look() const;
+    /// The analytics log of the data folder, this run's and the earlier ones, names each first-time step from `first`
+    /// to `last` once, in order.
+    void ExpectSteps(int first, int last) const;
     void Shot(const std::filesystem::path& file);
     void SetShotSize(int width, int height);
 
