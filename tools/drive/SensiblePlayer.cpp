@@ -6,7 +6,9 @@
 #include "engine/scene/Scenes.h"
 #include "framework/production/generators/GeneratorsModule.h"
 #include "game/scene/tower/GeneratorsView.h"
+#include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/market/recipes/ImprovesView.h"
+#include "game/state/player/FtueStateController.h"
 #include "game/tutorials/overlay/PointingHand.h"
 #include "kit/buttons/Button.h"
 #include "kit/screens/ViewManager.h"
@@ -22,6 +24,17 @@ std::string Target(Vector2 point) {
 
 std::string TargetAt(const Node& node) {
     return Target(Sight::Flip(Camera::Main()->WorldToScreen(node.Position())));
+}
+
+/// How many turns a player gives one screen, or one place under the hand, before deciding it leads nowhere.
+constexpr int patientTurns = 40;
+
+bool IsPlayedByTapping() {
+    const auto screen = ViewManager::CurrentScreen();
+    if (screen == ViewManager::EScreen::TapEvent_BoxingBag || screen == ViewManager::EScreen::TapEvent_MagicalDrum)
+        return true;
+    const auto& screens = ViewManager::CurrentScreens();
+    return !screens.empty() && dynamic_cast<const OpenCardsPacksScreen*>(screens.back().Get());
 }
 
 bool CanBuyRecipe() {
@@ -57,22 +70,56 @@ bool SensiblePlayer::FollowTutorial() {
     if (TapAny({"StoryTextPanel/Tap"}))
         return true;
     const PointingHand* hand = Scenes::Find<PointingHand>();
-    if (!hand || !hand->IsActiveInHierarchy())
+    if (!hand || !hand->IsActiveInHierarchy()) {
+        _tapsUnderHand = 0;
         return false;
-    _player.Tap(TargetAt(hand->GetNode()));
+    }
+    const std::string target = TargetAt(hand->GetNode());
+    const auto step = FtueStateController::CurrentFirstTimeFlowStep();
+    _tapsUnderHand = target == _handTarget && step == _handStep ? _tapsUnderHand + 1 : 0;
+    _handTarget = target;
+    _handStep = step;
+    // Taps that lead nowhere land on something over the hand's target: every other turn goes to clearing it away.
+    if (_tapsUnderHand >= patientTurns && _tapsUnderHand % 2 == 1)
+        return false;
+    _player.Tap(target);
     return true;
 }
 
 bool SensiblePlayer::AnswerScreen() {
-    if (ViewManager::CurrentScreens().empty())
-        return TapAny({"\"Build it\""});
+    const auto& screens = ViewManager::CurrentScreens();
+    if (screens.empty()) {
+        _turnsOnScreen = 0;
+        return _tapsUnderHand >= patientTurns ? CloseTopmost() : TapAny({"\"Build it\""});
+    }
+    const ScreenBehaviour* top = screens.back().Get();
+    _turnsOnScreen = top == _screen ? _turnsOnScreen + 1 : 0;
+    _screen = top;
+    // A screen that is still there after all that has nothing more to give.
+    if (_turnsOnScreen >= patientTurns)
+        return CloseTopmost();
+    // A tap event, or the opening of chests, is played by tapping.
+    if (IsPlayedByTapping()) {
+        _player.Tap("540,1000");
+        return true;
+    }
     if (CanBuyRecipe() && TapAny({"ImprovePanel[1]/Buy"}))
         return true;
     if (TapAny({"\"Accept\"", "\"Let's go!\"", "\"Claim\"", "\"Build it\"", "\"Play!\"", "Panel/Confirm",
-                "ConfirmPrestigeScreen/Confirm", "\"Collect\"", "Panel/Close", "Bar/Close"}))
+                "ConfirmPrestigeScreen/Confirm", "\"Collect\"", "\"Continue\""}))
         return true;
-    // What has no button is played by tapping: a tap event, or the opening of a chest.
-    _player.Tap("540,1000");
+    // A screen that has just opened may still be bringing its buttons in.
+    constexpr int settlingTurns = 5;
+    if (_turnsOnScreen < settlingTurns)
+        return true;
+    // Nothing here that a newcomer wants: the wheel, the shop, a prize still out of reach.
+    return CloseTopmost();
+}
+
+bool SensiblePlayer::CloseTopmost() {
+    if (++_closings % 2 == 1 && TapAny({"Close"}))
+        return true;
+    _player.Back();
     return true;
 }
 
@@ -113,7 +160,8 @@ bool SensiblePlayer::TapAny(std::initializer_list<std::string_view> targets) {
     const Sight sight;
     for (std::string_view target : targets) {
         const auto found = sight.Find(target);
-        if (!found.empty() && found.front().tappable && found.front().reach) {
+        const Button* button = found.empty() ? nullptr : found.front().node->Get<Button>();
+        if (!found.empty() && found.front().tappable && found.front().reach && (!button || button->Enabled())) {
             _player.Tap(Target(*found.front().reach));
             return true;
         }

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "Player.h"
+#include "game/state/player/FtueStateController.h"
+
+namespace com::Ostavel {
+class ScreenBehaviour;
+}
 
 namespace com::Ostavel::Drive {
 
@@ -20,12 +25,20 @@ private:
     bool AnswerScreen();
     void RunMarket();
     void Scroll();
+    /// The close button of the topmost screen, or the back key, in turn.
+    bool CloseTopmost();
     /// Taps the first that is within reach.
     bool TapAny(std::initializer_list<std::string_view> targets);
 
     Player& _player;
     int _tapsSinceScroll = 0;
     bool _isGoingDown = true;
+    const ScreenBehaviour* _screen = nullptr;
+    int _turnsOnScreen = 0;
+    std::string _handTarget;
+    Mirefold::EFirstTimeFlowStep _handStep{};
+    int _tapsUnderHand = 0;
+    int _closings = 0;
 };
 
 }
