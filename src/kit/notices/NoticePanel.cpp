@@ -46,6 +46,10 @@ void NoticePanel::Request() {
     ReleaseHeld();
 }
 
+bool NoticePanel::IsRequestWaiting() const {
+    return std::ranges::find(_held, this, &Handle<NoticePanel>::Get) != _held.end();
+}
+
 Node* NoticePanel::Column() const {
     return _noticePanel ? _noticePanel->Parent() : nullptr;
 }

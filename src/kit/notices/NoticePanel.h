@@ -41,6 +41,8 @@ protected:
     void AutoHide();
     /// For a banner that shows at most once.
     void DestroyBanner();
+    /// A request waits for notices to be switched on; what it is to show must be kept until then.
+    bool IsRequestWaiting() const;
 
     /// Writes the text, on every Show.
     virtual void Refresh() {}

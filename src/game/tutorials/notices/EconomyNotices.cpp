@@ -87,6 +87,8 @@ void PiggyBankNoticePanel::Hide() {
     _slide.Kill();
     _slide = Tweens::AnchorMoveX(_noticeMessagePanel, piggyHidden, slideTime).OnComplete(this, [this] {
         _noticePanel->SetActive(false);
+        _iconImage->SetSprite(nullptr);
+        _messageText->SetText("");
     });
 }
 

@@ -37,12 +37,14 @@ private:
     Handle<MenuView> _menuView;
 };
 
+/// A boost has been added. It cannot be tapped, and tells nobody of its going.
 class TemporaryBoostNoticePanel final : public NoticePanel {
 public:
     static void Describe(Type<TemporaryBoostNoticePanel>& type);
 
 private:
     void Start() override;
+    void Notify(bool) override {}
 
     TemporaryBoostModule* _temporaryBoostModule = nullptr;
 };

@@ -20,7 +20,13 @@ void DailyMissionsNoticePanel::Describe(Type<DailyMissionsNoticePanel>& type) {
 
 // Not before, or a tap would open the missions ahead of the cards tutorial.
 void DailyMissionsNoticePanel::Link_OnUnlock(bool) {
-    DailyMission::OnComplete.Subscribe(this, [this] { Request(); });
+    DailyMission::OnComplete.Subscribe(this, [this](DailyMission& mission) {
+        Setup(mission);
+        Request();
+        // The missions heard of the last completion before the banner did, and have told that all are done.
+        if (_isVisible && _dailyMissionsModule->Controller().AllDailyMissionsCompleted())
+            _messageText->SetTerm("Mission_Notice_All");
+    });
     WhenInitialized(this, _dailyMissionsModule, [this] {
         _dailyMissionsModule->Controller().OnAllMissionsComplete.Subscribe(
             this, [this] { _messageText->SetTerm("Mission_Notice_All"); });
@@ -28,16 +34,26 @@ void DailyMissionsNoticePanel::Link_OnUnlock(bool) {
 }
 
 void DailyMissionsNoticePanel::Refresh() {
-    const bool allDone = _dailyMissionsModule->Controller().AllDailyMissionsCompleted();
-    _messageText->SetTerm(allDone ? "Mission_Notice_All" : "Mission_Notice");
+    _messageText->SetTerm("Mission_Notice");
     GameAudioController::Instance()->PlayMissionCompleteSound();
+}
+
+void DailyMissionsNoticePanel::Notify(bool tapped) {
+    OnNotice.Raise(_mission && _mission->Completed(), tapped);
+}
+
+void DailyMissionsNoticePanel::CleanUp() {
+    if (IsRequestWaiting())
+        return;
+    _mission = nullptr;
+    _messageText->SetText("");
 }
 
 void ObjectiveNoticePanel::Describe(Type<ObjectiveNoticePanel>& type) {
     type.Extends<ObjectivesLinkNotice>().Field("objectivesModule", &ObjectiveNoticePanel::_objectivesModule);
 }
 
-void ObjectiveNoticePanel::Link_OnUnlock(bool) {
+void ObjectiveNoticePanel::Init() {
     for (const auto& chain : _objectivesModule->Controller().GetGeneratorObjectives()) {
         chain->OnCanClaimRewardChange.Subscribe(this, [this](GeneratorObjectivesController& changed) {
             if (changed.CanClaimReward())
@@ -57,18 +73,30 @@ void ExpandGeneratorNoticePanel::GoTo() {
 }
 
 void ExpandGeneratorNoticePanel::Link_OnUnlock(bool) {
+    Init();
+}
+
+void ExpandGeneratorNoticePanel::Init() {
     GeneratorExpansionsController::OnCanClaimRewardChange.Subscribe(
         this, [this](GeneratorExpansionsController& building) {
             if (!building.CanClaimReward() || building.GetGenerator().Level() < 2)
                 return;
-            _building = &building;
+            Setup(building);
             Request();
         });
 }
 
 void ExpandGeneratorNoticePanel::Refresh() {
+    // A building with a reward has built its current step, and the index stays within the track.
     const Expansion& step = _building->Expansions().at(_building->CurrentExpansionIndex());
     _messageText->SetText(Localization::Translate("BuildingExpansion_Notice", step.GeneratorPowerMultiplicator()));
+}
+
+void ExpandGeneratorNoticePanel::CleanUp() {
+    if (IsRequestWaiting())
+        return;
+    _building = nullptr;
+    _messageText->SetText("");
 }
 
 void SpinWheelNoticePanel::Describe(Type<SpinWheelNoticePanel>& type) {

@@ -14,6 +14,7 @@ class Text;
 
 namespace com::Ostavel::Mirefold {
 
+class DailyMission;
 class DailyMissionsModule;
 class ObjectivesModule;
 
@@ -62,12 +63,21 @@ class DailyMissionsNoticePanel final : public MissionsLinkNotice {
 public:
     static void Describe(Type<DailyMissionsNoticePanel>& type);
 
+    /// Keeps a mission to tell of, and shows nothing.
+    void Setup(DailyMission& mission) { _mission = &mission; }
+
+    /// The announced mission's completed flag, then whether the banner was tapped.
+    Event<bool, bool> OnNotice;
+
 private:
     void Link_OnUnlock(bool) override;
     void Refresh() override;
+    void Notify(bool tapped) override;
+    void CleanUp() override;
 
     DailyMissionsModule* _dailyMissionsModule = nullptr;
     Handle<Text> _messageText;
+    DailyMission* _mission = nullptr;
 };
 
 /// An objective has a reward to claim.
@@ -75,8 +85,11 @@ class ObjectiveNoticePanel final : public ObjectivesLinkNotice {
 public:
     static void Describe(Type<ObjectiveNoticePanel>& type);
 
+    /// Listens to every chain of objectives.
+    void Init();
+
 private:
-    void Link_OnUnlock(bool) override;
+    void Link_OnUnlock(bool) override { Init(); }
 
     ObjectivesModule* _objectivesModule = nullptr;
 };
@@ -87,10 +100,15 @@ public:
     static void Describe(Type<ExpandGeneratorNoticePanel>& type);
 
     void GoTo() override;
+    /// Keeps a building to tell of, and shows nothing.
+    void Setup(GeneratorExpansionsController& building) { _building = &building; }
+    /// Listens to the rewards of every building.
+    void Init();
 
 private:
     void Link_OnUnlock(bool) override;
     void Refresh() override;
+    void CleanUp() override;
 
     Handle<ExpandGeneratorsView> _expansionsView;
     Handle<Text> _messageText;
