@@ -8,6 +8,7 @@
 #include "game/scene/tower/GeneratorsView.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/market/recipes/ImprovesView.h"
+#include "game/screens/road_map/RoadMapView.h"
 #include "game/state/player/FtueStateController.h"
 #include "game/tutorials/overlay/PointingHand.h"
 #include "kit/buttons/Button.h"
@@ -90,7 +91,11 @@ bool SensiblePlayer::AnswerScreen() {
     const auto& screens = ViewManager::CurrentScreens();
     if (screens.empty()) {
         _turnsOnScreen = 0;
-        return _tapsUnderHand >= patientTurns ? CloseTopmost() : TapAny({"\"Build it\""});
+        // The road map opens over the market by itself, and is not stacked; the back key would offer to quit.
+        const RoadMapView* roadMap = Scenes::Find<RoadMapView>();
+        if ((roadMap && roadMap->IsVisible()) || _tapsUnderHand >= patientTurns)
+            return TapAny({"Close"});
+        return false;
     }
     const ScreenBehaviour* top = screens.back().Get();
     _turnsOnScreen = top == _screen ? _turnsOnScreen + 1 : 0;

@@ -1,8 +1,4 @@
 #include "drive/SensiblePlayer.h"
-#include "engine/scene/Scenes.h"
-#include "framework/production/generators/GeneratorsModule.h"
-#include "game/scene/tower/GeneratorsView.h"
-#include "game/shell/currency/CurrencyView.h"
 #include "game/state/player/GameStateModule.h"
 #include "support/GameTest.h"
 
@@ -24,25 +20,10 @@ protected:
         for (Drive::SensiblePlayer newcomer(player); Reached() < goal; newcomer.TakeTurn()) {
             ASSERT_LT(turns, 4000) << "stuck after " << NameOf(Reached()) << "\n" << player.Look();
             ++turns;
-            if (isRich && turns % 4 == 0 && Reached() >= Step::UpgradeTutorialEnds_Press)
-                TopUpCoins();
             // The way to a franchise is long, and the keepers work on while the player is away.
-            else if (!isRich && turns % 60 == 0 && Reached() == Step::CardsTutorialEnds_Press)
+            if (turns % 20 == 0 && Reached() == Step::CardsTutorialEnds_Press)
                 player.Away(4 * 3600);
         }
-    }
-
-    /// Spares the test the saving up, once the opening is over.
-    bool isRich = false;
-
-private:
-    static void TopUpCoins() {
-        GeneratorsView& tower = *Scenes::Find<GeneratorsView>();
-        const double coins = Reached() < Step::TapEventTutorial_Show ? 5e3
-                             : Reached() < Step::CardsTutorial_Show  ? 5e5
-                                                                     : 1e14;
-        tower.GetGeneratorsModule().PurchaseCurrency()->Add(coins);
-        tower.PurchaseCurrencyView().Add(coins);
     }
 };
 
@@ -62,10 +43,8 @@ TEST_F(FirstTimeFlowTest, LeadsFromTheTermsToTheFirstPrestigeAndReportsEachStepO
     EXPECT_THAT(sent, testing::HasSubstr("TUTORIAL_Chest"));
 }
 
-class InterruptedFlowTest : public FirstTimeFlowTest, public testing::WithParamInterface<int> {
-protected:
-    InterruptedFlowTest() { isRich = true; }
-};
+/// The same newcomer, with no help but the time away, after a kill at each step.
+class InterruptedFlowTest : public FirstTimeFlowTest, public testing::WithParamInterface<int> {};
 
 TEST_P(InterruptedFlowTest, CanBePlayedToTheEndAfterAKill) {
     EarlierRun([this] {
