@@ -1,5 +1,9 @@
 #include "drive/SensiblePlayer.h"
+#include "drive/Sight.h"
+#include "engine/scene/Scenes.h"
 #include "game/state/player/GameStateModule.h"
+#include "game/tutorials/overlay/PointingHand.h"
+#include "kit/screens/ViewManager.h"
 #include "support/GameTest.h"
 
 namespace com::Ostavel::Mirefold {
@@ -41,6 +45,46 @@ TEST_F(FirstTimeFlowTest, LeadsFromTheTermsToTheFirstPrestigeAndReportsEachStepO
         previous = place;
     }
     EXPECT_THAT(sent, testing::HasSubstr("TUTORIAL_Chest"));
+}
+
+/// While Tobrin's hand points, the rest of the market lies under the overlay and takes no taps.
+TEST_F(FirstTimeFlowTest, NothingUnderTheOverlayAnswersWhileTheHandPoints) {
+    struct Case {
+        Step reached;
+        std::vector<std::string_view> covered;
+    };
+    const std::vector<Case> cases = {
+        {Step::HardCurrencyPanel_Press,
+         {"Menu/Settings", "Bar/Store", "Bar/Cards", "Apothecary/ClosedGeneratorPanel/Canvas/Purchase"}},
+        {Step::CardsTutorial_Show, {"Menu/Settings", "Bar/Store", "Bar/Prestige", "Left/Wheel", "LevelsUpgrade"}},
+        {Step::PrestigeTutorial_Show, {"Menu/Settings", "Bar/Store", "Bar/Cards", "Bar/Improves", "LevelsUpgrade"}},
+    };
+    BootWholeGame();
+    Drive::Player player(clock);
+    for (const Case& at : cases) {
+        SCOPED_TRACE(NameOf(at.reached));
+        PlayUntil(at.reached);
+        player.Until(
+            [] {
+                const auto* hand = Scenes::Find<PointingHand>();
+                return hand && hand->IsActiveInHierarchy();
+            },
+            "the hand");
+        player.Wait(0.5);
+        int tried = 0;
+        for (const std::string_view target : at.covered) {
+            const Drive::Sight sight;
+            for (const Drive::Sight::Finding& finding : sight.Find(target)) {
+                EXPECT_FALSE(finding.reach) << target << " can be reached";
+                player.Tap(fmt::format("{:.0f},{:.0f}", finding.center.x, finding.center.y));
+                ++tried;
+            }
+            player.Wait(0.5);
+            EXPECT_TRUE(ViewManager::CurrentScreens().empty()) << target << " opened a screen";
+            EXPECT_EQ(Reached(), at.reached) << target << " moved the first-time flow on";
+        }
+        EXPECT_GE(tried, 3);
+    }
 }
 
 /// The same newcomer, with no help but the time away, after a kill at each step.
