@@ -51,7 +51,10 @@ void TapEventNoticePanel::Hide() {
     _panelTweener.Kill();
     _panelTweener = Tweens::ScaleX(_noticeMessagePanel, 0, unrollTime).OnComplete(this, [this] {
         _noticePanel->SetActive(false);
+        ShowTimer(false);
         _tapEvent = nullptr;
+        _iconImage->SetSprite(nullptr);
+        _messageText->SetText("");
     });
 }
 
@@ -89,14 +92,12 @@ void TapEventNoticePanel::FollowController() {
         Show();
     });
     controller.OnEventTimeout.Subscribe(this, &TapEventNoticePanel::AutoHide);
-    controller.OnTimeLeftChange.Subscribe(this, [this] {
-        if (_isVisible)
-            ShowTimeLeft();
-    });
+    // Hidden or not, the countdown keeps time.
+    controller.OnTimeLeftChange.Subscribe(this, &TapEventNoticePanel::ShowTimeLeft);
 }
 
 void TapEventNoticePanel::ShowTimeLeft() {
-    _timerText->SetText(FormatTenths(TIME_SPECIFIER, _tapEvent->Context().Controller().TimeLeft()));
+    _timerText->SetText(FormatTenths(TIME_SPECIFIER, _tapEventsView->GetTapEventsModule().Controller().TimeLeft()));
 }
 
 }
