@@ -51,7 +51,8 @@ void ConfirmPrestigeScreen::Prestige() {
 }
 
 void ConfirmPrestigeScreen::SetCloseLocked(bool locked) {
-    _closeLocked = locked;
+    if (std::exchange(_closeLocked, locked) == locked)
+        return;
     _closeButton->SetActive(!locked);
     _closeTrigger->SetComponentEnabled(!locked);
 }

@@ -57,7 +57,8 @@ void CardsPackConfirmPurchaseScreen::Confirm() {
 }
 
 void CardsPackConfirmPurchaseScreen::SetCloseLocked(bool locked) {
-    _closeLocked = locked;
+    if (std::exchange(_closeLocked, locked) == locked)
+        return;
     _closeButton->SetActive(!locked);
     _closeTrigger->SetComponentEnabled(!locked);
 }
