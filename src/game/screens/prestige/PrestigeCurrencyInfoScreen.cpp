@@ -10,7 +10,10 @@ constexpr float hopTime = 0.4f;
 
 void AppendThrow(const Sequence& story, const Handle<Node>& thrower, const Handle<Node>& coin, Vector2 to) {
     story.Append(Tweens::ScaleY(thrower, squashed, 0.2f))
-        .AppendCallback([coin] { coin->SetActive(true); })
+        .AppendCallback([coin] {
+            coin->SetRotation(0);
+            coin->SetActive(true);
+        })
         .Append(Tweens::ScaleY(thrower, 1, 0.1f).SetEase(Ease::OutBack))
         .Join(Tweens::AnchorJump(coin, to, 140, 1, hopTime).SetEase(Ease::Flash))
         .Join(Tweens::Rotate(coin, -120, hopTime))
