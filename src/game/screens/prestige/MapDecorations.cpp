@@ -27,6 +27,7 @@ void Wave::Roll() {
     _tween = Tweens::Sequence(this)
                  .Append(Tweens::AnchorMoveX(_waveTransform, -20, 1).SetEase(Ease::Linear))
                  .Join(Tweens::Fade(_waveImage, 1, 0.5f).SetLoops(2, LoopType::Yoyo))
+                 .AppendCallback([this] { _waveTransform->SetAnchoredPosition({}); })
                  .AppendInterval(Random::Range(1.0f, 3.0f))
                  .SetLoops(Tween::Endless);
 }
