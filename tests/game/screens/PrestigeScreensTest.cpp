@@ -130,7 +130,7 @@ TEST_F(PrestigeScreensTest, TheTutorialCanLockTheConfirmationAsItOpens) {
     AskForFranchise(1000);
     player.Wait(1);
     player.Absent("Panel/Close");
-    player.Tap("540,100");
+    player.Tap("ConfirmPrestigeScreen/Overlay");
     EXPECT_TRUE(view.IsVisible());
 }
 
