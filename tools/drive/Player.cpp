@@ -238,6 +238,10 @@ void Player::Shot(const std::filesystem::path& file) {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
     _camera->SavePicture(file);
+    // Nothing that a player reads is smaller than this, in the 1080x1920 units of the screen.
+    constexpr float smallestText = 30;
+    for (const std::string& line : Sight().CrampedTexts(smallestText))
+        fmt::print("{}: text at {}\n", file.string(), line);
 }
 
 void Player::SetShotSize(int width, int height) {

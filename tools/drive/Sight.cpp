@@ -2,6 +2,7 @@
 
 #include "Script.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Collider.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -268,6 +269,19 @@ std::string Sight::Describe() const {
     if (dimmed > 0)
         description += fmt::format("and {} tappable under a dimmer\n", dimmed);
     return description;
+}
+
+std::vector<std::string> Sight::CrampedTexts(float smallest) const {
+    std::vector<std::string> lines;
+    for (const Mark& mark : _marks) {
+        const auto* text = mark.canvas ? dynamic_cast<const Text*>(mark.appearance.graphic) : nullptr;
+        if (!text || mark.text.empty() || IsBehindPanel(mark, opaque))
+            continue;
+        if (const float size = text->FittedFontSize(); size < smallest - 0.5f || text->Overflows())
+            lines.push_back(fmt::format("{:.0f}{} {} \"{}\"", size, text->Overflows() ? " and sticks out" : "",
+                                        ShortPath(*mark.node), mark.text));
+    }
+    return lines;
 }
 
 std::string Sight::ShortPath(const Node& node) const {

@@ -34,6 +34,8 @@ public:
     std::vector<Vector2> TappablePoints() const;
     /// The open screens, then a line for each text and tappable thing.
     std::string Describe() const;
+    /// A line for each text in sight that shrank below this font size to fit its box, or sticks out of it.
+    std::vector<std::string> CrampedTexts(float smallest) const;
 
     /// Whether `words` occurs in `text` without splitting a word or a number.
     static bool Says(std::string_view text, std::string_view words);
