@@ -1,8 +1,10 @@
 #include "drive/Player.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "framework/production/generators/GeneratorsModule.h"
 #include "framework/production/prestige/PrestigeModule.h"
 #include "game/scene/expansion/ExpandGeneratorScreen.h"
+#include "game/scene/expansion/ExpansionComponent.h"
 #include "game/scene/tower/GeneratorPanel.h"
 #include "game/scene/tower/GeneratorsView.h"
 #include "game/scene/tower/OpenedGeneratorPanel.h"
@@ -88,6 +90,38 @@ TEST_F(TutorialRecordsTest, TheFranchiseLessonWaitsForTheBuildItPopupToClose) {
     EXPECT_TRUE(Scenes::Find<TutorialView>()->IsInUse());
     player.Tap("Front/Prestige");
     player.Until("StoryTextPanel/Tap");
+}
+
+TEST_F(TutorialRecordsTest, TheFirstKeeperStaysInTheLightWhileTheShadeFalls) {
+    OpenBakeryInAnEarlierRun();
+    BootWithRecord("AutoCollectTutorial", "\xC0");
+    Drive::Player player(clock);
+    player.Wait(1);
+    const Handle<SpriteRenderer> keeper = Scenes::Find<GeneratorsView>()
+                                              ->GeneratorsPanels()
+                                              .front()
+                                              ->GetNode()
+                                              .GetInChildren<CharacterExpansionComponent>()
+                                              ->GetNode()
+                                              .GetInChildren<SpriteRenderer>();
+    Bakery().OnAutoCollect.Raise(Bakery());
+    player.Wait(4.4);
+    EXPECT_EQ(keeper->GetSortingLayer(), SortingLayer::Named("Layout"));
+    // The shade begins to fall at 4.5 s and is dark at 4.75 s.
+    player.Wait(0.2);
+    EXPECT_EQ(keeper->GetSortingLayer(), SortingLayer::Named("Tutorial"));
+    EXPECT_FALSE(player.Sees("StoryTextPanel/Tap"));
+
+    player.Until("StoryTextPanel/Tap");
+    const auto& tutorial = Get<TutorialModule>("AutoCollectTutorial");
+    player.Until(
+        [&] {
+            player.Tap("StoryTextPanel/Tap");
+            return tutorial.IsCompleted();
+        },
+        "the keeper's story to end");
+    EXPECT_EQ(keeper->GetSortingLayer(), SortingLayer::Named("Layout"));
+    EXPECT_EQ(keeper->GetMaskInteraction(), MaskInteraction::Inside);
 }
 
 }
