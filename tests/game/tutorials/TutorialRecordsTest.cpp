@@ -1,6 +1,7 @@
 #include "drive/Player.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "framework/production/economy/EconomyModule.h"
 #include "framework/production/generators/GeneratorsModule.h"
 #include "framework/production/prestige/PrestigeModule.h"
 #include "game/scene/expansion/ExpandGeneratorScreen.h"
@@ -8,6 +9,7 @@
 #include "game/scene/tower/GeneratorPanel.h"
 #include "game/scene/tower/GeneratorsView.h"
 #include "game/scene/tower/OpenedGeneratorPanel.h"
+#include "game/tutorials/DisableTutorial.h"
 #include "game/tutorials/challenges/GuidedChallengesModule.h"
 #include "game/tutorials/overlay/TutorialView.h"
 #include "support/GameTest.h"
@@ -122,6 +124,32 @@ TEST_F(TutorialRecordsTest, TheFirstKeeperStaysInTheLightWhileTheShadeFalls) {
         "the keeper's story to end");
     EXPECT_EQ(keeper->GetSortingLayer(), SortingLayer::Named("Layout"));
     EXPECT_EQ(keeper->GetMaskInteraction(), MaskInteraction::Inside);
+}
+
+TEST_F(TutorialRecordsTest, TheDebugSwitchCompletesOnlyWhatIsLeftAndSparesAFullPurse) {
+    EarlierRun([this] {
+        Boot();
+        CurrencyController& coins = Get<CurrencyController>("SoftCurrency");
+        coins.Add(1e15);
+        RunUntil([&] { return coins.Value() == 1e15; }, 1);
+        coins.Context()->Persistence().Save();
+    });
+    const struct Switch {
+        Switch() { DisableTutorial::Disable = true; }
+        ~Switch() { DisableTutorial::Disable = false; }
+    } on;
+    StartPlatform();
+    WriteFile("CollectTutorial_1.gd", "\x92\xC3\x05");
+    BootWithRecord("PrestigeTutorial", "\xC0");
+    const auto body = [this](const std::string& file) {
+        const Bytes bytes = ReadFile(file);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    RunUntil([&] { return body("PrestigeTutorial_1.gd") == "\x91\xC3"; }, 5);
+
+    EXPECT_EQ(body("CollectTutorial_1.gd"), "\x92\xC3\x05");
+    EXPECT_EQ(Get<CurrencyController>("SoftCurrency").Value(), 1e15);
+    EXPECT_FALSE(Scenes::Find<TutorialView>()->IsVisible());
 }
 
 }
