@@ -1,11 +1,15 @@
 #include "drive/Player.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "framework/production/economy/EconomyModule.h"
 #include "framework/production/generators/GeneratorsModule.h"
 #include "framework/production/prestige/PrestigeModule.h"
 #include "game/scene/expansion/ExpandGeneratorScreen.h"
+#include "game/scene/expansion/ExpansionComponent.h"
 #include "game/scene/tower/GeneratorPanel.h"
 #include "game/scene/tower/GeneratorsView.h"
 #include "game/scene/tower/OpenedGeneratorPanel.h"
+#include "game/tutorials/DisableTutorial.h"
 #include "game/tutorials/challenges/GuidedChallengesModule.h"
 #include "game/tutorials/overlay/TutorialView.h"
 #include "support/GameTest.h"
@@ -88,6 +92,64 @@ TEST_F(TutorialRecordsTest, TheFranchiseLessonWaitsForTheBuildItPopupToClose) {
     EXPECT_TRUE(Scenes::Find<TutorialView>()->IsInUse());
     player.Tap("Front/Prestige");
     player.Until("StoryTextPanel/Tap");
+}
+
+TEST_F(TutorialRecordsTest, TheFirstKeeperStaysInTheLightWhileTheShadeFalls) {
+    OpenBakeryInAnEarlierRun();
+    BootWithRecord("AutoCollectTutorial", "\xC0");
+    Drive::Player player(clock);
+    player.Wait(1);
+    const Handle<SpriteRenderer> keeper = Scenes::Find<GeneratorsView>()
+                                              ->GeneratorsPanels()
+                                              .front()
+                                              ->GetNode()
+                                              .GetInChildren<CharacterExpansionComponent>()
+                                              ->GetNode()
+                                              .GetInChildren<SpriteRenderer>();
+    Bakery().OnAutoCollect.Raise(Bakery());
+    player.Wait(4.4);
+    EXPECT_EQ(keeper->GetSortingLayer(), SortingLayer::Named("Layout"));
+    // The shade begins to fall at 4.5 s and is dark at 4.75 s.
+    player.Wait(0.2);
+    EXPECT_EQ(keeper->GetSortingLayer(), SortingLayer::Named("Tutorial"));
+    EXPECT_FALSE(player.Sees("StoryTextPanel/Tap"));
+
+    player.Until("StoryTextPanel/Tap");
+    const auto& tutorial = Get<TutorialModule>("AutoCollectTutorial");
+    player.Until(
+        [&] {
+            player.Tap("StoryTextPanel/Tap");
+            return tutorial.IsCompleted();
+        },
+        "the keeper's story to end");
+    EXPECT_EQ(keeper->GetSortingLayer(), SortingLayer::Named("Layout"));
+    EXPECT_EQ(keeper->GetMaskInteraction(), MaskInteraction::Inside);
+}
+
+TEST_F(TutorialRecordsTest, TheDebugSwitchCompletesOnlyWhatIsLeftAndSparesAFullPurse) {
+    EarlierRun([this] {
+        Boot();
+        CurrencyController& coins = Get<CurrencyController>("SoftCurrency");
+        coins.Add(1e15);
+        RunUntil([&] { return coins.Value() == 1e15; }, 1);
+        coins.Context()->Persistence().Save();
+    });
+    const struct Switch {
+        Switch() { DisableTutorial::Disable = true; }
+        ~Switch() { DisableTutorial::Disable = false; }
+    } on;
+    StartPlatform();
+    WriteFile("CollectTutorial_1.gd", "\x92\xC3\x05");
+    BootWithRecord("PrestigeTutorial", "\xC0");
+    const auto body = [this](const std::string& file) {
+        const Bytes bytes = ReadFile(file);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    RunUntil([&] { return body("PrestigeTutorial_1.gd") == "\x91\xC3"; }, 5);
+
+    EXPECT_EQ(body("CollectTutorial_1.gd"), "\x92\xC3\x05");
+    EXPECT_EQ(Get<CurrencyController>("SoftCurrency").Value(), 1e15);
+    EXPECT_FALSE(Scenes::Find<TutorialView>()->IsVisible());
 }
 
 }

@@ -167,10 +167,16 @@ Routine AutoCollectTutorialController::Script() {
 
     View().SetInUse(true);
     LockCamera(true);
-    co_await View().Darken(curtainTime);
     const Handle<CharacterExpansionComponent> keeper =
         Tower().GeneratorsPanels().at(*_floor)->GetNode().GetInChildren<CharacterExpansionComponent>();
-    keeper->SetSortingLayerId(SortingLayer::Named("Tutorial"), MaskInteraction::None);
+    const auto lift = [keeper] { keeper->SetSortingLayerId(SortingLayer::Named("Tutorial"), MaskInteraction::None); };
+    // The keeper stays bright while the rest of the market darkens. Under a shade that is already down the story
+    // comes at once, and the keeper with it.
+    if (View().IsVisible())
+        lift();
+    else
+        Routines::After(this, curtainTime, lift);
+    co_await View().Darken(curtainTime);
     co_await View().ShowStory(Settings().autoCollectStoryTexts, true);
     keeper->SetSortingLayerId(SortingLayer::Named("Layout"), MaskInteraction::Inside);
     View().HideStory();
