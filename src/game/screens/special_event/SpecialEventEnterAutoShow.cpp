@@ -37,7 +37,6 @@ void SpecialEventEnterAutoShow::Describe(Type<SpecialEventEnterAutoShow>& type) 
 void SpecialEventEnterAutoShow::Start() {
     WhenInitialized(this, _specialEventModule, [this] {
         SpecialEventController& event = _specialEventModule->Controller();
-        event.OnBegin.Subscribe(this, &SpecialEventEnterAutoShow::Decide);
         event.OnEnd.Subscribe(this, &SpecialEventEnterAutoShow::Forget);
         Device::OnLinkActivated.Subscribe(this, &SpecialEventEnterAutoShow::Device_OnLinkActivated);
         Decide();
@@ -53,10 +52,16 @@ void SpecialEventEnterAutoShow::Device_OnLinkActivated(const std::string& link) 
 
 void SpecialEventEnterAutoShow::Decide() {
     _wait.Kill();
-    if (_specialEventModule->Controller().IsEventEnd())
+    SpecialEventController& event = _specialEventModule->Controller();
+    if (event.IsEventEnd()) {
         Forget();
-    else if (IsDue())
+        return;
+    }
+    if (IsDue())
         _wait = Routines::Run(this, ShowWhenFree());
+    // Only a preview shown in an earlier run makes way for the start popup when the event begins in this one.
+    else if (!event.IsEventActive() && !event.OnBegin.IsSubscribed(this, &SpecialEventEnterAutoShow::Decide))
+        event.OnBegin.SubscribeOnce(this, &SpecialEventEnterAutoShow::Decide);
 }
 
 bool SpecialEventEnterAutoShow::IsDue() const {
