@@ -63,6 +63,21 @@ TEST_F(SpecialEventScreensTest, InvitesAgainOnlyWhenDueOrLinkedTo) {
     player.Until("\"Join in!\"");
 }
 
+TEST_F(SpecialEventScreensTest, WithTheInvitationGoneALinkOpensNothingAndKeepsTheRecord) {
+    player.Until("\"Join in!\"");
+    CloseScreens();
+    const std::string shownAt = Preferences::GetString("FestivalSpecialEventAutoShowTimestamp");
+    // Once while it waits for an open screen, and once after.
+    Press("Bar/Improves");
+    player.OpenLink("mirefold://special-event");
+    The<SpecialEventEnterView>().DestroyComponent();
+    CloseScreens();
+    player.OpenLink("mirefold://special-event");
+    CloseScreens();
+    EXPECT_EQ(Preferences::GetInt("FestivalSpecialEventAutoShow"), 2);
+    EXPECT_EQ(Preferences::GetString("FestivalSpecialEventAutoShowTimestamp"), shownAt);
+}
+
 TEST_F(SpecialEventScreensTest, TakesThePlayerThroughEverySet) {
     Visit();
     player.Expect("Hud/Missions");

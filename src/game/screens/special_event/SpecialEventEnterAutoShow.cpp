@@ -44,7 +44,8 @@ void SpecialEventEnterAutoShow::Start() {
 }
 
 void SpecialEventEnterAutoShow::Device_OnLinkActivated(const std::string& link) {
-    if (!LeadsToEvent(link) || !_specialEventModule->HasController() || _specialEventEnterView->IsVisible())
+    if (!LeadsToEvent(link) || !_specialEventModule->HasController() || !_specialEventEnterView ||
+        _specialEventEnterView->IsVisible())
         return;
     _isLinkPending = true;
     Decide();
@@ -87,6 +88,8 @@ Routine SpecialEventEnterAutoShow::ShowWhenFree() {
 }
 
 void SpecialEventEnterAutoShow::Show() {
+    if (!_specialEventEnterView)
+        return;
     if (_specialEventModule->Controller().IsEventActive()) {
         Log::Event("Autoshow special event start popup");
         Preferences::SetInt(FlagKey(), StartPopup);
