@@ -1,4 +1,5 @@
 #include "drive/Player.h"
+#include "framework/core/time/TimeHelper.h"
 #include "game/screens/LastingListeners.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/special_event/SpecialEventEndScreen.h"
@@ -62,6 +63,21 @@ TEST_F(SpecialEventScreensTest, InvitesAgainOnlyWhenDueOrLinkedTo) {
     player.Until("\"Join in!\"");
 }
 
+TEST_F(SpecialEventScreensTest, WithTheInvitationGoneALinkOpensNothingAndKeepsTheRecord) {
+    player.Until("\"Join in!\"");
+    CloseScreens();
+    const std::string shownAt = Preferences::GetString("FestivalSpecialEventAutoShowTimestamp");
+    // Once while it waits for an open screen, and once after.
+    Press("Bar/Improves");
+    player.OpenLink("mirefold://special-event");
+    The<SpecialEventEnterView>().DestroyComponent();
+    CloseScreens();
+    player.OpenLink("mirefold://special-event");
+    CloseScreens();
+    EXPECT_EQ(Preferences::GetInt("FestivalSpecialEventAutoShow"), 2);
+    EXPECT_EQ(Preferences::GetString("FestivalSpecialEventAutoShowTimestamp"), shownAt);
+}
+
 TEST_F(SpecialEventScreensTest, TakesThePlayerThroughEverySet) {
     Visit();
     player.Expect("Hud/Missions");
@@ -112,6 +128,46 @@ TEST_F(SpecialEventScreensTest, TakesThePlayerThroughEverySet) {
     player.Back();
     RunSeconds(2);
     EXPECT_TRUE(ViewManager::CurrentScreens().empty());
+}
+
+/// The festival's window opens an hour after the first start.
+class SpecialEventAheadTest : public SpecialEventScreensTest {
+protected:
+    void SetUp() override {
+        StartPlatform();
+        const Data later = Yaml::Parse(fmt::format(R"(
+versionName: Festival
+startEventMode: OnUserEnters
+duration: 259200
+begin: "{}"
+end: 2036-01-01
+badge: SummerHolidays
+scene: SpecialEventScene
+autoShowNoticeDelay: 86400
+exchangeCurrency: SpecialEventHardCurrency
+rewardCurrency: HardCurrency
+initCondition: {{PrestigesRangeCondition: {{prestigeModule: PrestigeModule}}}})",
+                                                   TimeHelper::GetDateTime().AddSeconds(Hour).ToIso()),
+                                       "test");
+        InfoOf<SpecialEventSettings>().Read(&Get<SpecialEventSettings>("SpecialEventSettings"), later, {});
+        BootWholeGame();
+    }
+    static int Shown() { return Preferences::GetInt("FestivalSpecialEventAutoShow"); }
+};
+
+TEST_F(SpecialEventAheadTest, PreviewsOnceAndInvitesAtTheFirstStartAfterTheBeginning) {
+    player.Until("\"Not yet\"");
+    EXPECT_EQ(Shown(), 1);
+    CloseScreens();
+
+    // The run that showed the preview leaves the beginning to the next start.
+    Away(Hour);
+    CloseScreens();
+    EXPECT_TRUE(Festival().IsEventActive());
+    EXPECT_EQ(Shown(), 1);
+    GoTo("GameScene");
+    player.Until([&] { return Shown() == 2; }, "the start popup");
+    player.Until("\"Join in!\"");
 }
 
 TEST_F(SpecialEventScreensTest, PlaysTapEventsUnderTheFestivalsOwnNames) {

@@ -37,7 +37,6 @@ void SpecialEventEnterAutoShow::Describe(Type<SpecialEventEnterAutoShow>& type) 
 void SpecialEventEnterAutoShow::Start() {
     WhenInitialized(this, _specialEventModule, [this] {
         SpecialEventController& event = _specialEventModule->Controller();
-        event.OnBegin.Subscribe(this, &SpecialEventEnterAutoShow::Decide);
         event.OnEnd.Subscribe(this, &SpecialEventEnterAutoShow::Forget);
         Device::OnLinkActivated.Subscribe(this, &SpecialEventEnterAutoShow::Device_OnLinkActivated);
         Decide();
@@ -45,7 +44,8 @@ void SpecialEventEnterAutoShow::Start() {
 }
 
 void SpecialEventEnterAutoShow::Device_OnLinkActivated(const std::string& link) {
-    if (!LeadsToEvent(link) || !_specialEventModule->HasController() || _specialEventEnterView->IsVisible())
+    if (!LeadsToEvent(link) || !_specialEventModule->HasController() || !_specialEventEnterView ||
+        _specialEventEnterView->IsVisible())
         return;
     _isLinkPending = true;
     Decide();
@@ -53,10 +53,16 @@ void SpecialEventEnterAutoShow::Device_OnLinkActivated(const std::string& link) 
 
 void SpecialEventEnterAutoShow::Decide() {
     _wait.Kill();
-    if (_specialEventModule->Controller().IsEventEnd())
+    SpecialEventController& event = _specialEventModule->Controller();
+    if (event.IsEventEnd()) {
         Forget();
-    else if (IsDue())
+        return;
+    }
+    if (IsDue())
         _wait = Routines::Run(this, ShowWhenFree());
+    // Only a preview shown in an earlier run makes way for the start popup when the event begins in this one.
+    else if (!event.IsEventActive() && !event.OnBegin.IsSubscribed(this, &SpecialEventEnterAutoShow::Decide))
+        event.OnBegin.SubscribeOnce(this, &SpecialEventEnterAutoShow::Decide);
 }
 
 bool SpecialEventEnterAutoShow::IsDue() const {
@@ -82,6 +88,8 @@ Routine SpecialEventEnterAutoShow::ShowWhenFree() {
 }
 
 void SpecialEventEnterAutoShow::Show() {
+    if (!_specialEventEnterView)
+        return;
     if (_specialEventModule->Controller().IsEventActive()) {
         Log::Event("Autoshow special event start popup");
         Preferences::SetInt(FlagKey(), StartPopup);
