@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "Checks.h"
 #include "SensiblePlayer.h"
 #include "engine/core/Application.h"
 #include "platform/services/ServiceFaults.h"
@@ -41,7 +42,15 @@ constexpr Verb verbs[] = {
     {"steps", "FIRST LAST", [](Player& p, Words w) { p.ExpectSteps(ParseCount(w[0]), ParseCount(w[1])); }},
     {"look", "", [](Player& p, Words) { fmt::print("{}", p.Look()); }},
     {"shot", "FILE.png", [](Player& p, Words w) { p.Shot(Unquoted(w[0])); }},
-    {"monkey", "STEPS", [](Player& p, Words w) { p.Monkey(ParseCount(w[0])); }},
+    {"monkey", "STEPS [faults]",
+     [](Player& p, Words w) {
+         if (w.size() > 1 && w[1] != "faults")
+             throw std::runtime_error(w[1] + " is not \"faults\"");
+         p.Monkey(ParseCount(w[0]), w.size() > 1);
+     }},
+    {"home", "", [](Player& p, Words) { ReturnToTower(p); }},
+    {"level", "", [](Player& p, Words) { BuyLevel(p); }},
+    {"balances", "", [](Player& p, Words) { CheckCounters(p); }},
     {"play", "SECONDS", [](Player& p, Words w) { SensiblePlayer(p).Play(ParseSeconds(w[0])); }},
     {"quit", "", [](Player&, Words) { Application::Quit(); }},
     // The run ends here, and the program leaves out the quit.

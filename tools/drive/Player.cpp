@@ -8,6 +8,7 @@
 #include "platform/device/Device.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/Files.h"
+#include "platform/services/ServiceFaults.h"
 
 #include <fmt/format.h>
 
@@ -144,7 +145,7 @@ void Player::OpenLink(const std::string& url) {
     RunFrame();
 }
 
-void Player::Monkey(int steps) {
+void Player::Monkey(int steps, bool withFaults) {
     const auto below = [&](size_t limit) { return _whim() % limit; };
     const auto between = [&](double min, double max) {
         return min + (max - min) * static_cast<double>(below(1000)) / 1000;
@@ -153,8 +154,14 @@ void Player::Monkey(int steps) {
         return Vector2{static_cast<float>(between(0, ScreenSize.x)), static_cast<float>(between(0, ScreenSize.y))};
     };
 
+    const auto faults = withFaults ? ServiceFaults::Declared() : decltype(ServiceFaults::Declared())();
     _ignoresQuit = true;
     for (int step = 0; step < steps; ++step) {
+        // A service breaks now and then, and each mends after a while.
+        if (!faults.empty() && below(25) == 0) {
+            const auto& [service, fault] = faults[below(faults.size())];
+            ServiceFaults::Set(service, below(3) == 0 ? ServiceFaults::Ok : fault);
+        }
         const size_t roll = below(100);
         if (roll < 78) {
             const std::vector<Vector2> points = roll < 68 ? Sight().TappablePoints() : std::vector<Vector2>();
@@ -172,6 +179,8 @@ void Player::Monkey(int steps) {
         if (below(2) == 0)
             Wait(between(0, 0.8));
     }
+    if (!faults.empty())
+        ServiceFaults::ClearAll();
     // A request to quit cannot be withdrawn.
     _ignoresQuit = Application::IsQuitRequested();
 }

@@ -55,8 +55,9 @@ public:
     void Drag(std::string_view from, std::string_view to, double seconds);
     void Back();
     void OpenLink(const std::string& url);
-    /// Random taps, drags, backs and absences. The game is not allowed to quit.
-    void Monkey(int steps);
+    /// Random taps, drags, backs and absences. The game is not allowed to quit. With faults, services also break and
+    /// mend at random, and all are mended at the end.
+    void Monkey(int steps, bool withFaults = false);
 
     // Looking. What lies under a dimmer is still in sight.
     bool Sees(std::string_view target) const;

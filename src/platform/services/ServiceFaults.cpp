@@ -57,6 +57,22 @@ void ServiceFaults::Set(std::string_view assignment) {
     Set(assignment.substr(0, equals), assignment.substr(equals + 1));
 }
 
+std::vector<std::pair<std::string, std::string>> ServiceFaults::Declared() {
+    std::vector<std::pair<std::string, std::string>> declared;
+    for (const auto& [service, switches] : AllServices()) {
+        for (const std::string& fault : switches | std::views::keys)
+            declared.emplace_back(service, fault);
+    }
+    return declared;
+}
+
+void ServiceFaults::ClearAll() {
+    for (Switches& switches : AllServices() | std::views::values) {
+        for (bool& isOn : switches | std::views::values)
+            isOn = false;
+    }
+}
+
 bool ServiceFaults::IsOn(std::string_view service, std::string_view fault) {
     const bool isCommon = fault == Slow || fault == Offline;
     return FindSwitch(service, fault) || (isCommon && FindSwitch(Network, fault));

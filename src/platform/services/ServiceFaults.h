@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace com::Ostavel {
@@ -23,6 +24,11 @@ public:
     static void Set(std::string_view service, std::string_view fault);
     /// The same, from "NAME=FAULT".
     static void Set(std::string_view assignment);
+
+    /// Every service and each of its faults, "network" and the common ones included, in a fixed order.
+    static std::vector<std::pair<std::string, std::string>> Declared();
+    /// Sets every service "ok".
+    static void ClearAll();
 
     /// Asking about a fault that was never declared throws too, so a misspelling cannot go unnoticed.
     static bool IsOn(std::string_view service, std::string_view fault);
