@@ -93,8 +93,10 @@ void BuyLevel(Player& player) {
             const std::uint64_t before = LevelsOf(*tower);
             player.Tap(Target(*point));
             player.Wait(1);
-            if (const GeneratorsView* after = ReadyTower(); after && LevelsOf(*after) > before)
+            // The level may well finish a challenge, whose screen then covers the tower.
+            if (const GeneratorsView* after = Scenes::Find<GeneratorsView>(); after && LevelsOf(*after) > before)
                 return;
+            ReturnToTower(player);
         }
         player.Drag(scrolls < mostScrolls / 2 ? "300,900" : "300,1500",
                     scrolls < mostScrolls / 2 ? "300,1500" : "300,900", 0.6);
