@@ -8,7 +8,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # Fused multiply-adds would make the balance differ between processors.
 add_compile_options(-ffp-contract=off -pthread)
 # GCC 12 reports false overlaps and overflows inside std::string once it optimises.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>")
 add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 add_compile_definitions(_REENTRANT)
 add_link_options(-pthread)
@@ -19,6 +19,8 @@ if(MIREFOLD_SANITIZERS)
     # Newer kernels can load a position-independent program where GCC 12's AddressSanitizer keeps its heap.
     add_link_options(-fsanitize=${MIREFOLD_SANITIZERS} -no-pie)
 endif()
+
+option(MIREFOLD_FUZZ "Build the fuzz targets in tests/fuzz, with clang" OFF)
 
 find_program(CCACHE ccache)
 if(CCACHE)
