@@ -181,6 +181,21 @@ TEST_F(Tower, AClockSetBackStallsNothing) {
     EXPECT_EQ(Coins(), 50);
 }
 
+TEST_F(Tower, TimeAwayCountsFromTheLatestMomentSeenAndNotFromAClockSetBack) {
+    // How long ago the last save says it was, and how far ahead of now the next save puts the moment it counts from.
+    const std::pair<double, double> cases[] = {{-50000, 50000}, {-1e308, 0}, {-1e10, 0}};
+    for (const auto& [secondsAgo, ahead] : cases) {
+        const double saved = EarlierRun([&] {
+            WriteSave(secondsAgo, {{5, 4}});
+            Start();
+            EXPECT_EQ(Coins(), 0);
+            Works().Persistence().Save();
+            return Works().Persistence().Data().saveTimestamp - DateTime::FromUnixTime(clock.UnixTime()).Timestamp();
+        });
+        EXPECT_NEAR(saved, ahead, 1) << secondsAgo << " s ago";
+    }
+}
+
 TEST_F(Tower, AHostileSaveLoads) {
     WriteSave(std::nan(""), {{NoMilestone, std::nanf("")}, {3, -1e30f}, {7, 0}});
     Start();

@@ -11,7 +11,10 @@ float GeneratorsPersistenceManager::TimeSinceLastSave() {
         return 0;
     if (_timeSinceLastSave <= 0) {
         _checkTime = Time::Real();
-        _timeSinceLastSave = static_cast<float>(TimeHelper::GetTimestamp() - saveTimestamp);
+        // A damaged record may hold a moment beyond what a float can count in seconds.
+        constexpr double longest = 1e30;
+        _timeSinceLastSave =
+            static_cast<float>(std::clamp(TimeHelper::GetTimestamp() - saveTimestamp, -longest, longest));
     }
     return _timeSinceLastSave + static_cast<float>(Time::Real() - _checkTime);
 }

@@ -10,7 +10,12 @@ float GeneratorData::TimeLeft() const {
 }
 
 void GeneratorsSaveData::Fill(GeneratorsModule& module) {
-    saveTimestamp = TimeHelper::GetTimestamp();
+    // Time away is counted from the latest moment the game has seen. A clock set back must not make the hours before
+    // that moment count as time away a second time once it is right again.
+    const double now = TimeHelper::GetTimestamp();
+    saveTimestamp = std::isfinite(saveTimestamp) && saveTimestamp > now && saveTimestamp - now < LongestClockSetBack
+                        ? saveTimestamp
+                        : now;
     list.clear();
     for (const auto& generator : module.Controller().Generators())
         list.push_back({generator->Level(), generator->NextGenerationTimeLeft()});

@@ -20,11 +20,14 @@ struct GeneratorData {
 
 /// Each generator's level and place in its cycle, and the moment from which time away is counted.
 struct GeneratorsSaveData {
+    /// A saved moment further ahead than this is damage, not a clock that was set back.
+    static constexpr double LongestClockSetBack = 20.0 * 365 * 24 * 3600;
+
     auto Fields() { return std::tie(saveTimestamp, list); }
 
     void Fill(GeneratorsModule& module);
 
-    /// 0 in a record that was never saved.
+    /// 0 in a record that was never saved. It never moves back, unless it lay absurdly far ahead.
     double saveTimestamp = 0;
     /// By generator index.
     std::vector<GeneratorData> list;
