@@ -160,8 +160,21 @@ void DealPanel::SetContentsTexts() {
 }
 
 Routine DealPanel::Present(std::shared_ptr<MultipleRewardsController> rewards) {
-    for (const auto& part : rewards->RewardControllers()) {
-        PaidMoney::Of(*part).FlyFrom(_purchaseButton->GetNode().Position());
+    // What has not flown yet goes straight to the counters should the tile go first, as a pause that draws a new deal
+    // makes it do in the middle of a chest.
+    struct Unshown {
+        std::vector<PaidMoney> money;
+        ~Unshown() {
+            for (const PaidMoney& paid : money)
+                paid.AddToCounter();
+        }
+    } unshown;
+    for (const auto& part : rewards->RewardControllers())
+        unshown.money.push_back(PaidMoney::Of(*part));
+
+    for (size_t index = 0; index < rewards->RewardControllers().size(); ++index) {
+        const auto& part = rewards->RewardControllers()[index];
+        std::exchange(unshown.money[index], {}).FlyFrom(_purchaseButton->GetNode().Position());
         const auto* packs = dynamic_cast<CardsPackRewardController*>(part.get());
         if (packs && !packs->CardsPacksOpened().empty()) {
             _openCardsPacksView->Show(packs->CardsPacksOpened());
