@@ -48,6 +48,8 @@ struct Options {
     bool once = false;
     /// For the program's own children: `window`, `tower` or `loop`.
     std::string probe;
+    /// For profiling: after the set-up, opens and closes this button's screen over and over, and measures nothing.
+    std::string openOnly;
     /// When the parent started the probe, on the steady clock, in nanoseconds.
     std::int64_t since = 0;
     int frames = 1200;
@@ -132,6 +134,11 @@ Mirefold::LaunchOptions LaunchFor(const Options& options) {
     return launch;
 }
 
+bool CanTap(std::string_view target) {
+    const auto found = Sight().Find(target);
+    return !found.empty() && found.front().reach;
+}
+
 /// The first line of the sight: the screens open, top last.
 std::string OpenScreens() {
     const std::string described = Sight().Describe();
@@ -188,6 +195,12 @@ public:
         return frames;
     }
 
+    /// Backs out of whatever popped up, as a player would who wants the tower.
+    void CloseScreens() {
+        for (int tries = 0; tries < 8 && OpenScreens() != "screens: none"; ++tries)
+            Back();
+    }
+
     Painter& GetPainter() { return _painter; }
     Player& GetPlayer() { return _player; }
 
@@ -214,7 +227,7 @@ void MeasureScene(TimedPlay& bench, std::string_view name, int frames, bool buys
     constexpr int framesBetweenPurchases = 120;
     for (int i = 0; i < frames; ++i) {
         std::vector<Frame> taken;
-        if (buys && i % framesBetweenPurchases == 0 && !Sight().Find("Canvas/Upgrade").empty())
+        if (buys && i % framesBetweenPurchases == 0 && CanTap("Canvas/Upgrade"))
             taken = bench.Tap("Canvas/Upgrade", 0);
         else
             taken = {bench.RunFrame()};
@@ -290,18 +303,18 @@ void MeasureOpenings(TimedPlay& bench) {
     std::string worst;
     for (const char* button : {"Bar/Prestige", "Bar/Improves", "Bar/Cards", "Bar/Store", "Menu/Settings",
                                "Left/Missions", "Left/Objectives", "Left/Wheel", "Right/Statistics"}) {
-        if (const auto found = Sight().Find(button); found.empty() || !found.front().reach)
+        bench.CloseScreens();
+        if (!CanTap(button))
             continue;
         const std::vector<Frame> frames = bench.Tap(button);
         const double cost = Heaviest(frames);
         if (cost > heaviest)
             std::tie(heaviest, worst) = std::pair{cost, fmt::format("{} ({})", button, OpenScreens())};
-        for (int tries = 0; tries < 5 && OpenScreens() != "screens: none"; ++tries)
-            bench.Back();
     }
+    bench.CloseScreens();
     Row("opening a screen: its heaviest frame", fmt::format("{:.2f} ms, {}", heaviest, worst), "within 16 ms");
 
-    if (Sight().Find("Canvas/Upgrade").empty())
+    if (!CanTap("Canvas/Upgrade"))
         return;
     const std::vector<Frame> frames = bench.Tap("Canvas/Upgrade");
     Row("a purchase with its effects: its heaviest frame", fmt::format("{:.2f} ms", Heaviest(frames)), "within 16 ms");
@@ -314,6 +327,9 @@ void MeasureSoak(TimedPlay& bench, const Options& options) {
     for (int second = 0; second < hours; ++second)
         bench.RunFrame(1);
     const long afterTime = ResidentKilobytes();
+    int changes = 0;
+    const Tracked counter;
+    HalcyraFramework::ScenesManager::OnSceneChange.Subscribe(&counter, [&] { ++changes; });
     for (int change = 0; change < options.sceneChanges; ++change) {
         HalcyraFramework::ScenesManager::ReloadScene();
         bench.RunFrame();
@@ -325,7 +341,7 @@ void MeasureSoak(TimedPlay& bench, const Options& options) {
     const long afterChanges = ResidentKilobytes();
     Row(fmt::format("resident memory over {} h of game time", options.soakHours),
         fmt::format("{:.1f} -> {:.1f} MB", before / 1024.0, afterTime / 1024.0), "no growth");
-    Row(fmt::format("resident memory over {} scene changes", options.sceneChanges),
+    Row(fmt::format("resident memory over {} scene changes", changes),
         fmt::format("{:.1f} -> {:.1f} MB", afterTime / 1024.0, afterChanges / 1024.0), "no growth");
 }
 
@@ -508,6 +524,71 @@ int ProbeLoop(const Options& options) {
     std::_Exit(EXIT_SUCCESS);
 }
 
+/// Opens and closes one screen again and again, and tells which steps of its heaviest frames took the time.
+void RepeatOpening(TimedPlay& bench, const Options& options) {
+    std::array<Steady::time_point, static_cast<std::size_t>(FramePhase::End) + 1> ends;
+    const Tracked timer;
+    for (std::size_t phase = 0; phase < ends.size(); ++phase)
+        Application::On(static_cast<FramePhase>(phase)).Subscribe(&timer, [&ends, phase] {
+            ends[phase] = Steady::now();
+        });
+    for (int i = 0; i < options.frames; ++i) {
+        const auto frames = bench.Tap(options.openOnly);
+        fmt::print("{}: heaviest frame {:.2f} ms\n", OpenScreens(), Heaviest(frames));
+        bench.CloseScreens();
+    }
+    for (int i = 0; i < 3; ++i) {
+        const auto start = Steady::now();
+        Frame frame = bench.RunFrame();
+        std::string steps;
+        auto last = start;
+        for (std::size_t phase = 0; phase < ends.size(); ++phase) {
+            steps += fmt::format(" {}:{:.2f}", phase, Milliseconds(ends[phase] - last));
+            last = ends[phase];
+        }
+        fmt::print("a still frame {:.2f} ms:{}\n", frame.Own(), steps);
+    }
+    for (int i = 0; i < 3; ++i) {
+        bench.CloseScreens();
+        std::vector<Frame> frames;
+        const auto found = Sight().Find(options.openOnly);
+        const Vector2 point = Sight::Flip(*found.front().reach);
+        Input::FingerDown(Input::MouseFinger, point);
+        bench.RunFrame();
+        Input::FingerUp(Input::MouseFinger, point);
+        const auto start = Steady::now();
+        const Frame frame = bench.RunFrame();
+        std::string steps;
+        auto last = start;
+        for (std::size_t phase = 0; phase < ends.size(); ++phase) {
+            steps += fmt::format(" {}:{:.2f}", phase, Milliseconds(ends[phase] - last));
+            last = ends[phase];
+        }
+        fmt::print("the opening frame {:.2f} ms, draw list {:.2f}:{}\n", frame.Own(), frame.drawList, steps);
+        for (int settle = 0; settle < 60; ++settle)
+            bench.RunFrame();
+    }
+    // Then a long stay, for a profiler to see a steady frame under the screen.
+    for (int i = 0; i < 100 * options.frames; ++i)
+        bench.RunFrame();
+}
+
+void MeasureAll(TimedPlay& bench, const Options& options) {
+    bench.CloseScreens();
+    MeasureScene(bench, "tower", options.frames, true);
+    bench.CloseScreens();
+    MeasureStillFrames(bench, options.frames / 4);
+    bench.Tap("Bar/Store");
+    MeasureScene(bench, "under the shop", options.frames, false);
+    bench.CloseScreens();
+    bench.Tap("Bar/Cards");
+    MeasureScene(bench, "under the card collection", options.frames, false);
+    bench.CloseScreens();
+    MeasureWholeFrames(bench, options.frames / 4);
+    MeasureOpenings(bench);
+    MeasureSoak(bench, options);
+}
+
 int Measure(Options options) {
     std::optional<std::filesystem::path> scratch;
     if (options.dataFolder.empty()) {
@@ -539,21 +620,13 @@ int Measure(Options options) {
             SetUpLateGame(bench, options);
             fmt::print("| {:<58} | {:<44} | {:<24} |\n|{:-<60}|{:-<46}|{:-<26}|\n", "figure", "measured", "reach", "",
                        "", "");
-            MeasureScene(bench, "tower", options.frames, true);
-            MeasureStillFrames(bench, options.frames / 4);
-            bench.Tap("Bar/Store");
-            MeasureScene(bench, "under the shop", options.frames, false);
-            bench.Back();
-            bench.Tap("Bar/Cards");
-            MeasureScene(bench, "under the card collection", options.frames, false);
-            bench.Back();
-            MeasureWholeFrames(bench, options.frames / 4);
-            MeasureOpenings(bench);
-            MeasureSoak(bench, options);
+            if (options.openOnly.empty())
+                MeasureAll(bench, options);
+            if (!options.openOnly.empty())
+                RepeatOpening(bench, options);
             std::fflush(stdout);
             Application::Quit();
             game.reset();
-            std::fflush(stdout);
             std::_Exit(EXIT_SUCCESS);
         }
         int status = 0;
@@ -561,7 +634,8 @@ int Measure(Options options) {
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
             throw std::runtime_error("the measurements in play failed");
     }
-    MeasureStarts(options);
+    if (options.openOnly.empty())
+        MeasureStarts(options);
     if (scratch)
         std::filesystem::remove_all(*scratch);
     return EXIT_SUCCESS;
@@ -580,6 +654,7 @@ int main(int argc, char** argv) {
     parser.add_option("--frames", options.frames, "Frames measured in each scene");
     parser.add_option("--repeats", options.repeats, "Starts of each kind");
     parser.add_option("--soak-hours", options.soakHours, "Game time over which memory is watched");
+    parser.add_option("--open-only", options.openOnly, "For profiling: opens this button's screen, --frames times");
     parser.add_option("--probe", options.probe)->group("");
     parser.add_option("--since", options.since)->group("");
     try {
