@@ -50,6 +50,8 @@ struct Options {
     std::string probe;
     /// For profiling: after the set-up, opens and closes this button's screen over and over, and measures nothing.
     std::string openOnly;
+    /// For finding them: notes where the tower's frames allocate, and prints that alone.
+    bool traceAllocations = false;
     /// When the parent started the probe, on the steady clock, in nanoseconds.
     std::int64_t since = 0;
     int frames = 1200;
@@ -174,6 +176,8 @@ public:
 
     /// The frames that a tap takes, from the finger's landing to a second after it lifts.
     std::vector<Frame> Tap(std::string_view target, double settle = 1) {
+        if (!CanTap(target))
+            CloseScreens();
         const auto found = Sight().Find(target);
         if (found.empty() || !found.front().reach)
             throw std::runtime_error(fmt::format("cannot tap {}:\n{}", target, Sight().Describe()));
@@ -357,6 +361,8 @@ void SetUpLateGame(TimedPlay& bench, const Options& options) {
         }
         return true;
     };
+    player.Wait(1);
+    bench.CloseScreens();
     player.Until(IsPlayable, "a playable tower", 60);
     tower = Scenes::Find<Mirefold::GeneratorsView>();
     for (double played = 0; played < options.setupSeconds && !isLate(); played += 10)
@@ -573,6 +579,18 @@ void RepeatOpening(TimedPlay& bench, const Options& options) {
         bench.RunFrame();
 }
 
+void TraceTowerAllocations(TimedPlay& bench, const Options& options) {
+    bench.CloseScreens();
+    for (int i = 0; i < 120; ++i)
+        bench.RunFrame();
+    Bench::TraceAllocations(true);
+    for (int i = 0; i < options.frames; ++i)
+        bench.RunFrame();
+    Bench::TraceAllocations(false);
+    fmt::print("allocations in {} frames of the tower, by where they were asked for:\n{}", options.frames,
+               Bench::TracedAllocations());
+}
+
 void MeasureAll(TimedPlay& bench, const Options& options) {
     bench.CloseScreens();
     MeasureScene(bench, "tower", options.frames, true);
@@ -620,7 +638,9 @@ int Measure(Options options) {
             SetUpLateGame(bench, options);
             fmt::print("| {:<58} | {:<44} | {:<24} |\n|{:-<60}|{:-<46}|{:-<26}|\n", "figure", "measured", "reach", "",
                        "", "");
-            if (options.openOnly.empty())
+            if (options.traceAllocations)
+                TraceTowerAllocations(bench, options);
+            else if (options.openOnly.empty())
                 MeasureAll(bench, options);
             if (!options.openOnly.empty())
                 RepeatOpening(bench, options);
@@ -634,7 +654,7 @@ int Measure(Options options) {
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
             throw std::runtime_error("the measurements in play failed");
     }
-    if (options.openOnly.empty())
+    if (options.openOnly.empty() && !options.traceAllocations)
         MeasureStarts(options);
     if (scratch)
         std::filesystem::remove_all(*scratch);
@@ -655,6 +675,7 @@ int main(int argc, char** argv) {
     parser.add_option("--repeats", options.repeats, "Starts of each kind");
     parser.add_option("--soak-hours", options.soakHours, "Game time over which memory is watched");
     parser.add_option("--open-only", options.openOnly, "For profiling: opens this button's screen, --frames times");
+    parser.add_flag("--trace-allocations", options.traceAllocations, "Prints where the tower's frames allocate");
     parser.add_option("--probe", options.probe)->group("");
     parser.add_option("--since", options.since)->group("");
     try {
