@@ -3,6 +3,7 @@
 #include "engine/content/Type.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/CanvasPart.h"
 
 namespace com::Ostavel {
 
@@ -29,6 +30,14 @@ void Component::SetComponentEnabled(bool enabled) {
 
 void Component::DestroyComponent() {
     Lifecycle::DestroyLater(*this);
+}
+
+ICanvasPart* Component::AsCanvasPart() const {
+    if (!_isCanvasPartKnown) {
+        _canvasPart = dynamic_cast<ICanvasPart*>(const_cast<Component*>(this));
+        _isCanvasPartKnown = true;
+    }
+    return _canvasPart;
 }
 
 }

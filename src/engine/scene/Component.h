@@ -4,6 +4,7 @@
 
 namespace com::Ostavel {
 
+class ICanvasPart;
 class Node;
 
 /// Something attached to a node, which owns it.
@@ -36,6 +37,10 @@ public:
     /// Removes this component alone, at the end of the frame.
     void DestroyComponent();
 
+    /// This component as a part of its canvas, or null. Canvases ask it of every component below them every frame,
+    /// and a cast across the class tree is too dear for that, so it is made once.
+    ICanvasPart* AsCanvasPart() const;
+
 protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -58,6 +63,8 @@ private:
     friend class TemplateBuilder;
 
     Node* _node = nullptr;
+    mutable ICanvasPart* _canvasPart = nullptr;
+    mutable bool _isCanvasPartKnown = false;
     bool _enabled = true;
     bool _created = false;
     bool _running = false;

@@ -12,7 +12,7 @@ std::vector<Canvas*> enabledCanvases;
 
 void ShapeBy(const Node& node, Appearance& appearance) {
     for (const auto& component : node.Components()) {
-        auto* part = dynamic_cast<ICanvasPart*>(component.get());
+        ICanvasPart* part = component->AsCanvasPart();
         if (part && (component->IsComponentEnabled() || dynamic_cast<Canvas*>(part)))
             part->Shape(appearance);
     }
