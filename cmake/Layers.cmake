@@ -5,6 +5,9 @@ add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_include_directories(precompiled PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(precompiled PUBLIC Library::Fmt)
 target_precompile_headers(precompiled PRIVATE <engine/Precompiled.h>)
+# The cache has served a precompiled header made from older sources of another checkout, so it is always compiled
+# afresh; the files that use it are still cached.
+set_target_properties(precompiled PROPERTIES CXX_COMPILER_LAUNCHER "")
 
 # Nothing is compiled until the includes have been checked.
 add_custom_target(layers

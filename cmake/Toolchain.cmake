@@ -24,7 +24,7 @@ option(MIREFOLD_FUZZ "Build the fuzz targets in tests/fuzz, with clang" OFF)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # These settings let several checkouts share one cache, precompiled headers included.
+    # These settings let several checkouts share one cache; the precompiled headers themselves are left out of it.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
