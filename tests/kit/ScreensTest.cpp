@@ -260,6 +260,40 @@ children:
     EXPECT_TRUE(banner("B").IsVisible());
 }
 
+TEST_F(ScreensTest, ABannerUpWhenNoticesGoOffMakesWayAndComesBackFirst) {
+    Node& column = Build(R"(
+children:
+  A: {TestBanner: {noticePanel: Column/A, noticeMessagePanel: Column/A}}
+  B: {TestBanner: {noticePanel: Column/B, noticeMessagePanel: Column/B}}
+  Column: {children: {A: {active: false}, B: {active: false}}})");
+    const auto banner = [&](std::string_view name) -> TestBanner& { return *column.Find(name)->Get<TestBanner>(); };
+    const auto shown = [&](std::string_view name) { return column.Find("Column")->Find(name)->IsActiveSelf(); };
+    std::vector<bool> notices;
+    banner("A").OnNotice.Subscribe(&banner("A"), [&](bool tapped) { notices.push_back(tapped); });
+    ViewManager::HideAll();
+    MakeView({.identifier = EScreen::Shop}).Show();
+    ASSERT_TRUE(NoticePanel::EnableNotices());
+    banner("A").Request();
+    RunSeconds(1);
+    ASSERT_TRUE(shown("A"));
+
+    MakeView({.identifier = EScreen::SpinWheel}).Show();
+    banner("B").Request();
+    EXPECT_FALSE(banner("A").IsVisible());
+    RunSeconds(3);
+    EXPECT_FALSE(shown("A"));
+    EXPECT_FALSE(shown("B"));
+    EXPECT_THAT(notices, IsEmpty());
+
+    ViewManager::HideAll();
+    RunSeconds(1);
+    EXPECT_TRUE(shown("A"));
+    EXPECT_FALSE(banner("B").IsVisible());
+    RunSeconds(2);
+    EXPECT_THAT(notices, ElementsAre(false));
+    EXPECT_TRUE(banner("B").IsVisible());
+}
+
 TEST_F(ScreensTest, ASecondWarningNeitherRisesFurtherNorStaysLonger) {
     Node& node = Build("use: screens/Warning");
     for (int i = 0; i < 2; ++i) {

@@ -19,11 +19,40 @@ void NoticePanel::Describe(Type<NoticePanel>& type) {
         .Field("noticeMessagePanel", &NoticePanel::_noticeMessagePanel);
 }
 
+NoticePanel::NoticePanel() {
+    _panels.push_back(this);
+}
+
+NoticePanel::~NoticePanel() {
+    std::erase(_panels, this);
+}
+
 void NoticePanel::SetEnableNotices(bool enable) {
     if (std::exchange(_enableNotices, enable) == enable)
         return;
+    if (!enable)
+        WithdrawShown();
     OnEnableNoticesChange.Raise();
     ReleaseHeld();
+}
+
+void NoticePanel::WithdrawShown() {
+    std::erase_if(_held, [](const Handle<NoticePanel>& held) { return !held; });
+    std::vector<Handle<NoticePanel>> shown;
+    for (NoticePanel* panel : _panels)
+        if (panel->_isVisible)
+            shown.emplace_back(panel);
+    for (const Handle<NoticePanel>& panel : shown)
+        if (panel)
+            panel->Withdraw();
+    std::erase_if(shown, [](const Handle<NoticePanel>& panel) { return !panel || panel->IsRequestWaiting(); });
+    _held.insert(_held.begin(), shown.begin(), shown.end());
+}
+
+void NoticePanel::Withdraw() {
+    _autoHide.Kill();
+    if (std::exchange(_isVisible, false))
+        HidePanel();
 }
 
 void NoticePanel::Show() {

@@ -16,7 +16,11 @@ class NoticePanel : public Behaviour {
 public:
     static void Describe(Type<NoticePanel>& type);
 
-    // The switch that holds banners back. It is off until the current screen first changes.
+    NoticePanel();
+    ~NoticePanel() override;
+
+    // The switch that holds banners back. It is off until the current screen first changes. A banner that is up when
+    // it goes off makes way at once, keeping what it shows, and comes back first when it is on again.
     static bool EnableNotices() { return _enableNotices; }
     static void SetEnableNotices(bool enable);
     static inline Event<> OnEnableNoticesChange;
@@ -52,6 +56,8 @@ protected:
     virtual void CloseScreens();
     /// The banner has shrunk away.
     virtual void CleanUp() {}
+    /// Notices went off while the banner was up: it goes without a word and keeps what it shows.
+    virtual void Withdraw();
 
     // The animations alone. Each cuts the other short, whose callback is then dropped.
     void ShowPanel(Callback onComplete = {});
@@ -69,8 +75,12 @@ private:
     static bool IsColumnBusy(const Node* column);
     /// Shows the first held banner of each column whose last released banner has had its time.
     static void ReleaseHeld();
+    /// Takes down every banner that is up and holds it back, ahead of those already waiting.
+    static void WithdrawShown();
 
     static inline bool _enableNotices = false;
+    /// Every banner there is.
+    static inline std::vector<NoticePanel*> _panels;
     /// In the order they asked.
     static inline std::deque<Handle<NoticePanel>> _held;
     /// The columns whose released banner is still having its time.

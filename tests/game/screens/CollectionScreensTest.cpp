@@ -1,4 +1,5 @@
 #include "drive/Player.h"
+#include "framework/services/piggy_bank/PiggyBankModule.h"
 #include "game/screens/collection/cards/CardInfoScreen.h"
 #include "game/screens/collection/cards/CardsScreen.h"
 #include "game/screens/collection/packs/CardsPackAnimationController.h"
@@ -8,6 +9,7 @@
 #include "game/shell/currency/CurrencyView.h"
 #include "game/state/cards/CardsModule.h"
 #include "game/state/cards/packs/CardsPacksModule.h"
+#include "game/tutorials/notices/LinkNotices.h"
 #include "kit/notices/NoticePanel.h"
 #include "support/GameTest.h"
 
@@ -93,6 +95,27 @@ TEST_F(CollectionScreensTest, ARevealLeftAloneWaitsAtEachStepForATap) {
     player.Wait(0.3);
     EXPECT_EQ(hides, 1);
     EXPECT_TRUE(NoticePanel::EnableNotices());
+}
+
+// Chests are opened before they are shown, so a banner or the piggy bank's tab may be up as the reveal begins.
+TEST_F(CollectionScreensTest, WhatTheNoticesShowMakesWayForARevealAndComesBackAfterIt) {
+    // As after any screen has closed.
+    NoticePanel::SetEnableNotices(true);
+    Scenes::Find<DailyMissionsNoticePanel>()->Show();
+    Get<PiggyBankModule>().Controller().AddCurrency(5);
+    reveal->Show(Won({{"Crumb", 1}}));
+    for (int second = 0; second < 4; ++second) {
+        player.Wait(1);
+        player.Absent("Notices/Column/Mission");
+        player.Absent("Notices/Piggy/Slot/Tab");
+    }
+    TapUntil(State::Resume);
+    player.Absent("Notices/Column/Mission");
+    Tap();
+    player.Wait(1);
+    ASSERT_EQ(hides, 1);
+    player.Expect("Notices/Column/Mission");
+    player.Expect("Notices/Piggy/Slot/Tab");
 }
 
 TEST_F(CollectionScreensTest, HurriedTapsShowEveryPackAndEveryCardOfIt) {

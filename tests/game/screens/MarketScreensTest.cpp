@@ -4,6 +4,7 @@
 #include "framework/production/flying_elements/DynamicInteractiveElement.h"
 #include "framework/production/generators/GeneratorsModule.h"
 #include "framework/production/generators/OfflineGeneratorsController.h"
+#include "framework/services/piggy_bank/PiggyBankModule.h"
 #include "game/scene/tower/GeneratorsView.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/market/expansions/ExpandGeneratorsScreen.h"
@@ -21,6 +22,8 @@
 #include "game/shell/currency/EconomyView.h"
 #include "game/state/cards/CardsModule.h"
 #include "game/state/objectives/ObjectivesModule.h"
+#include "game/tutorials/notices/EconomyNotices.h"
+#include "game/tutorials/notices/LinkNotices.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -354,6 +357,25 @@ TEST_F(MarketScreensTest, ExpansionRewardsAreClaimedStepByStepOrAllAtOnce) {
     ExpectSettled(Gems(), first + due);
     player.Absent("Panel/GetAll");
     player.Expect("Shops/Bakery", "60/100");
+}
+
+TEST_F(MarketScreensTest, ThePiggyBankTabCountsBesideTheBannersAndClearOfAPopup) {
+    The<ExpandGeneratorsView>().Show();
+    player.Until("Panel/Close");
+    Scenes::Find<DailyMissionsNoticePanel>()->Show();
+    Get<PiggyBankModule>().Controller().AddCurrency(5);
+    RunSeconds(0.5);
+    const Node& tab = *Scenes::Find<PiggyBankNoticePanel>()->GetNode().Find("Slot/Tab");
+    ASSERT_TRUE(tab.IsActiveInHierarchy());
+    const Rect place = tab.WorldRect();
+    Node& popup = The<ExpandGeneratorsView>().Screen().GetNode();
+    for (const char* part : {"Panel", "Panel/Ribbon", "Panel/Close"}) {
+        SCOPED_TRACE(part);
+        EXPECT_FALSE(place.Overlaps(popup.Find(part)->WorldRect()));
+    }
+    EXPECT_FALSE(place.Overlaps(Scenes::Find<DailyMissionsNoticePanel>()->GetNode().Find("Mission")->WorldRect()));
+    EXPECT_LT(place.min.x, popup.WorldRect().max.x);
+    player.Expect("Notices/Piggy/Slot/Tab");
 }
 
 TEST_F(MarketScreensTest, GetAllPaysEveryReachedObjectiveAndNoRowPaysAfterIt) {

@@ -60,6 +60,8 @@ public:
 
 private:
     void Start() override;
+    /// What is still to be counted waits for notices to come back.
+    void Withdraw() override { Hide(); }
     Routine Count();
     std::string FormatGems(double amount) const;
     void WriteTotal();
