@@ -81,7 +81,18 @@ TEST_F(GamesTest, TheListsShowWhatWasReported) {
     Get<LeaderboardsModule>().Controller().ShowLeaderboardUI();
     player.Until("\"You\"");
     player.Expect("ScoreRow[8]", "8 You 1");
+    player.Expect("ScoreRow[1]", "1 Mayor Bullrush 40");
     player.Tap("LeaderboardList/Sheet/Panel/Close");
+    player.Wait(1);
+
+    // The rivals are the regulars of the cards, and go by the names the cards give them.
+    Localization::SetCurrentLanguage("Spanish");
+    Get<LeaderboardsModule>().Controller().ShowLeaderboardUI();
+    player.Until("\"Tú\"");
+    player.Expect("ScoreRow[1]", "1 Alcalde Espadaña 40");
+    player.Expect("ScoreRow[5]", "5 Tía Tisana 7");
+    player.Tap("LeaderboardList/Sheet/Panel/Close");
+    Localization::SetCurrentLanguage("English");
 
     ServiceFaults::Set("games=offline");
     Get<LeaderboardsModule>().Controller().ShowLeaderboardUI();

@@ -23,7 +23,7 @@ struct GamesCatalogue final : Asset {
         static void Describe(Type<Leaderboard>& type);
 
         Term name;
-        /// The other players and their scores.
+        /// The other players, by the terms of their names, and their scores.
         std::vector<std::pair<std::string, std::int64_t>> rivals;
     };
 

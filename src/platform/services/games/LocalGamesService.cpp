@@ -73,7 +73,7 @@ std::vector<IGamesService::Score> LocalGamesService::Scores(const std::string& l
         return {};
     std::vector<Score> scores{{Localization::Translate("Games_You"), BestOf(leaderboardId).value_or(0), 0, true}};
     for (const auto& [name, value] : leaderboard->rivals)
-        scores.push_back({name, value});
+        scores.push_back({Localization::Translate(name), value});
     std::ranges::stable_sort(scores, std::greater(), &Score::value);
     for (int rank = 0; Score & score : scores)
         score.rank = ++rank;
