@@ -4,7 +4,9 @@
 #include "game/screens/daily/DailyMissionsScreen.h"
 #include "game/screens/daily/EventDailyRewardScreen.h"
 #include "game/state/daily/missions/DailyMissionsModule.h"
+#include "game/tutorials/notices/LinkNotices.h"
 #include "kit/cameras/VerticalDraggableCamera.h"
+#include "kit/notices/NoticePanel.h"
 #include "platform/device/Preferences.h"
 #include "support/GameTest.h"
 
@@ -77,6 +79,24 @@ TEST_F(DailyScreensTest, AVideoSwapsAMissionOnceAndANewDayBringsNewRows) {
 
     player.Away(day);
     player.Until("Second/Swap");
+}
+
+// A banner held back while notices are off can outlive the day of the mission it tells of.
+TEST_F(DailyScreensTest, AMissionsBannerThatOutlivesItsDayTellsOfNoMission) {
+    auto& banner = *Scenes::Find<DailyMissionsNoticePanel>();
+    std::vector<bool> completed;
+    banner.OnNotice.Subscribe(&listener, [&](bool done, bool) { completed.push_back(done); });
+    NoticePanel::SetEnableNotices(false);
+    banner.Setup(*Today().CurrentMissions()[0]);
+    Finish(0);
+    player.Away(day);
+    NoticePanel::SetEnableNotices(true);
+    banner.Show();
+    player.Wait(1);
+    player.Tap("Notices/Column/Mission");
+    player.Wait(1);
+    ASSERT_FALSE(completed.empty());
+    EXPECT_FALSE(completed.back());
 }
 
 TEST_F(DailyScreensTest, TheGiftWaitsForAnOpenScreenAndKeepsTheCameraLocked) {

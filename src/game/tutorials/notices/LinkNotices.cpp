@@ -33,6 +33,10 @@ void DailyMissionsNoticePanel::Link_OnUnlock(bool) {
     });
 }
 
+void DailyMissionsNoticePanel::Setup(DailyMission& mission) {
+    _mission = &mission;
+}
+
 void DailyMissionsNoticePanel::Refresh() {
     _messageText->SetTerm("Mission_Notice");
     GameAudioController::Instance()->PlayMissionCompleteSound();
@@ -45,7 +49,7 @@ void DailyMissionsNoticePanel::Notify(bool tapped) {
 void DailyMissionsNoticePanel::CleanUp() {
     if (IsRequestWaiting())
         return;
-    _mission = nullptr;
+    _mission = {};
     _messageText->SetText("");
 }
 

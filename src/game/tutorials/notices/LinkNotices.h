@@ -63,8 +63,8 @@ class DailyMissionsNoticePanel final : public MissionsLinkNotice {
 public:
     static void Describe(Type<DailyMissionsNoticePanel>& type);
 
-    /// Keeps a mission to tell of, and shows nothing.
-    void Setup(DailyMission& mission) { _mission = &mission; }
+    /// Keeps a mission to tell of, and shows nothing. A new day may end the mission while the banner waits.
+    void Setup(DailyMission& mission);
 
     /// The announced mission's completed flag, then whether the banner was tapped.
     Event<bool, bool> OnNotice;
@@ -77,7 +77,7 @@ private:
 
     DailyMissionsModule* _dailyMissionsModule = nullptr;
     Handle<Text> _messageText;
-    DailyMission* _mission = nullptr;
+    Handle<DailyMission> _mission;
 };
 
 /// An objective has a reward to claim.
