@@ -51,7 +51,8 @@ constexpr Verb verbs[] = {
     {"home", "", [](Player& p, Words) { ReturnToTower(p); }},
     {"level", "", [](Player& p, Words) { BuyLevel(p); }},
     {"balances", "", [](Player& p, Words) { CheckCounters(p); }},
-    {"play", "SECONDS", [](Player& p, Words w) { SensiblePlayer(p).Play(ParseSeconds(w[0])); }},
+    {"play", "SECONDS [EVERY]",
+     [](Player& p, Words w) { SensiblePlayer(p).Play(ParseSeconds(w[0]), w.size() > 1 ? ParseSeconds(w[1]) : 0); }},
     {"quit", "", [](Player&, Words) { Application::Quit(); }},
     // The run ends here, and the program leaves out the quit.
     {"kill", "", [](Player&, Words) {}},

@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "framework/production/generators/GeneratorsModule.h"
+#include "framework/production/locations/PrestigeLocationsModule.h"
+#include "framework/production/prestige/PrestigeModule.h"
 #include "game/scene/tower/GeneratorsView.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/market/recipes/ImprovesView.h"
@@ -26,6 +28,9 @@ std::string Target(Vector2 point) {
 std::string TargetAt(const Node& node) {
     return Target(Sight::Flip(Camera::Main()->WorldToScreen(node.Position())));
 }
+
+/// Play time over all the `play` commands of a run.
+double played = 0;
 
 /// How many turns a player gives one screen, or one place under the hand, before deciding it leads nowhere.
 constexpr int patientTurns = 40;
@@ -56,15 +61,93 @@ std::optional<Vector2> FindDeepest(const Sight& sight, std::string_view target) 
 
 }
 
-void SensiblePlayer::Play(double seconds) {
-    for (const double end = Time::Real() + seconds; Time::Real() < end;)
+void SensiblePlayer::Play(double seconds, double every) {
+    const double start = Time::Real();
+    const double startPlayed = played;
+    _lastProgress = played;
+    _longestIdle = 0;
+    _progressCount = 0;
+    double nextPace = every;
+    for (const double end = start + seconds; Time::Real() < end;) {
         TakeTurn();
+        played = startPlayed + (Time::Real() - start);
+        if (every > 0 && Time::Real() - start >= nextPace) {
+            PrintPace();
+            nextPace += every;
+        }
+    }
 }
 
 void SensiblePlayer::TakeTurn() {
-    if (!FollowTutorial() && !AnswerScreen())
+    ++_turns;
+    if (!FollowTutorial() && !AnswerScreen() && !VisitSideLinks() && !OpenFranchise())
         RunMarket();
     _player.Wait(0.2);
+    NoteProgress();
+}
+
+void SensiblePlayer::NoteProgress() {
+    const GeneratorsView* tower = Scenes::Find<GeneratorsView>();
+    if (!tower || !tower->IsInitialized())
+        return;
+    std::uint64_t levels = 0;
+    for (const auto& shop : tower->GetGeneratorsModule().Controller().Generators())
+        levels += shop->Level();
+    // A prestige lowers the levels; only a rise is a purchase.
+    if (levels > _levels) {
+        _sameTaps = 0;
+        _lastProgress = played;
+        ++_progressCount;
+    }
+    _levels = levels;
+    _longestIdle = std::max(_longestIdle, played - _lastProgress);
+}
+
+void SensiblePlayer::NoteClaim() {
+    _lastProgress = played;
+    ++_progressCount;
+}
+
+/// One line of figures: the play time so far, the balance, the income per second without boosts, the shops open, the
+/// franchises, the market, and the purchases and claims since the last line with the longest time without any.
+void SensiblePlayer::PrintPace() {
+    const GeneratorsView* tower = Scenes::Find<GeneratorsView>();
+    if (!tower || !tower->IsInitialized())
+        return;
+    const GeneratorsModule& generators = tower->GetGeneratorsModule();
+    double income = 0;
+    int open = 0;
+    for (const auto& shop : generators.Controller().Generators()) {
+        income += shop->Level() > 0 ? shop->GetPowerPerSecond(true) : 0;
+        open += shop->Level() > 0 ? 1 : 0;
+    }
+    const auto& prestige = tower->GetPrestigeLocationsModule().Prestige().Controller();
+    fmt::print("pace played={:.0f} coins={:.4g} income={:.4g} shops={} prestiges={} location={} multiplier={:.4g} "
+               "next={:.4g} acts={} idle={:.0f}\n",
+               played, generators.PurchaseCurrency()->Value(), income, open, prestige.PrestigesCount(),
+               tower->CurrentLocation().Key(), prestige.CurrentPrestigeMultiplier(), prestige.PrestigeMultiplier(),
+               _progressCount, _longestIdle);
+    std::fflush(stdout);
+    _progressCount = 0;
+    _longestIdle = 0;
+}
+
+bool SensiblePlayer::VisitSideLinks() {
+    // Every two minutes of play or so.
+    constexpr int turnsBetweenVisits = 600;
+    if (++_turnsSinceSideLinks < turnsBetweenVisits || !ViewManager::CurrentScreens().empty())
+        return false;
+    _turnsSinceSideLinks = 0;
+    return TapAny({++_sideLink % 2 == 1 ? "Left/Missions" : "Left/Objectives"});
+}
+
+bool SensiblePlayer::OpenFranchise() {
+    const GeneratorsView* tower = Scenes::Find<GeneratorsView>();
+    if (!tower || !tower->IsInitialized() || !FtueStateController::FinishedTutorial())
+        return false;
+    const auto& prestige = tower->GetPrestigeLocationsModule().Prestige().Controller();
+    return prestige.PrestigeAvailable() && prestige.PrestigeMultiplier() >= 2 * prestige.CurrentPrestigeMultiplier() &&
+           TapAny({"Bar/Prestige"});
 }
 
 bool SensiblePlayer::FollowTutorial() {
@@ -92,8 +175,12 @@ bool SensiblePlayer::AnswerScreen() {
     if (screens.empty()) {
         _turnsOnScreen = 0;
         // The road map opens over the market by itself, and is not stacked; the back key would offer to quit.
+        // So can other panels that are no screen: whatever covers the market's bar is closed.
         const RoadMapView* roadMap = Scenes::Find<RoadMapView>();
-        if ((roadMap && roadMap->IsVisible()) || _tapsUnderHand >= patientTurns)
+        const GeneratorsView* tower = Scenes::Find<GeneratorsView>();
+        const bool isCovered =
+            tower && tower->IsInitialized() && _player.Sees("Bar/Home") && !_player.CanTap("Bar/Home");
+        if ((roadMap && roadMap->IsVisible()) || _tapsUnderHand >= patientTurns || isCovered)
             return TapAny({"Close"});
         return false;
     }
@@ -110,8 +197,12 @@ bool SensiblePlayer::AnswerScreen() {
     }
     if (CanBuyRecipe() && TapAny({"ImprovePanel[1]/Buy"}))
         return true;
-    if (TapAny({"\"Accept\"", "\"Let's go!\"", "\"Claim\"", "\"Build it\"", "\"Play!\"", "Panel/Confirm",
-                "ConfirmPrestigeScreen/Confirm", "\"Collect\"", "\"Continue\""}))
+    if (TapAny({"\"Claim\"", "\"Collect\"", "\"Build it\""})) {
+        NoteClaim();
+        return true;
+    }
+    if (TapAny({"\"Accept\"", "\"Let's go!\"", "\"Play!\"", "Panel/Confirm", "ConfirmPrestigeScreen/Confirm",
+                "\"Franchise!\"", "\"Open it\"", "\"Continue\""}))
         return true;
     // A screen that has just opened may still be bringing its buttons in.
     constexpr int settlingTurns = 5;
@@ -144,8 +235,20 @@ void SensiblePlayer::RunMarket() {
     if (!hasGrown || ++_tapsSinceScroll <= tapsBetweenScrolls) {
         for (const char* target :
              {"Canvas/Expand", "Canvas/Purchase", "Canvas/Boost", "Canvas/Upgrade", "Canvas/Collect"}) {
-            if (const auto point = FindDeepest(sight, target))
-                return _player.Tap(Target(*point));
+            const auto point = FindDeepest(sight, target);
+            if (!point || (Target(*point) == _futileTap && _turns < _futileUntil))
+                continue;
+            // A button that does nothing after many taps is left alone for a while.
+            constexpr int futileTaps = 10;
+            constexpr int turnsAside = 300;
+            _sameTaps = Target(*point) == _lastTap ? _sameTaps + 1 : 0;
+            _lastTap = Target(*point);
+            if (_sameTaps >= futileTaps) {
+                _futileTap = _lastTap;
+                _futileUntil = _turns + turnsAside;
+                _sameTaps = 0;
+            }
+            return _player.Tap(_lastTap);
         }
     }
     if (hasGrown)
@@ -163,12 +266,14 @@ void SensiblePlayer::Scroll() {
 
 bool SensiblePlayer::TapAny(std::initializer_list<std::string_view> targets) {
     const Sight sight;
+    // Of several such, the first that takes a tap: another of the name may lie under a dimmer.
     for (std::string_view target : targets) {
-        const auto found = sight.Find(target);
-        const Button* button = found.empty() ? nullptr : found.front().node->Get<Button>();
-        if (!found.empty() && found.front().tappable && found.front().reach && (!button || button->Enabled())) {
-            _player.Tap(Target(*found.front().reach));
-            return true;
+        for (const Sight::Finding& finding : sight.Find(target)) {
+            const Button* button = finding.node->Get<Button>();
+            if (finding.tappable && finding.reach && (!button || button->Enabled())) {
+                _player.Tap(Target(*finding.reach));
+                return true;
+            }
         }
     }
     return false;

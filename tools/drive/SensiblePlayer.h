@@ -17,11 +17,18 @@ public:
 
     /// Takes one look, does one thing, and lets a moment pass.
     void TakeTurn();
-    /// Takes turns until that much time has passed.
-    void Play(double seconds);
+    /// Takes turns until that much time has passed. With `every`, prints a `pace` line at such intervals of play.
+    void Play(double seconds, double every = 0);
 
 private:
     bool FollowTutorial();
+    /// Once in a while, the side links whose prizes wait to be claimed.
+    bool VisitSideLinks();
+    /// A franchise, once no tutorial leads there, when it would at least double the income.
+    bool OpenFranchise();
+    void NoteProgress();
+    void NoteClaim();
+    void PrintPace();
     bool AnswerScreen();
     void RunMarket();
     void Scroll();
@@ -39,6 +46,18 @@ private:
     Mirefold::EFirstTimeFlowStep _handStep{};
     int _tapsUnderHand = 0;
     int _closings = 0;
+    int _turnsSinceSideLinks = 0;
+    int _sideLink = 0;
+    // For the pace lines: the shops' levels at the last turn, and the play time of the last buy or claim.
+    std::uint64_t _levels = 0;
+    double _lastProgress = 0;
+    double _longestIdle = 0;
+    int _progressCount = 0;
+    int _turns = 0;
+    std::string _lastTap;
+    int _sameTaps = 0;
+    std::string _futileTap;
+    int _futileUntil = 0;
 };
 
 }
