@@ -177,7 +177,8 @@ TEST_F(MarketScreensTest, TheOfflinePopupWaitsForOpenScreensAndAShortAbsenceNeed
     player.Away(50);
     RunSeconds(0.1);
     EXPECT_FALSE(offline.HasScreen());
-    EXPECT_GT(Coins().CurrencyValue(), before + 45 * Shop(0).PowerPerSecond());
+    // Time away pays half of what the shop makes while watched.
+    EXPECT_GT(Coins().CurrencyValue(), before + 0.5 * 45 * Shop(0).PowerPerSecond());
 
     The<GlobalInfoView>().Show();
     player.Away(600);
