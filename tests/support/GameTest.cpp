@@ -115,8 +115,14 @@ void GameTest::WriteFile(const std::string& name, std::string_view contents) con
 }
 
 int GameTest::CountLogged(std::string_view text) const {
-    return static_cast<int>(
-        std::ranges::count_if(_log, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
+    return static_cast<int>(LinesLogged(text).size());
+}
+
+std::vector<std::string> GameTest::LinesLogged(std::string_view text) const {
+    std::vector<std::string> lines;
+    std::ranges::copy_if(_log, std::back_inserter(lines),
+                         [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    return lines;
 }
 
 void GameTest::RunInChild(const std::function<void(void*)>& run, void* result, size_t size) {

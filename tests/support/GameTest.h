@@ -76,6 +76,8 @@ protected:
 
     /// How many of this run's log lines contain `text`.
     int CountLogged(std::string_view text) const;
+    /// Those lines, in their order.
+    std::vector<std::string> LinesLogged(std::string_view text) const;
 
     std::filesystem::path dataFolder;
     // Launch options; set them before starting. Later, use ServiceFaults::Set.

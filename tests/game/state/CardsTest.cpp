@@ -208,6 +208,21 @@ TEST_F(CardsTest, TheShippedCollectionIsSound) {
     }
     for (const CardModel* card : Get<CardsSet>("FestivalStallCards").CardsLegendaryLast())
         EXPECT_EQ(&CardOf(card->Key()).Model().Rarity(), &card->Rarity());
+
+    settings.CheckDuplicateCardKeys();
+    EXPECT_EQ(CountLogged("is duplicated"), 0);
+    EXPECT_EQ(CountLogged("All cards checked"), 1);
+}
+
+TEST_F(CardsTest, TheCheckOfKeysNamesEverySetThatListsAKeyAgain) {
+    Boot();
+    Author<CardsSet>("Market", "cards: [OldGill, Crumb, OldGill]");
+    Author<CardsSet>("Lake", "cards: [Crumb]");
+    Get<CardsModule>().Settings().CheckDuplicateCardKeys();
+    EXPECT_THAT(LinesLogged("is duplicated"),
+                ElementsAre(testing::EndsWith("Card key OldGill is duplicated in: Market, Market"),
+                            testing::EndsWith("Card key Crumb is duplicated in: Market, Lake")));
+    EXPECT_EQ(CountLogged("All cards checked"), 1);
 }
 
 }

@@ -128,6 +128,33 @@ TEST_F(SpecialEventTest, ItsVersionNameBeginsTheFestivalsFilesAndNoOthers) {
     EXPECT_THAT(saves(), testing::Each(testing::Not(testing::StartsWith("Festival"))));
 }
 
+TEST_F(SpecialEventTest, TheDebugHooksMoveTheWindowAndStartNoPoll) {
+    BootFestival();
+    WriteFile("FestivalLeftover.gd", "old");
+    bool begun = false, ended = false;
+    Festival().OnBegin.Subscribe(nullptr, [&] { begun = true; });
+    Festival().OnEnd.Subscribe(nullptr, [&] { ended = true; });
+
+    Festival().TestStart(60, 600);
+    EXPECT_FALSE(HasFile("FestivalLeftover.gd"));
+    EXPECT_TRUE(HasFile(File));
+    EXPECT_THAT(Festival().TimeToBegin(), IsAbout(60));
+    EXPECT_THAT(Festival().TimeToEnd(), IsAbout(660));
+    EXPECT_FALSE(Festival().IsEventActive());
+    // Only the poll that was running goes on, and it waits for the end.
+    Away(120);
+    RunFrames(90);
+    EXPECT_TRUE(Festival().IsEventActive());
+    EXPECT_FALSE(begun || ended);
+
+    Festival().TestEnd(30);
+    EXPECT_THAT(Festival().TimeToEnd(), IsAbout(30));
+    Away(40);
+    RunFrames(90);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(begun);
+}
+
 TEST_F(SpecialEventTest, EachSetOfMissionsPaysOnceWithACooldownBetween) {
     BootFestival();
     for (int set = 0; set < 3; ++set) {

@@ -48,10 +48,15 @@ double CardsSettings::GetMaxValueForMechanic(CardMechanic::EMechanic mechanicTyp
 }
 
 void CardsSettings::CheckDuplicateCardKeys() const {
-    std::map<std::string, std::vector<std::string>> setsByKey;
+    // In the order in which the keys are first met.
+    std::vector<std::pair<std::string, std::vector<std::string>>> setsByKey;
     for (const CardsSet* set : _cardsSets) {
-        for (const CardModel* card : set->Cards())
-            setsByKey[card->Key()].push_back(set->Key());
+        for (const CardModel* card : set->Cards()) {
+            auto known = std::ranges::find(setsByKey, card->Key(), &decltype(setsByKey)::value_type::first);
+            if (known == setsByKey.end())
+                known = setsByKey.insert(known, {card->Key(), {}});
+            known->second.push_back(set->Key());
+        }
     }
     for (const auto& [key, sets] : setsByKey) {
         if (sets.size() > 1)
