@@ -43,6 +43,19 @@ TEST_F(ObjectivesTest, RewardsAreClaimedInOrderAndOnlyOnce) {
     EXPECT_EQ(Chain(0).CurrentObjectiveReward(), &At(0, 2));
 }
 
+TEST_F(ObjectivesTest, ABurstOfLevelsIsCheckedOnceASecondAfterTheLast) {
+    Boot();
+    const std::uint32_t level = At(0, 0).RequiredGeneratorLevel();
+    for (const std::uint32_t step : {level - 2, level - 1, level}) {
+        Shop(0).SetLevel(step);
+        RunSeconds(0.4);
+    }
+    RunSeconds(0.3);
+    EXPECT_EQ(Chain(0).CurrentObjectiveIndex(), -1);
+    RunSeconds(0.5);
+    EXPECT_EQ(Chain(0).CurrentObjectiveIndex(), 0);
+}
+
 TEST_F(ObjectivesTest, AWholeChainPaysItsPacksAndEnds) {
     Boot();
     LevelUpTo(0, Chain(0).Model().Count() - 1);
