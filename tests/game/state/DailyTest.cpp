@@ -4,6 +4,7 @@
 #include "game/state/CollectionTest.h"
 #include "game/state/daily/gift/EventDailyRewardModule.h"
 #include "game/state/daily/missions/DailyMissionsModule.h"
+#include "game/state/shop/ShopModule.h"
 #include "game/state/videos/RewardEvents.h"
 
 namespace com::Ostavel::Mirefold {
@@ -188,6 +189,34 @@ TEST_F(DailyMissionsTest, AVideoConditionCountsEveryButtonAndCanBeStored) {
     RewardEvents::OnWatchVideoReward.Raise();
     EXPECT_TRUE(fresh->Check());
     EXPECT_EQ(restored->Progress(), 4);
+}
+
+TEST_F(DailyMissionsTest, ACountRestoredAsMetIsAnnouncedAndGoesOnOnlyWhereItsKindSaysSo) {
+    Boot();
+    struct Kind {
+        std::string yaml;
+        std::function<void()> count;
+        bool announced, goesOn;
+    };
+    const std::vector<Kind> kinds{
+        {"SpinWheelCondition: {spinsNeededEquation: 2}", Spin, false, false},
+        {"WatchVideoCondition: {adsNeededEquation: 2}", [] { RewardEvents::OnWatchVideoReward.Raise(); }, false, true},
+        {"OpenCardsPacksCondition: {openCardsPacksNeededEquation: 2}", [] { Open("ChestWood"); }, false, false},
+        {"PurchaseTimeJumpCondition: {shopModule: ShopModule, timeJump: '', timeJumpsNeededEquation: 2}",
+         [] { Get<ShopModule>().Controller().OnPurchaseTimeJump.Raise(Get<TimeJump>("ShortTimeJump"), 1.0f); }, true,
+         true},
+    };
+    for (const Kind& kind : kinds) {
+        const auto controller = Read<std::shared_ptr<ICondition>>(Yaml::Parse(kind.yaml, "test"))->GetController(2, 2);
+        int completions = 0;
+        controller->OnComplete.Subscribe(nullptr, [&] { ++completions; });
+        EXPECT_TRUE(controller->Start()) << kind.yaml;
+        EXPECT_EQ(completions, kind.announced ? 1 : 0) << kind.yaml;
+        kind.count();
+        EXPECT_EQ(controller->Progress(), kind.goesOn ? 3 : 2) << kind.yaml;
+        EXPECT_EQ(completions, kind.announced ? 1 : 0) << kind.yaml;
+        controller->Dispose();
+    }
 }
 
 class DailyGiftTest : public CollectionTest {
