@@ -122,6 +122,12 @@ TEST_F(ExpansionsTest, TheConditionMovesWhenTheTrackCatchesUp) {
     EXPECT_THAT(beyondTheTrack->Description(),
                 testing::HasSubstr(FormatValue(Track(0).Expansions().back().LevelRequired(), "F0")));
     EXPECT_THROW(GeneratorExpansionLevelCondition().GetController(), NotImplementedError);
+
+    const auto savedComplete = condition->GetController(1, 1);
+    int announced = 0;
+    savedComplete->OnComplete.Subscribe(nullptr, [&] { ++announced; });
+    EXPECT_TRUE(savedComplete->Start());
+    EXPECT_EQ(announced, 0) << "it was announced before it was saved";
 }
 
 }

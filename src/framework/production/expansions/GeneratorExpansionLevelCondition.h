@@ -30,6 +30,8 @@ public:
 
 private:
     double InitialProgress() override;
+    /// One saved as complete has been announced already.
+    EReachedBeforeStart ReachedBeforeStart() const override { return EReachedBeforeStart::AnnouncedOnce; }
     void OnRestored() override { CatchUpWithTrack(); }
     bool OnStart() override;
 
