@@ -24,6 +24,7 @@
 #include "game/state/objectives/ObjectivesModule.h"
 #include "game/tutorials/notices/EconomyNotices.h"
 #include "game/tutorials/notices/LinkNotices.h"
+#include "kit/outlines/GlobalOutline.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -190,11 +191,14 @@ TEST_F(MarketScreensTest, TheOfflinePopupWaitsForOpenScreensAndAShortAbsenceNeed
     EXPECT_FALSE(offline.WillBeShow());
 }
 
-TEST_F(MarketScreensTest, PrizesFlyPastByThemselvesOnceTheyAreUnlocked) {
+TEST_F(MarketScreensTest, PrizesFlyPastByThemselvesOnceTheyAreUnlockedAndAreDrawnRound) {
+    const GlobalOutlineManager& outlines = The<GlobalOutlineManager>();
+    EXPECT_TRUE(outlines.Bounds().IsEmpty());
     Grow(1, 10, 1);
     RunUntil([] { return Scenes::Find<DynamicInteractiveElement>() != nullptr; });
     RunSeconds(3);
     EXPECT_TRUE(player.CanTap(The<DynamicInteractiveElement>().Key()));
+    EXPECT_FALSE(outlines.Bounds().IsEmpty());
 }
 
 TEST_F(MarketScreensTest, ACaughtPrizeIsMultipliedByTheBarAndCannotBeClosedDuringItsVideo) {

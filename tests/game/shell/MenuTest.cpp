@@ -1,4 +1,5 @@
 #include "ShellTest.h"
+#include "engine/text/Text.h"
 #include "framework/services/deals/Deal.h"
 #include "game/shell/busy/LoadingScreen.h"
 #include "game/shell/menu/MenuPage.h"
@@ -100,6 +101,20 @@ TEST_F(MenuTest, TheBusyOverlayIgnoresTheBackKeyAndGoesAtOnce) {
     EXPECT_FALSE(player.CanTap("Widget/Bar/Cards"));
     busy.Hide();
     EXPECT_FALSE(busy.HasScreen());
+}
+
+TEST_F(MenuTest, TheBusyOverlaysDotsComeOneByOneWhileItWaits) {
+    LoadingScreen& busy = The<LoadingView>().Show();
+    const Text& words = *busy.GetNode().Find("Panel/Label")->Get<Text>();
+    player.Wait(0.5);
+    std::set<int> shown;
+    for (int step = 0; step < 20; ++step) {
+        shown.insert(words.MaxVisibleCharacters());
+        player.Wait(0.1);
+    }
+    const int all = words.CharacterCount();
+    EXPECT_EQ(shown, (std::set<int>{all - 3, all - 2, all - 1, all}));
+    The<LoadingView>().Hide();
 }
 
 }
