@@ -37,6 +37,13 @@ std::optional<Vector2> FirstEnabled(std::string_view target) {
     return std::nullopt;
 }
 
+std::vector<std::string> ScreenNames() {
+    std::vector<std::string> names;
+    for (const ScreenBehaviour* screen : ViewManager::CurrentScreens())
+        names.push_back(screen ? screen->GetNode().Name() : "");
+    return names;
+}
+
 std::string Target(Vector2 point) {
     return fmt::format("{:.0f},{:.0f}", point.x, point.y);
 }
@@ -64,17 +71,19 @@ void ReturnToTower(Player& player) {
     for (int backs = 0; !ReadyTower(); ++backs) {
         if (backs == mostBacks)
             throw Failure(fmt::format("{} backs did not lead to the tower\n{}", mostBacks, player.Look()));
-        // Some screens wait for an answer and only sound a warning at the back key, as a notice that a video failed.
-        const auto before = ViewManager::CurrentScreens();
+        // Some screens wait for an answer and only sound a warning at the back key, as a notice that a video failed;
+        // a finished challenge's popup goes and comes straight back until its prize is claimed.
+        const auto before = ScreenNames();
         player.Back();
         player.Wait(1);
-        if (ViewManager::CurrentScreens() != before)
+        if (ScreenNames() != before)
             continue;
-        for (const char* answer : {"Panel/Close", "Bar/Close", "Panel/Confirm"}) {
+        for (const char* answer : {"Panel/Close", "Bar/Close", "Panel/Confirm", "ChallengeCompletedScreen/Claim"}) {
             if (const auto point = FirstEnabled(answer)) {
                 player.Tap(Target(*point));
                 player.Wait(1);
-                break;
+                if (ScreenNames() != before)
+                    break;
             }
         }
     }
