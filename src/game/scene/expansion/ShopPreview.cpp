@@ -36,7 +36,7 @@ void ExpansionLevelVisible::Start() {
     SetActive(next >= _minLevel);
     if (next == _minLevel) {
         const Handle<Image> image = GetNode().Get<Image>();
-        image->SetAlpha(0);
+        image->SetColor(Color::White().WithAlpha(0));
         Tweens::Fade(image, 1, 1);
     }
 }

@@ -124,10 +124,6 @@ void OpenedGeneratorPanel::Expand() {
     GetGeneratorPanel().Expand();
 }
 
-GeneratorInfoButton& OpenedGeneratorPanel::InfoButton() const {
-    return *_generatorInfoButton;
-}
-
 ParticleSystem& OpenedGeneratorPanel::CollectParticles() const {
     return *_collectParticles;
 }

@@ -40,7 +40,6 @@ public:
     void Expand();
 
     // What tutorials point at.
-    GeneratorInfoButton& InfoButton() const;
     ParticleSystem& CollectParticles() const;
 
 private:

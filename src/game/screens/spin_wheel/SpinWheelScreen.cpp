@@ -138,10 +138,10 @@ Routine SpinWheelScreen::Spin() {
     _celebration->SetActive(true);
     co_await Seconds(0.3);
 
+    ShowPrize(prize.get(), _sectors.at(index)->GetNode().ToWorld({0, _wheel->Size().y / 3}));
     _isSpinning = false;
     SetExitsEnabled(true);
     OfferSpin();
-    ShowPrize(prize.get(), _sectors.at(index)->GetNode().ToWorld({0, _wheel->Size().y / 3}));
 }
 
 void SpinWheelScreen::FlickPointer() {

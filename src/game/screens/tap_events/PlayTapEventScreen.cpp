@@ -122,8 +122,10 @@ Routine PlayTapEventScreen::EndEvent() {
     co_await Seconds(0.6);
 
     Node& toy = _eventTapEffect->GetNode();
-    co_await Tweens::AnchorMoveY(toy, toy.AnchoredPosition().y + toy.Size().y, 1.5f).SetEase(Ease::InQuad).End();
+    const Vector2 rest = toy.AnchoredPosition();
+    co_await Tweens::AnchorMoveY(toy, rest.y + toy.Size().y, 1.5f).SetEase(Ease::InQuad).End();
     toy.SetActive(false);
+    toy.SetAnchoredPosition(rest);
     co_await Seconds(0.3);
     Hide();
 }
