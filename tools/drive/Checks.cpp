@@ -78,7 +78,8 @@ void ReturnToTower(Player& player) {
         player.Wait(1);
         if (ScreenNames() != before)
             continue;
-        for (const char* answer : {"Panel/Close", "Bar/Close", "Panel/Confirm", "ChallengeCompletedScreen/Claim"}) {
+        for (const char* answer :
+             {"Panel/Close", "Bar/Close", "Panel/Confirm", "Panel/Take", "ChallengeCompletedScreen/Claim"}) {
             if (const auto point = FirstEnabled(answer)) {
                 player.Tap(Target(*point));
                 player.Wait(1);
@@ -95,6 +96,8 @@ void BuyLevel(Player& player) {
     constexpr int mostScrolls = 12;
     for (int scrolls = 0; scrolls <= mostScrolls; ++scrolls) {
         for (const char* target : {"Canvas/Upgrade", "Canvas/Purchase"}) {
+            // A popup that opens by itself after the start, as the end of the festival, may cover the tower meanwhile.
+            ReturnToTower(player);
             const auto point = FirstEnabled(target);
             const GeneratorsView* tower = ReadyTower();
             if (!point || !tower)
