@@ -1,6 +1,7 @@
 #include "ShellTest.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/ui/Slider.h"
+#include "framework/core/modules/ModulesManager.h"
 #include "framework/services/timed_rewards/TimerActionRewardedModule.h"
 #include "game/shell/videos/AdView.h"
 #include "game/shell/videos/WatchVideoButton.h"
@@ -22,6 +23,7 @@ protected:
         AdView::OnAdFail.Subscribe(
             this, [this](const std::string& key, std::string_view) { events.push_back(key + " failed"); });
         Routines::Every(this, 0.01, [this] { ++ticks; });
+        ModulesManager::OnUnloadUnusedAssets.Subscribe(this, [this] { ++unloads; });
     }
 
     void Request(const std::string& key) {
@@ -43,6 +45,7 @@ protected:
     std::vector<std::string> events;
     std::vector<bool> answers;
     int ticks = 0;
+    int unloads = 0;
 };
 
 TEST_F(VideosTest, EveryEndingMutesAnswersOnceAndResumes) {
@@ -65,7 +68,9 @@ TEST_F(VideosTest, EveryEndingMutesAnswersOnceAndResumes) {
         ServiceFaults::Set(ending.fault);
         events.clear();
         answers.clear();
+        unloads = 0;
         Request("key");
+        EXPECT_EQ(unloads, 1);
         EXPECT_TRUE(IsMuted());
         EXPECT_EQ(IsFrozen(), ending.freezes);
         if (!ending.tap.empty()) {
@@ -100,8 +105,10 @@ TEST_F(VideosTest, AnAnswerMayAskForTheNextVideo) {
 TEST_F(VideosTest, InterstitialsWaitForTheTutorialsAndKeepTwoMinutesApart) {
     const auto shows = [&] {
         answers.clear();
+        unloads = 0;
         The<AdView>().TryShowInterstitialAd("key", [this] { answers.push_back(true); });
         const bool isShown = answers.empty();
+        EXPECT_EQ(unloads, isShown ? 1 : 0);
         AwaitAnswers(1);
         return isShown;
     };

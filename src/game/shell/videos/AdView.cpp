@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "framework/core/modules/ModulesManager.h"
 #include "framework/core/update/UpdateManager.h"
 #include "framework/services/ads/AdsModule.h"
 #include "game/shell/videos/RequestAdScreen.h"
@@ -26,6 +27,7 @@ void AdView::Describe(Type<AdView>& type) {
 
 void AdView::ShowRewardedAd(std::string adKey, RewardedCallback callback) {
     RequestAdScreen& overlay = Begin(adKey, std::move(callback));
+    ReleaseMemory();
     if (!Device::IsInternetReachable()) {
         AnswerOnHide(false);
         overlay.ShowRequestFail("AdRequest_ConnectionFail");
@@ -47,6 +49,7 @@ void AdView::TryShowInterstitialAd(std::string adKey, Callback callback) {
     }
     Begin(adKey, [callback](bool) { callback(); });
     SetFrozen(true);
+    ReleaseMemory();
     IAdsProvider::OnInterstitialAdClose.Subscribe(this, &AdView::InterstitialAdClose);
     _adsModule->Controller().ShowInterstitialAd(adKey);
 }
@@ -77,6 +80,11 @@ RequestAdScreen& AdView::Begin(std::string adKey, RewardedCallback callback) {
     SetFrozen(false);
     _request = std::make_shared<Request>(Request{std::move(adKey), std::move(callback)});
     return overlay;
+}
+
+/// An advert is heavy on a phone: what nothing holds any more goes before it, also when there is no connection.
+void AdView::ReleaseMemory() {
+    ModulesManager::OnUnloadUnusedAssets.Raise();
 }
 
 void AdView::StopListening() {

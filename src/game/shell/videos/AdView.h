@@ -48,6 +48,7 @@ private:
 
     bool MayShowInterstitial() const;
     RequestAdScreen& Begin(std::string adKey, RewardedCallback callback);
+    static void ReleaseMemory();
     void StopListening();
     /// Once the overlay has gone: runs `report`, and answers the request that is current now.
     void AnswerOnHide(bool rewarded, std::function<void(const std::string& adKey)> report = {});
