@@ -1,5 +1,8 @@
 #include "engine/core/Time.h"
 #include "framework/core/time/TimeHelper.h"
+#include "framework/production/prestige/PrestigeModule.h"
+#include "framework/services/piggy_bank/PiggyBankModule.h"
+#include "platform/files/FileWriter.h"
 #include "services/store/StoreTest.h"
 
 namespace com::Ostavel::HalcyraFramework {
@@ -58,6 +61,26 @@ TEST_F(DiscountsTest, ABegunDiscountKeepsItsEndOverScenesAndOfflineRuns) {
     Away(86400);
     Boot();
     EXPECT_EQ(Covering("GemPack1"), "");
+}
+
+// A franchise reloads the scene, and the modules that heard it are stopped or cleared before the next ones start.
+TEST_F(DiscountsTest, AFranchiseBeginsTheLanternSaleAndFillsThePiggyBankForTheNextScene) {
+    const auto banked = [] { return Get<PiggyBankModule>().Controller().CurrencyValue(); };
+    const double before = EarlierRun([&] {
+        Boot();
+        const double saved = banked();
+        EXPECT_EQ(Covering("GemPack1"), "");
+        Get<PrestigeModule>().Controller().TestPrestige();
+        Reload();
+        EXPECT_EQ(Covering("GemPack1"), "LanternSale");
+        EXPECT_EQ(banked(), saved + 40);
+        FileWriter::Flush();
+        Kill();
+        return saved;
+    });
+    Boot();
+    EXPECT_EQ(Covering("GemPack5"), "LanternSale");
+    EXPECT_EQ(banked(), before + 40);
 }
 
 TEST_F(DiscountsTest, ADatedDiscountFollowsItsRange) {

@@ -52,6 +52,14 @@ TEST_F(PurchasesTest, APurchaseIsChargedReportedAndConfirmedOnce) {
     EXPECT_EQ(CountInStoreLog("confirmed"), 1);
 }
 
+TEST_F(PurchasesTest, APurchaseInTheWholeGameLogsNoWarning) {
+    BootWholeGame();
+    ASSERT_THAT(Buy("GemPack1"), EndedAs(Completed));
+    RunSeconds(1);
+    EXPECT_EQ(CountLogged("[WARN]"), 0);
+    EXPECT_EQ(CountLogged("[ERROR]"), 0);
+}
+
 TEST_F(PurchasesTest, TheStoreListsTheWholeCatalogueAtItsPlaceholderPrices) {
     faults = {"network=offline"};
     Boot();
