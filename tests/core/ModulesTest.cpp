@@ -1,6 +1,7 @@
 #include "framework/core/modules/TutorialModule.h"
 #include "framework/core/modules/When.h"
 #include "framework/core/update/UpdateManager.h"
+#include "framework/core/utilities/AssetsHelper.h"
 #include "platform/device/CrashReport.h"
 #include "support/GameTest.h"
 
@@ -231,6 +232,19 @@ TEST_F(Modules, TheFirstSceneMayBeTheStartSceneAndBootsOnlyOnce) {
     Build("Bootstrap: {startScene: Home}");
     RunFrames(10);
     EXPECT_THAT(steps, ElementsAre("LoadingModules", "setup Shared", "init Shared", "Active"));
+}
+
+TEST_F(Modules, AreFoundByAddressAtOnceOrNotAtAll) {
+    Module* found = nullptr;
+    AssetsHelper::Get("A", found);
+    EXPECT_EQ(found, &Get<Module>("A"));
+
+    std::vector<const void*> answers;
+    const auto note = [&answers](const auto* asset) { answers.push_back(asset); };
+    AssetsHelper::Get<Module>("Nowhere", note);
+    AssetsHelper::Get<Module>("Home", note);
+    AssetsHelper::GetFromResources<Scene>("Home", note);
+    EXPECT_THAT(answers, ElementsAre(nullptr, nullptr, &Get<Scene>("Home")));
 }
 
 }

@@ -238,5 +238,33 @@ TEST_F(EngineTest, APoolLendsGrowsAndClears) {
     EXPECT_FALSE(picked.contains(nullptr));
 }
 
+class EmberStore : public ScriptableObjectPool<Ember> {};
+
+TEST_F(EngineTest, AnAssetsPoolLendsInTheActiveSceneAndRefillsInTheNext) {
+    Types::Register<Ember, EmberStore>();
+    Content::MountText("test/Embers.assets.yaml",
+                       "Embers: {EmberStore: {objectTemplate: {Ember: {}}, objectPoolSize: 1}}");
+    Content::MountText("test/Hearth.yaml", "{}");
+    Content::MountText("test/Grate.yaml", "{}");
+    EmberStore& pool = Resources::Get<EmberStore>("Embers");
+
+    Node& hearth = Scenes::LoadNow("test/Hearth");
+    Scenes::SetActive(hearth);
+    const Handle<Ember> lent = pool.PickFromPool();
+    ASSERT_NE(lent, nullptr);
+    EXPECT_EQ(&lent->GetNode().Root(), &hearth);
+    EXPECT_EQ(pool.PickFromPool(), nullptr);
+    pool.ReturnToPool(lent);
+
+    Node& grate = Scenes::LoadNow("test/Grate");
+    Scenes::SetActive(grate);
+    Scenes::Unload(hearth);
+    RunFrames();
+    EXPECT_FALSE(lent);
+    const Ember* refilled = pool.PickFromPool();
+    ASSERT_NE(refilled, nullptr);
+    EXPECT_EQ(&refilled->GetNode().Root(), &grate);
+}
+
 }
 }
