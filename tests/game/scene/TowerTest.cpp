@@ -207,6 +207,24 @@ TEST_F(TowerTest, TheSelectorFollowsTheBalanceOnlyOnNextAndMax) {
     EXPECT_EQ(nextSetting(), std::pair(1, 1));
 }
 
+// A shop bought for less than the counter can show moves no coin on it, yet its step must suit its new level.
+TEST_F(TowerTest, OnMaxAShopsStepFollowsItsLevelEvenWhenThePriceLeavesTheCounterAsItWas) {
+    StartWithBakery(1);
+    LevelsUpgrade& selector = *Scenes::Find<LevelsUpgrade>();
+    for (int i = 0; i < 4; ++i)
+        selector.NextLevelsUpgrade();
+    SetCoins(1e25);
+    RunSeconds(0.5);
+    const CurrencyView& counter = tower->PurchaseCurrencyView();
+
+    Content<ClosedGeneratorPanel>(1).Purchase();
+    RunSeconds(0.5);
+    ASSERT_EQ(Shop(1).Level(), 1u);
+    EXPECT_EQ(counter.CurrencyValue(), 1e25);
+    EXPECT_EQ(Shop(1).NextUpgradeLevels(), Shop(1).GetMaxUpgradeLevels(1e25));
+    EXPECT_LE(Shop(1).UpgradeCost(), 1e25);
+}
+
 TEST_F(TowerTest, ARecipesCustomerWaitsUntilNoScreenCoversTheTower) {
     StartWithBakery(1);
     const size_t before = Showing<WalkerCharacter>().size();

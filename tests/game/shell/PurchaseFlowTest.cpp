@@ -97,7 +97,7 @@ TEST_F(PurchaseFlowTest, APiggyBankDeliveredAtTheFestivalWaitsForTheMarket) {
 TEST_F(PurchaseFlowTest, AShortfallDealPaidForAfterLeavingTheSceneArrivesOnce) {
     const double gems = Gems().CurrencyValue();
     The<NoHardCurrencyView>().Show(50);
-    TapWhenReady("NoHardCurrencyScreen/Buy");
+    TapWhenReady("NoHardCurrencyScreen/Panel/Buy");
     GoTo("SpecialEventScene");
     TapWhenReady("\"Buy\"");
     player.Wait(3);
@@ -152,7 +152,7 @@ TEST_F(PurchaseFlowTest, ATimeJumpOfferSendsThePoorToTheShortfallDealAndThenSell
                                                                 [&](TimeJump&, float by) { boughtMultiplier = by; });
     The<PromoteTimeJumpView>().Show(jump, 3);
     TapWhenReady("PromoteTimeJumpScreen/Action");
-    TapWhenReady("NoHardCurrencyScreen/Buy");
+    TapWhenReady("NoHardCurrencyScreen/Panel/Buy");
     TapWhenReady("\"Buy\"");
     player.Wait(4);
     const double gems = Gems().CurrencyValue();

@@ -26,6 +26,9 @@ void LevelsUpgrade::NextLevelsUpgrade() {
     }
     FitToBalance();
     _generatorsView->PurchaseCurrencyView().OnCurrencyChange.Subscribe(this, &LevelsUpgrade::FitToBalance);
+    // A price too small to move the counter still raises the level that the step is counted from.
+    for (const auto& generator : _generatorsView->GetGeneratorsModule().Controller().Generators())
+        generator->OnLevelChange.Subscribe(this, &LevelsUpgrade::FitToLevel);
     _levelsUpgradeText->SetTerm(entry == AllAffordable ? "Generators_LevelsUpgrade_Max"
                                                        : "Generators_LevelsUpgrade_Next");
 }
@@ -47,9 +50,15 @@ void LevelsUpgrade::FitToBalance() {
         generators.SetMaxUpgradeLevelsAsMaxLevel(balance);
 }
 
+void LevelsUpgrade::FitToLevel(std::uint32_t) {
+    FitToBalance();
+}
+
 void LevelsUpgrade::StopFollowingBalance() {
     if (const auto counter = CurrencyView::Of(*_generatorsView->GetGeneratorsModule().PurchaseCurrency()))
         counter->OnCurrencyChange.Unsubscribe(this, &LevelsUpgrade::FitToBalance);
+    for (const auto& generator : _generatorsView->GetGeneratorsModule().Controller().Generators())
+        generator->OnLevelChange.Unsubscribe(this, &LevelsUpgrade::FitToLevel);
 }
 
 }

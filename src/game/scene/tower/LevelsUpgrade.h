@@ -25,6 +25,7 @@ private:
     void Start() override;
     void Initialize();
     void FitToBalance();
+    void FitToLevel(std::uint32_t gained);
     void StopFollowingBalance();
 
     Handle<GeneratorsView> _generatorsView;
