@@ -74,9 +74,13 @@ void GuidedChallengesScreen::SetChallengeValues() {
 void GuidedChallengesScreen::SetProgressValues() {
     const int goal = Saturate<int>(_conditionController->CompleteValue());
     const int progress = Saturate<int>(_conditionController->Progress());
-    _progressSlider->SetMaxValue(static_cast<float>(goal));
-    _progressSlider->SetValue(static_cast<float>(progress));
-    _fullFill->SetActive(_conditionController->Check());
+    // A full bar is drawn over the slider, which keeps what it showed last.
+    const bool isComplete = _conditionController->Check();
+    if (!isComplete) {
+        _progressSlider->SetMaxValue(static_cast<float>(goal));
+        _progressSlider->SetValue(static_cast<float>(progress));
+    }
+    _fullFill->SetActive(isComplete);
     _progressText->SetText(Format("{0}/{1}", progress, goal));
 }
 
