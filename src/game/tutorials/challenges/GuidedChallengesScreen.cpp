@@ -9,6 +9,7 @@
 #include "framework/production/expansions/GeneratorExpansionLevelCondition.h"
 #include "framework/production/generators/GeneratorModel.h"
 #include "framework/production/generators/rules/GeneratorLevelCondition.h"
+#include "game/screens/settings/SettingsScreen.h"
 #include "game/shell/currency/CurrencyView.h"
 #include "game/tutorials/overlay/TutorialView.h"
 #include "kit/buttons/Button.h"
@@ -37,7 +38,12 @@ void GuidedChallengesScreen::Describe(Type<GuidedChallengesScreen>& type) {
         .Field("progressSlider", &GuidedChallengesScreen::_progressSlider)
         .Field("progressText", &GuidedChallengesScreen::_progressText)
         .Field("fullFill", &GuidedChallengesScreen::_fullFill)
-        .Field("rewardText", &GuidedChallengesScreen::_rewardText);
+        .Field("rewardText", &GuidedChallengesScreen::_rewardText)
+        .Action("ShowSettings", &GuidedChallengesScreen::ShowSettings);
+}
+
+void GuidedChallengesScreen::ShowSettings() {
+    Context().GetSettingsView().Present();
 }
 
 void GuidedChallengesScreen::OnSetup() {
@@ -88,6 +94,7 @@ void GuidedChallengesView::Describe(Type<GuidedChallengesView>& type) {
     type.Extends<ScreenView>()
         .Field("guidedChallengesModule", &GuidedChallengesView::_guidedChallengesModule)
         .FromScene("tutorialView", &GuidedChallengesView::_tutorialView)
+        .FromScene("settingsView", &GuidedChallengesView::_settingsView)
         .FromScene("challengeCompletedView", &GuidedChallengesView::_challengeCompletedView);
 }
 
