@@ -72,6 +72,19 @@ TEST_F(TutorialRecordsTest, ANegativeChallengeIsTheFirstAndItsPopupReturnsUntilI
     EXPECT_EQ(Get<GuidedChallengesModule>().Controller().CurrentIndex(), 1);
 }
 
+TEST_F(TutorialRecordsTest, TheChallengeBannersButtonOpensTheSettingsOverIt) {
+    OpenBakeryInAnEarlierRun();
+    BootWithRecord("GuidedChallenges", "\x92\xC2\x00");
+    Drive::Player player(clock);
+    player.Until("\"3/5\"");
+    player.Tap("GuidedChallengesScreen/Panel/Settings");
+    player.Until("SettingsScreen/Panel/Close");
+    player.Tap("SettingsScreen/Panel/Close");
+    player.Wait(1);
+    player.Absent("SettingsScreen");
+    player.Expect("\"3/5\"");
+}
+
 TEST_F(TutorialRecordsTest, TheFranchiseLessonWaitsForTheBuildItPopupToClose) {
     OpenBakeryInAnEarlierRun();
     BootWithRecord("PrestigeTutorial", "\xC0");

@@ -9,6 +9,7 @@
 #include "framework/production/expansions/GeneratorExpansionLevelCondition.h"
 #include "framework/production/generators/GeneratorModel.h"
 #include "framework/production/generators/rules/GeneratorLevelCondition.h"
+#include "game/screens/settings/SettingsScreen.h"
 #include "game/shell/currency/CurrencyView.h"
 #include "game/tutorials/overlay/TutorialView.h"
 #include "kit/buttons/Button.h"
@@ -37,7 +38,12 @@ void GuidedChallengesScreen::Describe(Type<GuidedChallengesScreen>& type) {
         .Field("progressSlider", &GuidedChallengesScreen::_progressSlider)
         .Field("progressText", &GuidedChallengesScreen::_progressText)
         .Field("fullFill", &GuidedChallengesScreen::_fullFill)
-        .Field("rewardText", &GuidedChallengesScreen::_rewardText);
+        .Field("rewardText", &GuidedChallengesScreen::_rewardText)
+        .Action("ShowSettings", &GuidedChallengesScreen::ShowSettings);
+}
+
+void GuidedChallengesScreen::ShowSettings() {
+    Context().GetSettingsView().Present();
 }
 
 void GuidedChallengesScreen::OnSetup() {
@@ -74,9 +80,13 @@ void GuidedChallengesScreen::SetChallengeValues() {
 void GuidedChallengesScreen::SetProgressValues() {
     const int goal = Saturate<int>(_conditionController->CompleteValue());
     const int progress = Saturate<int>(_conditionController->Progress());
-    _progressSlider->SetMaxValue(static_cast<float>(goal));
-    _progressSlider->SetValue(static_cast<float>(progress));
-    _fullFill->SetActive(_conditionController->Check());
+    // A full bar is drawn over the slider, which keeps what it showed last.
+    const bool isComplete = _conditionController->Check();
+    if (!isComplete) {
+        _progressSlider->SetMaxValue(static_cast<float>(goal));
+        _progressSlider->SetValue(static_cast<float>(progress));
+    }
+    _fullFill->SetActive(isComplete);
     _progressText->SetText(Format("{0}/{1}", progress, goal));
 }
 
@@ -84,6 +94,7 @@ void GuidedChallengesView::Describe(Type<GuidedChallengesView>& type) {
     type.Extends<ScreenView>()
         .Field("guidedChallengesModule", &GuidedChallengesView::_guidedChallengesModule)
         .FromScene("tutorialView", &GuidedChallengesView::_tutorialView)
+        .FromScene("settingsView", &GuidedChallengesView::_settingsView)
         .FromScene("challengeCompletedView", &GuidedChallengesView::_challengeCompletedView);
 }
 

@@ -15,12 +15,16 @@ namespace com::Ostavel::Mirefold {
 
 class ChallengeCompletedView;
 class GuidedChallengesView;
+class SettingsView;
 class TutorialView;
 
 /// The banner with the current challenge. It is part of the HUD, and never on the stack.
 class GuidedChallengesScreen final : public ScreenOf<GuidedChallengesView> {
 public:
     static void Describe(Type<GuidedChallengesScreen>& type);
+
+    /// The banner's settings button.
+    void ShowSettings();
 
 private:
     void OnSetup() override;
@@ -48,6 +52,7 @@ public:
     static void Describe(Type<GuidedChallengesView>& type);
 
     GuidedChallengesController& Challenges() const { return _guidedChallengesModule->Controller(); }
+    SettingsView& GetSettingsView() const { return *_settingsView; }
 
 private:
     void Start() override;
@@ -55,6 +60,7 @@ private:
 
     GuidedChallengesModule* _guidedChallengesModule = nullptr;
     Handle<TutorialView> _tutorialView;
+    Handle<SettingsView> _settingsView;
     Handle<ChallengeCompletedView> _challengeCompletedView;
     Event<> _onWayClear;
 };

@@ -242,6 +242,7 @@ Routine PurchaseCardsTutorialController::GiveGems() {
     co_await View().ShowCurrencyGift(*_storeView->GetCardsPacksModule().Settings().PurchaseCurrency(),
                                      _storeView->GetShopModule().Settings().CardsPacks().front()->PurchaseCost());
     Register(Step::PickGems_Press);
+    View().HideAction();
 }
 
 Routine PurchaseCardsTutorialController::BuyChest() {

@@ -67,7 +67,7 @@ void ObjectiveNoticePanel::Init() {
 }
 
 void ExpandGeneratorNoticePanel::Describe(Type<ExpandGeneratorNoticePanel>& type) {
-    type.Extends<ExpansionsLinkNotice>()
+    type.Extends<BuildingLinkNotice>()
         .FromScene("expansionsView", &ExpandGeneratorNoticePanel::_expansionsView)
         .Field("messageText", &ExpandGeneratorNoticePanel::_messageText);
 }
@@ -107,8 +107,12 @@ void SpinWheelNoticePanel::Describe(Type<SpinWheelNoticePanel>& type) {
     type.Extends<WheelLinkNotice>().Field("spinWheelModule", &SpinWheelNoticePanel::_spinWheelModule);
 }
 
-void SpinWheelNoticePanel::Link_OnUnlock(bool isNew) {
+void SpinWheelNoticePanel::Init() {
     _spinWheelModule->Controller().OnTimerRefresh.Subscribe(this, [this] { Request(); });
+}
+
+void SpinWheelNoticePanel::Link_OnUnlock(bool isNew) {
+    Init();
     if (isNew)
         Request();
 }

@@ -18,13 +18,14 @@ class DailyMission;
 class DailyMissionsModule;
 class ObjectivesModule;
 
-template <class TLink, void (TLink::*Open)()>
+/// `GoToName` names the tap's action, which the banner's button is bound to.
+template <class TLink, void (TLink::*Open)(), const char* GoToName>
 class LinkNoticePanel : public NoticePanel {
 public:
     static void Describe(Type<LinkNoticePanel>& type) {
         type.template Extends<NoticePanel>()
             .FromScene("link", &LinkNoticePanel::_link)
-            .Action("GoTo", &LinkNoticePanel::GoTo);
+            .Action(GoToName, &LinkNoticePanel::GoTo);
     }
 
     virtual void GoTo() {
@@ -41,11 +42,23 @@ private:
     Handle<TLink> _link;
 };
 
-using MissionsLinkNotice = LinkNoticePanel<DailyMissionsSidePanelLink, &DailyMissionsSidePanelLink::ShowDailyMissions>;
-using ObjectivesLinkNotice = LinkNoticePanel<ObjectivesSidePanelLink, &ObjectivesSidePanelLink::ShowObjectives>;
+inline constexpr char goToDailyMissions[] = "GoToDailyMissions";
+inline constexpr char goToObjectives[] = "GoToObjectives";
+inline constexpr char goToExpandGenerators[] = "GoToExpandGenerators";
+inline constexpr char goToBuildingExpansion[] = "GoToBuildingExpansion";
+inline constexpr char goToSpinWheel[] = "GoToSpinWheel";
+
+using MissionsLinkNotice =
+    LinkNoticePanel<DailyMissionsSidePanelLink, &DailyMissionsSidePanelLink::ShowDailyMissions, goToDailyMissions>;
+using ObjectivesLinkNotice =
+    LinkNoticePanel<ObjectivesSidePanelLink, &ObjectivesSidePanelLink::ShowObjectives, goToObjectives>;
 using ExpansionsLinkNotice =
-    LinkNoticePanel<ExpandGeneratorsSidePanelLink, &ExpandGeneratorsSidePanelLink::ShowExpandGenerators>;
-using WheelLinkNotice = LinkNoticePanel<SpinWheelSidePanelLink, &SpinWheelSidePanelLink::ShowSpinWheel>;
+    LinkNoticePanel<ExpandGeneratorsSidePanelLink, &ExpandGeneratorsSidePanelLink::ShowExpandGenerators,
+                    goToExpandGenerators>;
+/// Its tap opens one building's steps rather than the list of buildings.
+using BuildingLinkNotice = LinkNoticePanel<ExpandGeneratorsSidePanelLink,
+                                           &ExpandGeneratorsSidePanelLink::ShowExpandGenerators, goToBuildingExpansion>;
+using WheelLinkNotice = LinkNoticePanel<SpinWheelSidePanelLink, &SpinWheelSidePanelLink::ShowSpinWheel, goToSpinWheel>;
 
 /// Greets a link that is unlocked during play, once.
 template <class TLinkNotice>
@@ -95,7 +108,7 @@ private:
 };
 
 /// An expansion has a reward to claim. A tap opens that building's steps.
-class ExpandGeneratorNoticePanel final : public ExpansionsLinkNotice {
+class ExpandGeneratorNoticePanel final : public BuildingLinkNotice {
 public:
     static void Describe(Type<ExpandGeneratorNoticePanel>& type);
 
@@ -119,6 +132,9 @@ private:
 class SpinWheelNoticePanel final : public WheelLinkNotice {
 public:
     static void Describe(Type<SpinWheelNoticePanel>& type);
+
+    /// Listens to the wheel's refills.
+    void Init();
 
 private:
     void Link_OnUnlock(bool isNew) override;
