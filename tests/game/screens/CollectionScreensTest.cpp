@@ -7,6 +7,7 @@
 #include "game/screens/collection/packs/CardsPackConfirmPurchaseScreen.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/purchases/NoHardCurrencyScreen.h"
+#include "game/screens/shop/ShopView.h"
 #include "game/shell/currency/CurrencyView.h"
 #include "game/state/cards/CardsModule.h"
 #include "game/state/cards/packs/CardsPacksModule.h"
@@ -254,6 +255,28 @@ TEST_F(CollectionScreensTest, TheHeadingAtTheTopNamesTheSetInSight) {
     };
     scrollUntil("540,1400", "540,1000", second);
     scrollUntil("540,1000", "540,1400", first);
+}
+
+// From the tower, and from over an open shop, which is kept.
+TEST_F(CollectionScreensTest, ACardNotYetFoundLeadsToTheShopsChests) {
+    ShopView& shop = *Scenes::Find<ShopView>();
+    CardInfoView& info = *Scenes::Find<CardInfoView>();
+    for (const bool overTheShop : {false, true}) {
+        if (overTheShop) {
+            shop.Menu().ShowStoreView(EShopGroup::HardCurrencyPacks);
+            player.Wait(2);
+            player.Absent("Chests/Grid/Wood");
+        }
+        info.Show(CardOf("Crumb"));
+        player.Until("Panel/GetIt");
+        player.Tap("Panel/GetIt");
+        player.Until("Chests/Grid/Wood");
+        EXPECT_FALSE(info.HasScreen());
+        EXPECT_TRUE(shop.IsVisible());
+        EXPECT_THAT(player.Look(), testing::StartsWith("screens: MenuView > ShopScreen\n")) << overTheShop;
+        ViewManager::HideAll();
+        player.Wait(2);
+    }
 }
 
 TEST_F(CollectionScreensTest, TilesOpenNothingWhileTheCardPopupIsSwitchedOff) {
