@@ -1,4 +1,5 @@
 #include "drive/Player.h"
+#include "engine/localization/Localization.h"
 #include "framework/services/piggy_bank/PiggyBankModule.h"
 #include "game/screens/collection/cards/CardInfoScreen.h"
 #include "game/screens/collection/cards/CardsScreen.h"
@@ -6,6 +7,7 @@
 #include "game/screens/collection/packs/CardsPackConfirmPurchaseScreen.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/purchases/NoHardCurrencyScreen.h"
+#include "game/screens/shop/ShopView.h"
 #include "game/shell/currency/CurrencyView.h"
 #include "game/state/cards/CardsModule.h"
 #include "game/state/cards/packs/CardsPacksModule.h"
@@ -233,6 +235,48 @@ TEST_F(CollectionScreensTest, AShorterWaitReadsAsANegativeTime) {
     Scenes::Find<CardInfoView>()->Show(*cards.at(0)->Controller());
     player.Until("Panel/GetIt");
     EXPECT_THAT(player.TextOf("Panel/Effects"), testing::ContainsRegex("-[1-9][0-9.]*[sm]"));
+}
+
+// Scrolling down, the next set's own title slides into the heading at the top and hands it its name; scrolling back
+// up, it slides out again and the heading names the set above.
+TEST_F(CollectionScreensTest, TheHeadingAtTheTopNamesTheSetInSight) {
+    Scenes::Find<MenuView>()->ShowCardsView();
+    player.Until("Cards/Crumb");
+    const std::string first = player.TextOf("CardsScreen/Title/Title");
+    const std::string second = Localization::Translate(Get<CardsModule>().Settings().CardsSets().at(1)->NameTerm());
+    ASSERT_NE(first, second);
+
+    const auto scrollUntil = [&](std::string_view from, std::string_view to, const std::string& heading) {
+        for (int drags = 0; player.TextOf("CardsScreen/Title/Title") != heading; ++drags) {
+            ASSERT_LT(drags, 8) << "the heading never read " << heading;
+            player.Drag(from, to, 1.5);
+            player.Wait(1);
+        }
+    };
+    scrollUntil("540,1400", "540,1000", second);
+    scrollUntil("540,1000", "540,1400", first);
+}
+
+// From the tower, and from over an open shop, which is kept.
+TEST_F(CollectionScreensTest, ACardNotYetFoundLeadsToTheShopsChests) {
+    ShopView& shop = *Scenes::Find<ShopView>();
+    CardInfoView& info = *Scenes::Find<CardInfoView>();
+    for (const bool overTheShop : {false, true}) {
+        if (overTheShop) {
+            shop.Menu().ShowStoreView(EShopGroup::HardCurrencyPacks);
+            player.Wait(2);
+            player.Absent("Chests/Grid/Wood");
+        }
+        info.Show(CardOf("Crumb"));
+        player.Until("Panel/GetIt");
+        player.Tap("Panel/GetIt");
+        player.Until("Chests/Grid/Wood");
+        EXPECT_FALSE(info.HasScreen());
+        EXPECT_TRUE(shop.IsVisible());
+        EXPECT_THAT(player.Look(), testing::StartsWith("screens: MenuView > ShopScreen\n")) << overTheShop;
+        ViewManager::HideAll();
+        player.Wait(2);
+    }
 }
 
 TEST_F(CollectionScreensTest, TilesOpenNothingWhileTheCardPopupIsSwitchedOff) {

@@ -1,4 +1,5 @@
 #include "drive/Player.h"
+#include "engine/text/Text.h"
 #include "framework/production/prestige/PrestigeModule.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/daily/DailyMissionsScreen.h"
@@ -30,6 +31,19 @@ protected:
     void OpenMissions() {
         Scenes::Find<DailyMissionsView>()->Show();
         player.Until("Panel/Close");
+    }
+    /// The rows' tasks, read even under a reveal.
+    static std::vector<std::string> Tasks() {
+        std::vector<std::string> tasks;
+        for (const auto& row : Scenes::Find<DailyMissionsScreen>()->GetNode().Find("Panel/Rows")->Children())
+            tasks.push_back(row->Find("Task")->Get<Text>()->GetText());
+        return tasks;
+    }
+    std::vector<std::string> FinishAll() {
+        for (size_t mission = 0; mission < Today().CurrentMissions().size(); ++mission)
+            Finish(mission);
+        player.Wait(0.5);
+        return Tasks();
     }
     /// The gifts begin with the first franchise, whose greeting is left open.
     EventDailyRewardView& BeginGifts() {
@@ -66,6 +80,46 @@ TEST_F(DailyScreensTest, FinishingTheMissionsWakesTheChestWhichOpensOnce) {
     player.Until("Prize/Claim");
     player.Tap("Prize/Claim");
     EXPECT_EQ(chestsOpened, 1);
+}
+
+// Once the chest waits, the day of the missions lasts until the claim, which begins the next day at once.
+TEST_F(DailyScreensTest, AClaimAfterTheDaysEndBringsTheNewRowsBesideTheOpenedChest) {
+    OpenMissions();
+    const std::vector<std::string> finished = FinishAll();
+    player.Away(day);
+    player.Wait(2);
+    player.Expect("Panel/Time/Label", "0s");
+    EXPECT_EQ(Tasks(), finished);
+
+    player.Tap("Prize/Claim");
+    player.Wait(1);
+    ASSERT_TRUE(Scenes::Find<OpenCardsPacksView>()->IsVisible());
+    EXPECT_NE(Tasks(), finished);
+    EXPECT_FALSE(Today().AllDailyMissionsCompleted());
+    player.Back();
+    player.Wait(1);
+    player.Expect("Prize/Chest");
+    player.Absent("Prize/Stand/Chest");
+    EXPECT_EQ(chestsOpened, 1);
+}
+
+TEST_F(DailyScreensTest, ADayThatEndsDuringTheRevealChangesTheRowsOnlyOnceItHasClosed) {
+    OpenMissions();
+    const std::vector<std::string> finished = FinishAll();
+    player.Tap("Prize/Claim");
+    OpenCardsPacksView& reveal = *Scenes::Find<OpenCardsPacksView>();
+    ASSERT_TRUE(reveal.IsVisible());
+    player.Away(day);
+    player.Wait(2);
+    ASSERT_TRUE(reveal.IsVisible());
+    EXPECT_FALSE(Today().AllDailyMissionsCompleted());
+    EXPECT_EQ(Tasks(), finished);
+
+    player.Back();
+    player.Until([&] { return !reveal.HasScreen(); }, "the reveal to close");
+    player.Wait(1);
+    EXPECT_NE(Tasks(), finished);
+    player.Expect("Prize/Chest");
 }
 
 TEST_F(DailyScreensTest, AVideoSwapsAMissionOnceAndANewDayBringsNewRows) {

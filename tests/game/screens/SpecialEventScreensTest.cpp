@@ -6,6 +6,7 @@
 #include "game/screens/special_event/SpecialEventEnterScreen.h"
 #include "game/screens/special_event/missions/EventMissionsScreen.h"
 #include "game/state/FestivalTest.h"
+#include "game/state/player/GameStateManager.h"
 #include "game/state/videos/RewardEvents.h"
 #include "kit/cameras/VerticalDraggableCamera.h"
 #include "platform/device/Preferences.h"
@@ -168,6 +169,22 @@ TEST_F(SpecialEventAheadTest, PreviewsOnceAndInvitesAtTheFirstStartAfterTheBegin
     GoTo("GameScene");
     player.Until([&] { return Shown() == 2; }, "the start popup");
     player.Until("\"Join in!\"");
+}
+
+TEST_F(SpecialEventAheadTest, AnInvitationOpenAsTheFestivalBeginsLetsThePlayerIn) {
+    player.Until("\"Not yet\"");
+    EXPECT_THAT(player.TextOf("Panel/Time/Label"), testing::StartsWith("Begins in"));
+    player.Tap("\"Not yet\"");
+    EXPECT_TRUE(ViewManager::CurrentScreens().size() == 1 && The<SpecialEventEnterView>().IsVisible());
+    player.Absent("Festival/Link");
+
+    Away(Hour);
+    player.Until("\"Join in!\"");
+    player.Expect("Festival/Link");
+    EXPECT_TRUE(The<SpecialEventEnterView>().IsVisible());
+    EXPECT_THAT(player.TextOf("Panel/Time/Label"), testing::StartsWith("Ends in"));
+    player.Tap("\"Join in!\"");
+    player.Until([] { return GameStateManager::IsSpecialEvent(); }, "the festival");
 }
 
 TEST_F(SpecialEventScreensTest, PlaysTapEventsUnderTheFestivalsOwnNames) {
