@@ -83,7 +83,7 @@ Game::Game(const LaunchOptions& options, const Clock& clock) : _engine(clock) {
         LogConsentStatus();
     RememberLanguage();
     RegisterTypes();
-    Content::Mount(Content::DataFolder() / "content");
+    Content::Mount(Content::DataFolder() / "content", Content::DataFolder() / "content.cache");
 
     // An installed game has no fixtures.
     if (const auto fixtures = Content::DataFolder() / "fixtures"; !options.scene.empty() && exists(fixtures))
