@@ -87,7 +87,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 /// Each file is read now, to be checked against the cache, and parsed only when the cache has not kept it. A file
 /// that is missing there is parsed at once, so that the next start finds it, unless it has a mistake: that one is
-/// parsed again whenever it is asked for, and fails then as it always would.
+/// parsed again whenever it is asked for, and fails then as it always would. Where the cache cannot be written, a
+/// file is parsed when it is asked for, as without a cache.
 void MountCached(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& files,
                  const std::filesystem::path& cachePath) {
     const auto cache = std::make_shared<ContentCache>(cachePath);
@@ -104,15 +105,19 @@ void MountCached(const std::filesystem::path& folder, const std::vector<std::fil
         const std::string path = file.lexically_relative(folder).generic_string();
         sources.push_back({path, std::move(text), hash, (folder.filename() / path).string()});
     }
+    const bool saving = cache->CanSave();
     for (const Source& source : sources) {
-        AddFile(source.path, [cache, source] {
+        AddFile(source.path, [cache, source, saving] {
             if (auto kept = cache->Find(source.path, source.hash, KeepName(source.shown)))
                 return std::move(*kept);
             Data tree = Yaml::Parse(*source.text, source.shown);
-            cache->Keep(source.path, source.hash, tree);
+            if (saving)
+                cache->Keep(source.path, source.hash, tree);
             return tree;
         });
     }
+    if (!saving)
+        return;
     std::vector<std::string> paths;
     for (const Source& source : sources) {
         paths.push_back(source.path);

@@ -183,6 +183,11 @@ void ContentCache::KeepOnly(const std::vector<std::string>& files) {
                 }) > 0;
 }
 
+bool ContentCache::CanSave() const {
+    const std::filesystem::path folder = _path.has_parent_path() ? _path.parent_path() : ".";
+    return access(folder.c_str(), W_OK) == 0 && (!std::filesystem::exists(_path) || access(_path.c_str(), W_OK) == 0);
+}
+
 void ContentCache::Save() {
     if (!_changed)
         return;
