@@ -4,6 +4,7 @@
 #include "engine/content/Content.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Font.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/scenes/ScenesManager.h"
 #include "framework/production/economy/EconomyModule.h"
@@ -45,6 +46,30 @@ Routine GrantOnceLoaded(std::vector<std::pair<std::string, double>> grants) {
         Grant(key, amount);
 }
 
+/// The letters beyond ASCII that the texts of both languages use.
+constexpr std::u32string_view accented = U"¡«»¿É×Úáéíñóú…";
+
+/// Draws the glyphs of the texts into the fonts in the frames after loading, within a millisecond of each, so that a
+/// screen opened for the first time does not have to.
+Routine PrepareGlyphs() {
+    co_await Until([] { return HalcyraFramework::ScenesManager::IsActive(); });
+    std::u32string characters;
+    for (char32_t ascii = U' '; ascii <= U'~'; ++ascii)
+        characters += ascii;
+    characters += accented;
+    constexpr std::chrono::microseconds budget{1000};
+    auto frameStart = std::chrono::steady_clock::now();
+    for (const FontWeight weight : {FontWeight::Bold, FontWeight::ExtraBold}) {
+        for (const char32_t& character : characters) {
+            Font::Get(weight).Prepare({&character, 1});
+            if (std::chrono::steady_clock::now() - frameStart > budget) {
+                co_await NextFrame();
+                frameStart = std::chrono::steady_clock::now();
+            }
+        }
+    }
+}
+
 }
 
 Game::Game(const LaunchOptions& options, const Clock& clock) : _engine(clock) {
@@ -58,13 +83,14 @@ Game::Game(const LaunchOptions& options, const Clock& clock) : _engine(clock) {
         LogConsentStatus();
     RememberLanguage();
     RegisterTypes();
-    Content::Mount(Content::DataFolder() / "content");
+    Content::Mount(Content::DataFolder() / "content", Content::DataFolder() / "content.cache");
 
     // An installed game has no fixtures.
     if (const auto fixtures = Content::DataFolder() / "fixtures"; !options.scene.empty() && exists(fixtures))
         Content::Mount(fixtures);
     Scenes::LoadNow(options.scene.empty() ? bootScene : options.scene);
     Routines::Run(nullptr, GrantOnceLoaded(options.grants));
+    Routines::Run(nullptr, PrepareGlyphs());
 }
 
 }

@@ -1,7 +1,10 @@
+#include "engine/content/ContentCache.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/ContentCheck.h"
 #include "support/EngineTest.h"
+
+#include <fstream>
 
 namespace com::Ostavel {
 namespace {
@@ -173,6 +176,91 @@ TEST_F(ContentTest, EveryMistakeIsReportedWithItsFileAndLine) {
         EXPECT_THAT(errors, testing::Contains(testing::AllOf(testing::StartsWith(fmt::format("Mistake{}.yaml:2: ", i)),
                                                              HasSubstr(mistakes[i].second))));
     }
+}
+
+/// A folder of its own for each test, emptied first.
+std::filesystem::path FreshFolder(std::string_view name) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void WriteFile(const std::filesystem::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::string ErrorOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const DataError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(ContentCacheTest, GivesBackTheSameTreeWithItsLinesForTheSameTextAlone) {
+    const std::string text = "a: 1.50\nb: [x, true, ~]\nc:\n  d: \"007\"\n  e: {}\n";
+    const std::string shown = "content/T.yaml";
+    const Data tree = Yaml::Parse(text, shown);
+    const auto path = FreshFolder("content-cache") / "kept";
+    const std::uint64_t hash = ContentCache::Hash(text);
+    {
+        ContentCache cache(path);
+        EXPECT_FALSE(cache.Holds("T.yaml", hash));
+        cache.Keep("T.yaml", hash, tree);
+        cache.Save();
+    }
+    const ContentCache reread(path);
+    const std::optional<Data> kept = reread.Find("T.yaml", hash, &shown);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(Json::Write(*kept), Json::Write(tree));
+    EXPECT_EQ(kept->At("a").AsText(), "1.50");
+    EXPECT_EQ(ErrorOf([&] { kept->At("b").Items()[0].AsDouble(); }), "content/T.yaml:2: expected a number, not \"x\"");
+    EXPECT_EQ(ErrorOf([&] { kept->At("c").At("e").At("f"); }), "content/T.yaml:5: \"f\" is missing");
+    EXPECT_FALSE(reread.Find("T.yaml", ContentCache::Hash(text + " "), &shown));
+    EXPECT_FALSE(reread.Find("U.yaml", hash, &shown));
+
+    // A damaged cache is one that holds nothing.
+    const auto size = std::filesystem::file_size(path);
+    for (const auto cut : {size - 1, size / 2, std::uintmax_t{3}}) {
+        std::filesystem::resize_file(path, cut);
+        EXPECT_FALSE(ContentCache(path).Find("T.yaml", hash, &shown)) << cut;
+    }
+}
+
+TEST_F(ContentTest, AFolderMountedWithACacheMeansWhatItsFilesSayAfterEveryEdit) {
+    const auto folder = FreshFolder("cached-content");
+    const auto cache = folder.parent_path() / "cached-content.cache";
+    std::filesystem::remove(cache);
+    WriteFile(folder / "Jar.yaml", "tag: old\n");
+    WriteFile(folder / "Shelf.templates.yaml", "Cup: {tag: cup}\nPlate:\n  place: 1\n");
+    WriteFile(folder / "Broken.yaml", "tag: [1,\n");
+    const auto read = [&] {
+        Content::UnmountAll();
+        Content::Mount(folder, cache);
+        return Prefab::Named("Jar").Instantiate().Tag() + " " + Prefab::Named("Cup").Instantiate().Tag();
+    };
+    const auto mistakes = [] {
+        std::vector<std::string> errors = CheckContent();
+        std::ranges::sort(errors);
+        return errors;
+    };
+
+    EXPECT_EQ(read(), "old cup");
+    const std::vector<std::string> firstMistakes = mistakes();
+    EXPECT_THAT(firstMistakes, testing::Contains(testing::StartsWith("cached-content/Shelf.templates.yaml:3: ")));
+    EXPECT_THAT(firstMistakes, testing::Contains(testing::StartsWith("cached-content/Broken.yaml:")));
+    EXPECT_TRUE(std::filesystem::exists(cache));
+
+    EXPECT_EQ(read(), "old cup");
+    EXPECT_EQ(mistakes(), firstMistakes);
+
+    WriteFile(folder / "Jar.yaml", "tag: new\n");
+    EXPECT_EQ(read(), "new cup");
+    std::filesystem::remove(folder / "Broken.yaml");
+    EXPECT_EQ(read(), "new cup");
+    EXPECT_EQ(mistakes().size(), firstMistakes.size() - 1);
 }
 
 TEST(JsonTest, RecordsRoundTripAndOutsideTextCannotHurt) {

@@ -1,3 +1,4 @@
+#include "engine/core/InlineCallback.h"
 #include "engine/core/Routines.h"
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
@@ -179,6 +180,58 @@ TEST_F(RoutineTest, AnExceptionEndsTheCallersTooAndIsReported) {
     EXPECT_FALSE(routine.IsRunning());
     EXPECT_THAT(frames, testing::IsEmpty());
     EXPECT_EQ(Diagnostics::TakeUncaughtErrors(), 1);
+}
+
+TEST_F(RoutineTest, ARoutineInTheStorageOfAnEndedOneStartsAsNewAndTheOldHandleStaysDead) {
+    int oldCalls = 0;
+    const RoutineHandle old = Routines::Every(nullptr, 0.1, [&] { ++oldCalls; });
+    old.Pause();
+    old.Kill();
+    RunFrames(1);
+    // Each round's routine is dropped at its end, and its storage is free for the next round's.
+    for (int round = 0; round < 3; ++round) {
+        int calls = 0;
+        const RoutineHandle fresh = Routines::Every(nullptr, 0.1, [&] { ++calls; });
+        old.Resume();
+        old.Kill();
+        RunSeconds(1);
+        EXPECT_EQ(calls, 10) << round;
+        EXPECT_EQ(oldCalls, 0) << round;
+        EXPECT_TRUE(fresh.IsRunning());
+        EXPECT_FALSE(old.IsRunning());
+        fresh.Kill();
+        RunFrames(1);
+    }
+}
+
+TEST(InlineCallbackTest, HoldsCallablesOfEverySizeAndReleasesThemOnce) {
+    std::string called;
+    const auto held = std::make_shared<int>(0);
+    std::array<char, 100> large{};
+    large[99] = 'L';
+    std::vector<InlineCallback> callbacks;
+    callbacks.emplace_back([&called, held] { called += 's'; });
+    callbacks.emplace_back([&called, held, large] { called += large[99]; });
+    callbacks.emplace_back(Callback([&called, held] { called += 'f'; }));
+    callbacks.reserve(10);
+    EXPECT_EQ(held.use_count(), 4);
+
+    InlineCallback moved = std::move(callbacks[1]);
+    EXPECT_FALSE(callbacks[1]);
+    for (const InlineCallback& callback : callbacks) {
+        if (callback)
+            callback();
+    }
+    moved();
+    EXPECT_EQ(called, "sfL");
+
+    moved = std::move(callbacks[0]);
+    callbacks.clear();
+    EXPECT_EQ(held.use_count(), 2);
+    moved = nullptr;
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_FALSE(InlineCallback(Callback()));
+    EXPECT_FALSE(InlineCallback(static_cast<void (*)()>(nullptr)));
 }
 
 }

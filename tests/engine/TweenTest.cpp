@@ -149,5 +149,47 @@ TEST_F(TweenTest, RotationsJumpsAndPunchesTakeTheirOwnWays) {
     EXPECT_NEAR(node.Rotation(), 560, 0.1);
 }
 
+TEST_F(TweenTest, ATweenInTheStorageOfAnEndedOneStartsAsNewAndTheOldHandleStaysDead) {
+    const Tween old = Slide(10, 1)
+                          .SetDelay(0.5f)
+                          .SetLoops(Tween::Endless, LoopType::Yoyo)
+                          .SetEase(Ease::OutBounce)
+                          .OnStart(&node, Note('s'))
+                          .OnComplete(&node, Note('c'))
+                          .OnKill(&node, Note('k'));
+    old.Pause();
+    old.Kill();
+    RunFrames(1);
+    // Each round's tween is dropped at its end, and its storage is free for the next round's.
+    for (int round = 0; round < 3; ++round) {
+        node.SetLocalPosition({});
+        notes.clear();
+        Tween fresh = Slide(10, 1).OnComplete(&node, Note('n'));
+        old.Resume();
+        old.Kill();
+        old.SetLoops(3);
+        RunSeconds(0.5);
+        EXPECT_NEAR(X(), 5, 1e-3) << round;
+        RunSeconds(0.5);
+        EXPECT_EQ(X(), 10) << round;
+        EXPECT_EQ(notes, "n") << round;
+        EXPECT_FALSE(fresh.IsActive());
+        EXPECT_FALSE(old.IsActive());
+    }
+}
+
+TEST_F(TweenTest, CallbacksOfEverySizeAreCalledAndReleasedOnce) {
+    const auto held = std::make_shared<int>(0);
+    std::array<char, 200> large{};
+    large[199] = 'L';
+    Slide(10, 1).OnComplete(&node, [this, held] { notes += 's'; });
+    Slide(10, 1).OnComplete(&node, [this, held, large] { notes += large[199]; });
+    Slide(10, 1).OnComplete(&node, Callback([this, held] { notes += 'f'; }));
+    EXPECT_EQ(held.use_count(), 4);
+    RunSeconds(1.5);
+    EXPECT_EQ(notes, "sLf");
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 }
 }

@@ -119,8 +119,14 @@ void Row(std::string_view figure, std::string_view value, std::string_view reach
 }
 
 bool IsPlayable() {
-    const auto* tower = Scenes::Find<Mirefold::GeneratorsView>();
-    if (!tower || !tower->IsInitialized() || !HalcyraFramework::ScenesManager::IsActive())
+    // The search goes through every scene with a cast at each component: kept from frame to frame, so that the bench's
+    // own looking does not weigh on the start it measures.
+    static Handle<Mirefold::GeneratorsView> tower;
+    if (!HalcyraFramework::ScenesManager::IsActive())
+        return false;
+    if (!tower)
+        tower = Scenes::Find<Mirefold::GeneratorsView>();
+    if (!tower || !tower->IsInitialized())
         return false;
     const auto found = Sight().Find("Bar/Store");
     return !found.empty() && found.front().reach;
@@ -437,6 +443,7 @@ void MeasureStarts(const Options& options) {
         "never above 60");
     Row("the main loop, minimised: share of a core", fmt::format("{:.2f} %, {:.0f} frames", loop.at(1), loop.at(2)),
         "asleep, under 1 %");
+    Row("the main loop, restored: first frame after", fmt::format("{:.0f} ms", loop.at(3)), "");
 }
 
 double SecondsSince(std::int64_t since) {
@@ -481,8 +488,8 @@ void PushWindowEvent(std::uint8_t what) {
     SDL_PushEvent(&event);
 }
 
-/// The real window's loop, where no vertical sync holds it back: how many frames it runs, and how much of a core it
-/// takes while minimised.
+/// The real window's loop, where no vertical sync holds it back: how many frames it runs, how much of a core it takes
+/// while minimised, and how soon it draws again once restored.
 int ProbeLoop(const Options& options) {
     Random::Seed(1);
     Window window("Mirefold", pictureWidth, pictureHeight);
@@ -492,7 +499,7 @@ int ProbeLoop(const Options& options) {
     std::atomic<int> frames = 0;
     Application::On(FramePhase::End).Subscribe(nullptr, [&] { ++frames; });
 
-    std::array<double, 3> figures{};
+    std::array<double, 4> figures{};
     // Loading, looking, minimising and then looking again, in seconds.
     const std::array<double, 4> stretches =
         options.once ? std::array{1.0, 0.5, 0.2, 0.5} : std::array{3.0, 2.0, 1.0, 5.0};
@@ -518,13 +525,20 @@ int ProbeLoop(const Options& options) {
         figures[1] = 100 * (ProcessCpuSeconds() - cpu) / std::chrono::duration<double>(Steady::now() - start).count();
         figures[2] = frames - minimisedStart;
 
+        const int restoredStart = frames;
+        const auto restored = Steady::now();
+        PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+        while (frames == restoredStart && Steady::now() - restored < std::chrono::seconds(5))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        figures[3] = Milliseconds(Steady::now() - restored);
+
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
     });
     window.Run();
     watcher.join();
-    fmt::print("probe {} {} {}\n", figures[0], figures[1], figures[2]);
+    fmt::print("probe {} {} {} {}\n", figures[0], figures[1], figures[2], figures[3]);
     std::fflush(stdout);
     Application::Quit();
     std::_Exit(EXIT_SUCCESS);

@@ -1,11 +1,13 @@
 #include "engine/content/Content.h"
 
 #include "engine/content/Composition.h"
+#include "engine/content/ContentCache.h"
 #include "engine/content/Resources.h"
 
 #include <fmt/format.h>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace com::Ostavel {
@@ -68,6 +70,12 @@ void AddFile(const std::string& path, const std::function<Data()>& load) {
     }
 }
 
+/// The names that values from the cache give as their file.
+const std::string* KeepName(std::string name) {
+    static std::set<std::string, std::less<>> names;
+    return &*names.insert(std::move(name)).first;
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
@@ -75,6 +83,53 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return std::move(text).str();
+}
+
+/// Each file is read now, to be checked against the cache, and parsed only when the cache has not kept it. A file
+/// that is missing there is parsed at once, so that the next start finds it, unless it has a mistake: that one is
+/// parsed again whenever it is asked for, and fails then as it always would. Where the cache cannot be written, a
+/// file is parsed when it is asked for, as without a cache.
+void MountCached(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& files,
+                 const std::filesystem::path& cachePath) {
+    const auto cache = std::make_shared<ContentCache>(cachePath);
+    struct Source {
+        std::string path;
+        std::shared_ptr<const std::string> text;
+        std::uint64_t hash;
+        std::string shown;
+    };
+    std::vector<Source> sources;
+    for (const auto& file : files) {
+        auto text = std::make_shared<const std::string>(ReadFile(file));
+        const std::uint64_t hash = ContentCache::Hash(*text);
+        const std::string path = file.lexically_relative(folder).generic_string();
+        sources.push_back({path, std::move(text), hash, (folder.filename() / path).string()});
+    }
+    const bool saving = cache->CanSave();
+    for (const Source& source : sources) {
+        AddFile(source.path, [cache, source, saving] {
+            if (auto kept = cache->Find(source.path, source.hash, KeepName(source.shown)))
+                return std::move(*kept);
+            Data tree = Yaml::Parse(*source.text, source.shown);
+            if (saving)
+                cache->Keep(source.path, source.hash, tree);
+            return tree;
+        });
+    }
+    if (!saving)
+        return;
+    std::vector<std::string> paths;
+    for (const Source& source : sources) {
+        paths.push_back(source.path);
+        if (cache->Holds(source.path, source.hash))
+            continue;
+        try {
+            cache->Keep(source.path, source.hash, Yaml::Parse(*source.text, source.shown));
+        } catch (const DataError&) {
+        }
+    }
+    cache->KeepOnly(paths);
+    cache->Save();
 }
 
 }
@@ -106,7 +161,7 @@ const std::filesystem::path& Content::DataFolder() {
     return folder;
 }
 
-void Content::Mount(const std::filesystem::path& folder) {
+void Content::Mount(const std::filesystem::path& folder, const std::filesystem::path& cache) {
     if (!is_directory(folder))
         throw DataError(fmt::format("the content folder {} is missing", folder.string()));
     std::vector<std::filesystem::path> files;
@@ -115,6 +170,8 @@ void Content::Mount(const std::filesystem::path& folder) {
             files.push_back(entry.path());
     }
     std::ranges::sort(files);
+    if (!cache.empty())
+        return MountCached(folder, files, cache);
     for (const auto& file : files) {
         const std::string path = file.lexically_relative(folder).generic_string();
         AddFile(path,

@@ -48,7 +48,8 @@ namespace Content {
 /// What the build lays out beside the program: content/, and what was generated from it.
 const std::filesystem::path& DataFolder();
 
-void Mount(const std::filesystem::path& folder);
+/// With a `cache` file, what the folder's files parse to is kept there for the next start: see ContentCache.
+void Mount(const std::filesystem::path& folder, const std::filesystem::path& cache = {});
 /// Mounts one file that is not on disk.
 void MountText(const std::string& path, std::string text);
 void UnmountAll();

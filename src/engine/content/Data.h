@@ -62,6 +62,8 @@ public:
 
     // Where it was written. `file` must outlive the value.
     void SetOrigin(const std::string* file, int line);
+    bool HasOrigin() const { return _file != nullptr; }
+    int Line() const { return _line; }
     void CopyOrigin(const Data& other) { SetOrigin(other._file, other._line); }
     [[noreturn]] void Fail(std::string_view message) const;
 

@@ -1,6 +1,7 @@
 #include "engine/core/Handle.h"
 
 #include "engine/core/Diagnostics.h"
+#include "engine/core/Pool.h"
 
 #include <memory>
 #include <stdexcept>
@@ -12,7 +13,7 @@ Lifetime::Lifetime(const Tracked* object) {
         return;
     Record*& shared = object->_self._record;
     if (!shared)
-        shared = std::make_unique<Record>(Record{.alive = !object->_expired}).release();
+        shared = ::new (Pool::Allocate(sizeof(Record))) Record{.alive = !object->_expired};
     _record = shared;
     Retain();
 }
@@ -24,7 +25,7 @@ Lifetime& Lifetime::operator=(Lifetime other) noexcept {
 
 Lifetime::~Lifetime() {
     if (_record && --_record->watchers == 0)
-        std::default_delete<Record>()(_record);
+        Pool::Free(_record, sizeof(Record));
 }
 
 bool Lifetime::Watches(const Tracked* object) const {

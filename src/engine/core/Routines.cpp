@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Diagnostics.h"
+#include "engine/core/Pool.h"
 #include "engine/core/TakeOut.h"
 #include "engine/core/Time.h"
 
@@ -68,6 +69,7 @@ struct RunningRoutine : Tracked, std::enable_shared_from_this<RunningRoutine> {
 namespace {
 
 std::vector<std::shared_ptr<RunningRoutine>> running;
+Dropper<std::shared_ptr<RunningRoutine>> ended;
 
 void TickAll(bool latePhase) {
     for (size_t i = 0, count = running.size(); i < count; ++i) {
@@ -82,7 +84,7 @@ void TickAll(bool latePhase) {
 }
 
 void DropEnded() {
-    TakeOut(running, [](const auto& routine) { return !routine->IsRunning(); });
+    ended.Drop(running, [](const auto& routine) { return !routine->IsRunning(); });
 }
 
 Routine CallAfter(double seconds, Callback call) {
@@ -129,6 +131,14 @@ Wait NextLateUpdate() {
     Wait wait;
     wait._late = true;
     return wait;
+}
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    return Pool::Allocate(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    Pool::Free(frame, size);
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
@@ -193,7 +203,8 @@ Wait RoutineHandle::End() const {
 namespace Routines {
 
 RoutineHandle Run(const Tracked* owner, Routine routine) {
-    const auto started = std::make_shared<RunningRoutine>(owner, std::move(routine));
+    const auto started =
+        std::allocate_shared<RunningRoutine>(PoolAllocator<RunningRoutine>(), owner, std::move(routine));
     running.push_back(started);
     started->Continue();
     return RoutineHandle(started);

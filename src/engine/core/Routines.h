@@ -70,6 +70,10 @@ public:
             }
         };
 
+        // Frames come from the pool, so that starting routines in every frame asks the heap for nothing.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
+
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }
         ReturnToCaller final_suspend() noexcept { return {}; }

@@ -47,7 +47,13 @@ void Lifecycle::Spread(Node& node, Changes& changes) {
 }
 
 void Lifecycle::Refresh(Node& node) {
+    // The lists are kept for the next activation; one that happens inside this one takes another pair.
+    static std::vector<Changes> spare;
     Changes changes;
+    if (!spare.empty()) {
+        changes = std::move(spare.back());
+        spare.pop_back();
+    }
     Spread(node, changes);
     for (Node* deactivated : changes.deactivated)
         Diagnostics::Guarded([&] { deactivated->OnDeactivate.Raise(); });
@@ -55,6 +61,9 @@ void Lifecycle::Refresh(Node& node) {
         Create(*component);
     for (Component* component : changes.components)
         Refresh(*component);
+    changes.components.clear();
+    changes.deactivated.clear();
+    spare.push_back(std::move(changes));
 }
 
 void Lifecycle::Create(Component& component) {

@@ -144,6 +144,17 @@ const Font::GlyphImage& Font::Image(unsigned glyph) {
     return found != _images.end() ? found->second : _images[glyph] = Render(glyph);
 }
 
+int Font::Prepare(std::span<const char32_t> characters) {
+    int made = 0;
+    for (const ShapedGlyph& shaped : Shape(characters)) {
+        if (shaped.glyph != NoGlyph && !_images.contains(shaped.glyph)) {
+            Image(shaped.glyph);
+            ++made;
+        }
+    }
+    return made;
+}
+
 Font::GlyphImage Font::Render(unsigned glyph) {
     FT_Face face = _face->outlines.get();
     if (glyph == NoGlyph || FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0 || face->glyph->outline.n_points == 0)

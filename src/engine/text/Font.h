@@ -43,6 +43,9 @@ public:
     std::vector<ShapedGlyph> Shape(std::span<const char32_t> text) const;
 
     const GlyphImage& Image(unsigned glyph);
+    /// Makes the distance fields of these characters' glyphs now, ahead of their first drawing. Returns how many were
+    /// new.
+    int Prepare(std::span<const char32_t> characters);
     const Texture& Atlas() const { return _atlas; }
 
 private:

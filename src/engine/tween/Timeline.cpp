@@ -75,11 +75,11 @@ void Timeline::ShowLoop(double time) {
 }
 
 void Timeline::Call(Tween::Moment moment) {
-    Callback& slot = callbacks[static_cast<size_t>(moment)];
+    InlineCallback& slot = callbacks[static_cast<size_t>(moment)];
     if (!slot || (!IsLive() && moment != Tween::Moment::Kill))
         return;
     // The callback may replace itself.
-    Callback running = std::exchange(slot, nullptr);
+    InlineCallback running = std::exchange(slot, nullptr);
     Diagnostics::Guarded(running);
     if (!slot)
         slot = std::move(running);

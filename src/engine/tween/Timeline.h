@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/core/Pool.h"
 #include "engine/tween/Tween.h"
+
+#include <optional>
 
 namespace com::Ostavel {
 
-/// What a Tween handle points at: a span of time with loops and callbacks. Internal to this folder.
+/// What a Tween handle points at: a span of time with loops and callbacks. Internal to the tweens, and seen outside
+/// only by the templates of Tweens.h.
 class Timeline {
 public:
     Timeline(const Tracked* target, double duration, Ease ease)
@@ -13,6 +17,11 @@ public:
 
     /// Hands a new timeline to the frame loop.
     static std::weak_ptr<Timeline> Play(std::shared_ptr<Timeline> timeline);
+    /// Makes a timeline in the pool, so that starting tweens in every frame asks the heap for nothing, and plays it.
+    template <class Kind, class... Args>
+    static std::weak_ptr<Timeline> PlayNew(Args&&... args) {
+        return Play(std::allocate_shared<Kind>(PoolAllocator<Kind>(), std::forward<Args>(args)...));
+    }
 
     /// With its delay and loops; an endless one counts a single loop.
     double Length() const { return delay + duration * std::max(loops, 1); }
@@ -30,7 +39,7 @@ public:
     double delay = 0;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
-    std::array<Callback, 5> callbacks;
+    std::array<InlineCallback, 5> callbacks;
     Event<> OnEnd;
 
     double elapsed = 0;
@@ -58,6 +67,26 @@ private:
     int _loopsDone = 0;
 };
 
+/// One value: `start` is called when it first moves, and returns what is then called with the eased progress.
+template <class Start>
+class ValueTimeline final : public Timeline {
+public:
+    ValueTimeline(const Tracked* target, float seconds, Start start)
+        : Timeline(target, seconds, Ease::OutQuad), _start(std::move(start)) {}
+
+private:
+    void Begin() override { _show.emplace(_start()); }
+    void Show(double time, int laps) override {
+        if (!_show)
+            return;
+        const float progress = duration > 0 ? static_cast<float>(time / duration) : time > 0;
+        (*_show)(static_cast<float>(laps) + Evaluate(ease, progress));
+    }
+
+    Start _start;
+    std::optional<std::invoke_result_t<Start&>> _show;
+};
+
 class SequenceTimeline final : public Timeline {
 public:
     explicit SequenceTimeline(const Tracked* owner) : Timeline(owner, 0, Ease::Linear) {}
@@ -78,7 +107,7 @@ private:
     void KillParts() override;
 
     /// By start time.
-    std::vector<Part> _parts;
+    std::vector<Part, PoolAllocator<Part>> _parts;
     double _cursor = BeforeStart;
 };
 

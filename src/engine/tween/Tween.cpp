@@ -37,7 +37,7 @@ Tween Tween::Unpausable() const {
     return *this;
 }
 
-Tween Tween::Set(Moment moment, Callback callback) const {
+Tween Tween::Set(Moment moment, InlineCallback callback) const {
     IfLive(_timeline,
            [&](Timeline& timeline) { timeline.callbacks[static_cast<size_t>(moment)] = std::move(callback); });
     return *this;

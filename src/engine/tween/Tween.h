@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/InlineCallback.h"
 #include "engine/core/Routines.h"
 #include "engine/tween/Ease.h"
 
@@ -71,13 +72,13 @@ private:
     friend class Sequence;
 
     template <class Owner, class Call>
-    static Callback Bind(Owner* owner, Call call) {
+    static InlineCallback Bind(Owner* owner, Call call) {
         if constexpr (std::is_member_function_pointer_v<Call>)
             return WhileAlive(owner, [owner, call] { (owner->*call)(); });
         else
             return WhileAlive(owner, std::move(call));
     }
-    Tween Set(Moment moment, Callback callback) const;
+    Tween Set(Moment moment, InlineCallback callback) const;
 
     std::weak_ptr<Timeline> _timeline;
 };

@@ -9,25 +9,8 @@
 namespace com::Ostavel {
 namespace {
 
-using Setter = std::function<void(float)>;
-
-class ValueTimeline final : public Timeline {
-public:
-    ValueTimeline(const Tracked* target, float seconds, std::function<Setter()> begin)
-        : Timeline(target, seconds, Ease::OutQuad), _begin(std::move(begin)) {}
-
-private:
-    void Begin() override { _set = _begin(); }
-    void Show(double time, int laps) override {
-        const float progress = duration > 0 ? static_cast<float>(time / duration) : time > 0;
-        _set(static_cast<float>(laps) + Evaluate(ease, progress));
-    }
-
-    std::function<Setter()> _begin;
-    Setter _set;
-};
-
 std::vector<std::shared_ptr<Timeline>> playing;
+Dropper<std::shared_ptr<Timeline>> ended;
 
 void AdvanceAll() {
     for (size_t i = 0, count = playing.size(); i < count; ++i) {
@@ -44,7 +27,7 @@ void AdvanceAll() {
             timeline.Kill();
         }
     }
-    TakeOut(playing, [](const auto& timeline) { return timeline->killed || timeline->nested; });
+    ended.Drop(playing, [](const auto& timeline) { return timeline->killed || timeline->nested; });
 }
 
 std::vector<Tween> TweensOf(const Tracked* target) {
@@ -62,12 +45,8 @@ std::weak_ptr<Timeline> Timeline::Play(std::shared_ptr<Timeline> timeline) {
     return playing.emplace_back(std::move(timeline));
 }
 
-Tween Tweens::Custom(const Tracked* target, float seconds, std::function<Setter()> begin) {
-    return Tween(Timeline::Play(std::make_shared<ValueTimeline>(target, seconds, std::move(begin))));
-}
-
 Sequence Tweens::Sequence(const Tracked* owner) {
-    return Ostavel::Sequence(Timeline::Play(std::make_shared<SequenceTimeline>(owner)));
+    return Ostavel::Sequence(Timeline::PlayNew<SequenceTimeline>(owner));
 }
 
 void Tweens::Kill(const Tracked* target) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/tween/Timeline.h"
 #include "engine/tween/Tween.h"
 
 /// Starts animations. Each takes its target, the end value and the duration in seconds.
@@ -37,7 +38,11 @@ Tween PunchScale(NodeRef node, Vector2 by, float seconds, int vibrato = 10, floa
 // Anything else. The functions are called only while `target` lives.
 
 /// Calls `begin` when the tween first moves, then the function it returns with the eased progress.
-Tween Custom(const Tracked* target, float seconds, std::function<std::function<void(float)>()> begin);
+template <class Begin>
+requires std::invocable < std::invoke_result_t<Begin&>
+&, float > Tween Custom(const Tracked* target, float seconds, Begin begin) {
+    return Tween(Timeline::PlayNew<ValueTimeline<Begin>>(target, seconds, std::move(begin)));
+}
 
 /// A float, double, integer, Vector2 or Color, from what `get` gives at the start.
 template <class T, class Get, class Set>

@@ -9,6 +9,8 @@ namespace com::Ostavel {
 namespace {
 
 std::vector<Canvas*> enabledCanvases;
+/// Counts each canvas that comes, goes or is switched on or off, any of which may change which canvases are nested.
+std::uint64_t canvasChanges = 0;
 
 void ShapeBy(const Node& node, Appearance& appearance) {
     for (const auto& component : node.Components()) {
@@ -76,15 +78,30 @@ void Canvas::Describe(Type<Canvas>& type) {
     type.Field("mode", &Canvas::_mode);
 }
 
+Canvas::Canvas() {
+    ++canvasChanges;
+}
+
+Canvas::~Canvas() {
+    ++canvasChanges;
+}
+
 void Canvas::OnEnable() {
     Renderer::OnEnable();
+    ++canvasChanges;
     enabledCanvases.push_back(this);
     CoverView(Camera::MainView());
 }
 
 void Canvas::OnDisable() {
+    ++canvasChanges;
     std::erase(enabledCanvases, this);
     Renderer::OnDisable();
+}
+
+void Canvas::OnParentChanged() {
+    Renderer::OnParentChanged();
+    _nested.reset();
 }
 
 void Canvas::FollowCamera() {
@@ -95,8 +112,15 @@ void Canvas::FollowCamera() {
 }
 
 bool Canvas::CoversScreen() const {
-    const Node* parent = GetNode().Parent();
-    return _mode == Mode::Screen || (_mode == Mode::Auto && !(parent && parent->GetInParents<Canvas>()));
+    if (_mode != Mode::Auto)
+        return _mode == Mode::Screen;
+    // Looking above costs a cast at every component of every node there, and this is asked in every frame.
+    if (!_nested || _nestedAt != canvasChanges) {
+        const Node* parent = GetNode().Parent();
+        _nested = parent && parent->GetInParents<Canvas>();
+        _nestedAt = canvasChanges;
+    }
+    return !*_nested;
 }
 
 void Canvas::CoverView(const Rect& view) {

@@ -3,6 +3,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasPart.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace com::Ostavel {
@@ -34,9 +36,13 @@ public:
     Rect Bounds() const override;
     void Draw(Painter& painter) override;
 
+    Canvas();
+    ~Canvas() override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
 
 private:
     void Shape(Appearance& appearance) override { appearance.startsCanvas = true; }
@@ -44,6 +50,10 @@ private:
     void CoverView(const Rect& view);
 
     Mode _mode = Mode::Auto;
+    /// Whether a canvas lies above this one, as found when `_nestedAt` was the count of canvases' comings, goings and
+    /// switchings; moving the node or one above it forgets it.
+    mutable std::optional<bool> _nested;
+    mutable std::uint64_t _nestedAt = 0;
 };
 
 }

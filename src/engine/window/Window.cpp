@@ -16,6 +16,14 @@ namespace {
 constexpr std::chrono::microseconds framePeriod{16'667};
 /// A signal that lands on another thread does not end the wait for events, so a paused game looks up this often.
 constexpr int pausedWaitMilliseconds = 500;
+/// Where the video driver cannot wait for events, SDL's wait looks for them every millisecond; a paused game looks
+/// itself this often instead, and sleeps in between. A restore waits in the queue until then.
+constexpr std::chrono::milliseconds pausedPollPeriod{100};
+
+/// The drivers that wait for events in the system, rather than by looking again and again.
+bool CanWaitForEvents(std::string_view driver) {
+    return driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa";
+}
 
 void ReadAccelerometer(const SDL_SensorEvent& event) {
     // The sensor reports the push against gravity, in metres a second squared.
@@ -38,6 +46,8 @@ Window::Window(const char* title, int width, int height) : _surface(Surface::Kin
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     OpenAccelerometer();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    _canWaitForEvents = driver && CanWaitForEvents(driver);
 }
 
 void Window::SetIcon(const Sprite& sprite) {
@@ -51,7 +61,7 @@ void Window::SetIcon(const Sprite& sprite) {
 void Window::Run() {
     while (!Application::IsQuitRequested()) {
         if (Application::IsPaused())
-            SDL_WaitEventTimeout(nullptr, pausedWaitMilliseconds);
+            WaitWhilePaused();
         else
             WaitForNextFrame();
 
@@ -134,6 +144,13 @@ void Window::Draw() {
     PaintScene(_painter, box.width, box.height);
     _gpu.Draw(_painter.List(), box.left, box.bottom);
     SDL_GL_SwapWindow(_surface.Get());
+}
+
+void Window::WaitWhilePaused() {
+    if (_canWaitForEvents)
+        SDL_WaitEventTimeout(nullptr, pausedWaitMilliseconds);
+    else
+        std::this_thread::sleep_for(pausedPollPeriod);
 }
 
 void Window::WaitForNextFrame() {

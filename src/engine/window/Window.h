@@ -33,11 +33,13 @@ private:
 
     void Draw();
     void WaitForNextFrame();
+    void WaitWhilePaused();
 
     Surface _surface;
     Gpu _gpu;
     Painter _painter;
     std::chrono::steady_clock::time_point _nextFrame;
+    bool _canWaitForEvents = false;
 };
 
 }

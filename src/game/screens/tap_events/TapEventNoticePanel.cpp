@@ -97,7 +97,9 @@ void TapEventNoticePanel::FollowController() {
 }
 
 void TapEventNoticePanel::ShowTimeLeft() {
-    _timerText->SetText(FormatTenths(TIME_SPECIFIER, _tapEventsView->GetTapEventsModule().Controller().TimeLeft()));
+    const float seconds = _tapEventsView->GetTapEventsModule().Controller().TimeLeft();
+    if (std::exchange(_shownTenths, Saturate<int>(std::round(seconds * 10))) != _shownTenths)
+        _timerText->SetText(FormatTenths(TIME_SPECIFIER, seconds));
 }
 
 }

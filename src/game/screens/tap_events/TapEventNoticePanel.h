@@ -52,6 +52,8 @@ private:
 
     std::shared_ptr<TapEvent> _tapEvent;
     bool _isVisible = false;
+    /// What the timer shows, so that a frame in which it would not change formats nothing.
+    int _shownTenths = -1;
     Tween _panelTweener;
 };
 
