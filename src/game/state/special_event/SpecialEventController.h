@@ -2,8 +2,8 @@
 
 #include "engine/core/Routines.h"
 #include "engine/core/Time.h"
+#include "game/state/cards/CardModel.h"
 #include "game/state/cards/CardsSaveData.h"
-#include "game/state/cards/packs/CardsPack.h"
 
 namespace com::Ostavel::Mirefold {
 

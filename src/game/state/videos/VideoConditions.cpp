@@ -1,6 +1,5 @@
 #include "game/state/videos/VideoConditions.h"
 
-#include "framework/core/rules/IReward.h"
 #include "game/state/videos/RewardEvents.h"
 
 namespace com::Ostavel::Mirefold {

@@ -10,8 +10,6 @@ namespace com::Ostavel::HalcyraFramework::inline Generators {
 template <class Family>
 class IncomeRule : public GeneratorsRule<Family> {
 public:
-    bool DiscardTemporaryBoost() const { return _discardTemporaryBoost; }
-
     /// 0 until the module is set up.
     double Income() const {
         const GeneratorsModule* module = this->GetGeneratorsModule();
