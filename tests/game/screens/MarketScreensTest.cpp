@@ -6,6 +6,7 @@
 #include "framework/production/generators/OfflineGeneratorsController.h"
 #include "framework/services/piggy_bank/PiggyBankModule.h"
 #include "game/scene/tower/GeneratorsView.h"
+#include "game/scene/tower/LevelsUpgrade.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/market/expansions/ExpandGeneratorsScreen.h"
 #include "game/screens/market/information/GlobalInfoScreen.h"
@@ -364,7 +365,7 @@ TEST_F(MarketScreensTest, ExpansionRewardsAreClaimedStepByStepOrAllAtOnce) {
     player.Expect("Shops/Bakery", "60/100");
 }
 
-TEST_F(MarketScreensTest, ThePiggyBankTabCountsBesideTheBannersAndClearOfAPopup) {
+TEST_F(MarketScreensTest, ThePiggyBankTabCountsBesideTheBannersAndClearOfTheButtons) {
     The<ExpandGeneratorsView>().Show();
     player.Until("Panel/Close");
     Scenes::Find<DailyMissionsNoticePanel>()->Show();
@@ -374,13 +375,22 @@ TEST_F(MarketScreensTest, ThePiggyBankTabCountsBesideTheBannersAndClearOfAPopup)
     ASSERT_TRUE(tab.IsActiveInHierarchy());
     const Rect place = tab.WorldRect();
     Node& popup = The<ExpandGeneratorsView>().Screen().GetNode();
-    for (const char* part : {"Panel", "Panel/Ribbon", "Panel/Close"}) {
+    for (const char* part : {"Panel/Ribbon", "Panel/Close", "Panel/GetAll"}) {
         SCOPED_TRACE(part);
         EXPECT_FALSE(place.Overlaps(popup.Find(part)->WorldRect()));
     }
     EXPECT_FALSE(place.Overlaps(Scenes::Find<DailyMissionsNoticePanel>()->GetNode().Find("Mission")->WorldRect()));
     EXPECT_LT(place.min.x, popup.WorldRect().max.x);
     player.Expect("Notices/Piggy/Slot/Tab");
+
+    // Over the tower, its buttons at the top stay in reach while the tab counts.
+    player.Tap("Panel/Close");
+    RunUntil([&] { return !tab.IsActiveInHierarchy(); });
+    Get<PiggyBankModule>().Controller().AddCurrency(5);
+    RunSeconds(0.5);
+    ASSERT_TRUE(tab.IsActiveInHierarchy());
+    EXPECT_FALSE(tab.WorldRect().Overlaps(Scenes::Find<LevelsUpgrade>()->GetNode().WorldRect()));
+    player.Tap("Controls/LevelsUpgrade");
 }
 
 TEST_F(MarketScreensTest, GetAllPaysEveryReachedObjectiveAndNoRowPaysAfterIt) {

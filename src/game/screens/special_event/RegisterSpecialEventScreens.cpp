@@ -11,6 +11,7 @@
 #include "game/screens/special_event/SpecialEventShortcut.h"
 #include "game/screens/special_event/missions/EventMissionPanel.h"
 #include "game/screens/special_event/missions/EventMissionsIcon.h"
+#include "game/screens/special_event/missions/EventMissionsIconEnd.h"
 #include "game/screens/special_event/missions/EventMissionsNoticePanel.h"
 #include "game/screens/special_event/missions/EventMissionsScreen.h"
 #include "game/screens/special_event/missions/EventMissionsSetCompletedScreen.h"
@@ -25,9 +26,9 @@ void RegisterSpecialEventScreens() {
     Types::Register<SpecialEventEndScreen, SpecialEventEndView>();
     Types::Register<JumpAnimation, SpecialEventExitScreen, SpecialEventExitView, SpecialEventMenuIcon,
                     SpecialEventMenuView, SpecialEventShortcut>();
-    Types::Register<EventMissionPanel, EventMissionsIcon, EventMissionsNoticePanel, EventMissionsScreen,
-                    EventMissionsSetCompletedScreen, EventMissionsSetCompletedView, EventMissionsSetPanel,
-                    EventMissionsSidePanelLink, EventMissionsView>();
+    Types::Register<EventMissionPanel, EventMissionsIcon, EventMissionsIconEnd, EventMissionsNoticePanel,
+                    EventMissionsScreen, EventMissionsSetCompletedScreen, EventMissionsSetCompletedView,
+                    EventMissionsSetPanel, EventMissionsSidePanelLink, EventMissionsView>();
 }
 
 }

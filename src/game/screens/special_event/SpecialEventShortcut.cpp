@@ -44,7 +44,7 @@ void SpecialEventShortcut::OnEventRunning() {
 void SpecialEventShortcut::OnEventEnd() {
     _countdown.Kill();
     if (GameStateManager::IsSpecialEvent())
-        _timeLeftText->SetText("Ended!");
+        _timeLeftText->SetText(EndedText);
     else
         _linkPanel->SetActive(false);
 }

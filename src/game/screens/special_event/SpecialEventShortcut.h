@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/screens/special_event/SpecialEventFollower.h"
 
 namespace com::Ostavel::Mirefold {
@@ -17,6 +19,8 @@ public:
     void GoToGame();
 
     static inline Event<> OnInteract;
+    /// What the link says in the event's own scene once the event is over.
+    static constexpr std::string_view EndedText = "Ended!";
 
 private:
     void Start() override;
