@@ -1,6 +1,7 @@
 #include "drive/Player.h"
 #include "engine/content/Content.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
 #include "framework/production/flying_elements/DynamicInteractiveElement.h"
 #include "framework/production/generators/GeneratorsModule.h"
 #include "framework/production/generators/OfflineGeneratorsController.h"
@@ -21,6 +22,8 @@
 #include "game/screens/market/video_rewards/OfflineRewardScreen.h"
 #include "game/screens/promotions/PromotionsView.h"
 #include "game/shell/currency/EconomyView.h"
+#include "game/shell/menu/MenuView.h"
+#include "game/shell/tooltips/Tooltip.h"
 #include "game/state/cards/CardsModule.h"
 #include "game/state/objectives/ObjectivesModule.h"
 #include "game/tutorials/notices/EconomyNotices.h"
@@ -337,6 +340,39 @@ TEST_F(MarketScreensTest, TheCardTooltipNamesTheCardMostWorthUpgrading) {
         EXPECT_THAT(player.TextOf("Bubble/Action"), testing::HasSubstr(card(shown).Model().Name()));
         RunSeconds(3);
     }
+}
+
+TEST_F(MarketScreensTest, AShopsTooltipDrawsUnderTheMenuAndTheCardsOverIt) {
+    // The menu holds the bar and the pages that open over the tower, such as the recipe book.
+    const auto isUnderTheMenu = [&] {
+        const Renderer* tooltip = The<Tooltip>().GetNode().Get<Canvas>();
+        const Renderer* menu = The<MenuView>().GetNode().Get<Canvas>();
+        const auto order = Renderer::InDrawingOrder();
+        return std::ranges::find(order, tooltip) < std::ranges::find(order, menu);
+    };
+    RunSeconds(4);
+    AddCoins(1000);
+    player.Tap("Bakery/ClosedGeneratorPanel/Canvas/Purchase");
+    player.Until("Bakery/OpenedGeneratorPanel/Canvas/Upgrade");
+    player.Tap("Bakery/OpenedGeneratorPanel/Canvas/Upgrade");
+    player.Until("Bubble/Action");
+    EXPECT_EQ(player.TextOf("Bubble/Action"), "Levels to go: 8");
+    EXPECT_TRUE(isUnderTheMenu());
+    player.Tap("Bar/Improves");
+    player.Until("ImprovesScreen/BuyAll");
+    EXPECT_TRUE(isUnderTheMenu());
+    RunSeconds(3);
+    player.Absent("Bubble/Action");
+    player.Tap("Bar/Close");
+    RunSeconds(1);
+
+    auto& card = *The<IncomeSources>().GetCardsModule().Controller().Cards().front();
+    card.SetQuantity(100);
+    Gems().Currency().Add(1e6);
+    RunSeconds(1);
+    player.Until("Bubble/Action");
+    EXPECT_THAT(player.TextOf("Bubble/Action"), testing::HasSubstr(card.Model().Name()));
+    EXPECT_FALSE(isUnderTheMenu());
 }
 
 TEST_F(MarketScreensTest, ExpansionRewardsAreClaimedStepByStepOrAllAtOnce) {

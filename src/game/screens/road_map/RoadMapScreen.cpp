@@ -107,6 +107,11 @@ Vector2 RoadMapScreen::MarkTaken() {
     return _roadPoints.front()->MarkTaken();
 }
 
+void RoadMapScreen::Back() {
+    if (_closeButton->Enabled())
+        Hide();
+}
+
 void RoadMapScreen::ChangeCurrentPoint() {
     constexpr float moveTime = 0.4f;
     const Handle<RoadPoint> taken = _roadPoints.front();

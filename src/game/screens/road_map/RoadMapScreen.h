@@ -60,6 +60,8 @@ public:
     Vector2 MarkTaken();
     /// Its prizes have been shown: the road moves on.
     void ChangeCurrentPoint();
+    /// As its close button, which is off while a step is being taken.
+    void Back() override;
 
 private:
     void OnSetup() override;

@@ -67,6 +67,13 @@ void RoadMapView::ShowPanel() {
     Present();
 }
 
+bool RoadMapView::Back() {
+    if (!IsVisible())
+        return false;
+    LoadScreen().Back();
+    return true;
+}
+
 /// The modules are assets and outlive the scene, so a purchase that ends elsewhere is still granted.
 struct RoadMapView::StepGrant {
     std::shared_ptr<const RoadMapConfig> config;

@@ -52,6 +52,9 @@ public:
 
     void ShowPanel();
     void HidePanel() { Hide(); }
+    /// The back key: the panel is not on the screen stack, so the exit question asks first whether it is open. Returns
+    /// whether it was, and then closes it unless the road is moving on.
+    bool Back();
 
     // Paying for the current step.
     bool CanTakeStep() const { return HasStepsLeft() && !_presenting.IsRunning(); }

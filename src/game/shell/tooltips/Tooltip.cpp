@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 namespace com::Ostavel::Mirefold {
@@ -28,9 +29,14 @@ void Tooltip::Setup(const std::string& actionText, const std::string& rewardText
     GetNode().SetSize({width, GetNode().Size().y});
 }
 
-void Tooltip::Show(Node& parent, Vector2 anchoredPosition) {
+void Tooltip::Show(Node& parent, Vector2 anchoredPosition, std::optional<SortingLayer> layer, int order) {
     if (std::exchange(_isVisible, true))
         return;
+    Canvas& canvas = *GetNode().Get<Canvas>();
+    if (!_prefabPlace)
+        _prefabPlace.emplace(canvas.GetSortingLayer(), canvas.SortingOrder());
+    canvas.SetSortingLayer(layer.value_or(_prefabPlace->first));
+    canvas.SetSortingOrder(layer ? order : _prefabPlace->second);
     _showTween.Kill();
     GetNode().SetScale(0);
     GetNode().SetParent(&parent);
@@ -54,7 +60,10 @@ void Tooltip::Hide() {
 }
 
 void TooltipController::Describe(Type<TooltipController>& type) {
-    type.Extends<Behaviour>().FromScene("manager", &TooltipController::_manager);
+    type.Extends<Behaviour>()
+        .FromScene("manager", &TooltipController::_manager)
+        .Field("layer", &TooltipController::_layer)
+        .Field("order", &TooltipController::_order);
 }
 
 void TooltipController::PrepareShow() {
@@ -64,7 +73,7 @@ void TooltipController::PrepareShow() {
 void TooltipController::Say(const std::string& actionText, const std::string& rewardText, Sprite* rewardIcon) {
     Tooltip& tooltip = _manager->GetTooltip();
     tooltip.Setup(actionText, rewardText, rewardIcon);
-    tooltip.Show(GetNode(), {});
+    tooltip.Show(GetNode(), {}, _layer, _order);
 }
 
 void TooltipManager::Describe(Type<TooltipManager>& type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/SortingLayer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Prefab.h"
 #include "engine/tween/Tween.h"
@@ -22,8 +23,9 @@ public:
     static void Describe(Type<Tooltip>& type);
 
     void Setup(const std::string& actionText, const std::string& rewardText, Sprite* rewardIcon);
-    /// Each does nothing when it is in that state already.
-    void Show(Node& parent, Vector2 anchoredPosition);
+    /// Each does nothing when it is in that state already. It draws at its prefab's place unless given a layer,
+    /// and then at that layer and order.
+    void Show(Node& parent, Vector2 anchoredPosition, std::optional<SortingLayer> layer = {}, int order = 0);
     void Hide();
 
     /// Once it has shrunk away.
@@ -35,6 +37,7 @@ private:
     Handle<Image> _iconImage;
     Tween _showTween;
     bool _isVisible = false;
+    std::optional<std::pair<SortingLayer, int>> _prefabPlace;
 };
 
 /// Decides when the scene's tooltip should say something at this node, and what.
@@ -55,6 +58,10 @@ private:
     friend class TooltipManager;
 
     Handle<TooltipManager> _manager;
+    /// A tooltip over the tower draws among its floors, under the bar and whatever screen opens; one that points at
+    /// the bar draws over it.
+    std::optional<SortingLayer> _layer;
+    int _order = 0;
 };
 
 /// Lends the scene's one tooltip to one controller at a time.
