@@ -1,5 +1,6 @@
 #include "Checks.h"
 
+#include "SensiblePlayer.h"
 #include "Sight.h"
 #include "engine/scene/Scenes.h"
 #include "framework/production/generators/GeneratorsModule.h"
@@ -68,9 +69,18 @@ std::optional<std::string> FindDisagreement() {
 
 void ReturnToTower(Player& player) {
     constexpr int mostBacks = 40;
-    for (int backs = 0; !ReadyTower(); ++backs) {
+    for (int backs = 0;; ++backs) {
         if (backs == mostBacks)
             throw Failure(fmt::format("{} backs did not lead to the tower\n{}", mostBacks, player.Look()));
+        if (ReadyTower()) {
+            // Tobrin's story waits for a tap over the tower, and a popup such as the time away's may wait behind it.
+            const auto story = FirstEnabled("StoryTextPanel/Tap");
+            if (!story)
+                return;
+            player.Tap(Target(*story));
+            player.Wait(1);
+            continue;
+        }
         // Some screens wait for an answer and only sound a warning at the back key, as a notice that a video failed;
         // a finished challenge's popup goes and comes straight back until its prize is claimed.
         const auto before = ScreenNames();
@@ -90,7 +100,9 @@ void ReturnToTower(Player& player) {
     }
 }
 
-void BuyLevel(Player& player) {
+namespace {
+
+bool TryToBuyLevel(Player& player) {
     ReturnToTower(player);
     // The tower may stand anywhere it was scrolled to, so it is walked from top to bottom in search of a shop to buy.
     constexpr int mostScrolls = 12;
@@ -107,14 +119,26 @@ void BuyLevel(Player& player) {
             player.Wait(1);
             // The level may well finish a challenge, whose screen then covers the tower.
             if (const GeneratorsView* after = Scenes::Find<GeneratorsView>(); after && LevelsOf(*after) > before)
-                return;
+                return true;
             ReturnToTower(player);
         }
         player.Drag(scrolls < mostScrolls / 2 ? "300,900" : "300,1500",
                     scrolls < mostScrolls / 2 ? "300,1500" : "300,900", 0.6);
         player.Wait(1);
     }
-    throw Failure(fmt::format("no shop on the tower sold a level\n{}", player.Look()));
+    return false;
+}
+
+}
+
+void BuyLevel(Player& player) {
+    if (TryToBuyLevel(player))
+        return;
+    // A lesson may hold the shops back until the player has done what Tobrin asks, as playing the boxing bag.
+    constexpr double lessonTime = 120;
+    SensiblePlayer(player).Play(lessonTime);
+    if (!TryToBuyLevel(player))
+        throw Failure(fmt::format("no shop on the tower sold a level\n{}", player.Look()));
 }
 
 void CheckCounters(Player& player) {
