@@ -3,6 +3,7 @@
 #include "game/screens/tap_events/EndTapEventScreen.h"
 #include "game/screens/tap_events/FormatTenths.h"
 #include "game/screens/tap_events/StartTapEventScreen.h"
+#include "game/screens/tap_events/TapEventNoticePanel.h"
 #include "game/screens/tap_events/TapEventsView.h"
 #include "kit/cameras/VerticalDraggableCamera.h"
 
@@ -62,7 +63,8 @@ TEST_F(TapEventScreensTest, TheCounterGetsWhatTheResultShowsWithOrWithoutTheVide
 
 TEST_F(TapEventScreensTest, AnOpenedEventOutlastsItsTimeEvenAfterATapOnTheBanner) {
     Open(0);
-    player.Tap("Column/TapEvent");
+    // The banner lies under the start screen's overlay, so its press comes from the code.
+    The<TapEventNoticePanel>().GoToTapEvent();
     RunSeconds(40);
     EXPECT_EQ(Events().State(), Active);
     EXPECT_TRUE(The<StartTapEventView>().IsVisible());

@@ -53,13 +53,15 @@ TEST_F(VideosTest, EveryEndingMutesAnswersOnceAndResumes) {
         std::string fault, tap;
         bool freezes, pays;
         std::vector<std::string> events;
+        // The failure panel's picture, and the one it must not show.
+        std::string picture = "", otherPicture = "";
     };
     const std::vector<Case> cases{
         {"ads=ok", "", true, true, {"key REWARDED true"}},
         {"ads=ok", "HouseAdvert/Close", true, false, {"key REWARDED false"}},
         {"ads=rewarded-show-fails", "", true, false, {"key REWARDED false"}},
-        {"ads=rewarded-load-fails", "Panel/Confirm", true, true, {"key failed"}},
-        {"network=offline", "Panel/Confirm", false, false, {}},
+        {"ads=rewarded-load-fails", "Panel/Confirm", true, true, {"key failed"}, "Panel/Late", "Panel/Picture"},
+        {"network=offline", "Panel/Confirm", false, false, {}, "Panel/Picture", "Panel/Late"},
         {"network=ok", "", true, true, {"key REWARDED true"}},
     };
     for (const Case& ending : cases) {
@@ -76,6 +78,10 @@ TEST_F(VideosTest, EveryEndingMutesAnswersOnceAndResumes) {
         if (!ending.tap.empty()) {
             player.Until(ending.tap, 30);
             EXPECT_TRUE(answers.empty() && IsMuted());
+            if (!ending.picture.empty()) {
+                player.Expect(ending.picture);
+                player.Absent(ending.otherPicture);
+            }
             player.Tap(ending.tap);
         }
         AwaitAnswers(1);

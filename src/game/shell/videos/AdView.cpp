@@ -30,7 +30,7 @@ void AdView::ShowRewardedAd(std::string adKey, RewardedCallback callback) {
     ReleaseMemory();
     if (!Device::IsInternetReachable()) {
         AnswerOnHide(false);
-        overlay.ShowRequestFail("AdRequest_ConnectionFail");
+        overlay.ShowRequestFail(RequestAdScreen::ConnectionFailTerm);
         return;
     }
     SetFrozen(true);

@@ -9,7 +9,6 @@
 #include "kit/screens/ScreenTransition.h"
 
 namespace com::Ostavel::Mirefold {
-
 void RequestAdScreen::Describe(Type<RequestAdScreen>& type) {
     type.Extends<ScreenBehaviour>()
         .Field("requestingAdPanel", &RequestAdScreen::_requestingAdPanel)
@@ -18,6 +17,8 @@ void RequestAdScreen::Describe(Type<RequestAdScreen>& type) {
         .Field("requestAdFailPanel", &RequestAdScreen::_requestAdFailPanel)
         .Field("failMessageText", &RequestAdScreen::_failMessageText)
         .Field("confirmButton", &RequestAdScreen::_confirmButton)
+        .Optional("connectionFailPicture", &RequestAdScreen::_connectionFailPicture)
+        .Optional("timeoutPicture", &RequestAdScreen::_timeoutPicture)
         .Action("HideRequestFail", &RequestAdScreen::HideRequestFail);
 }
 
@@ -43,6 +44,11 @@ void RequestAdScreen::EndTimeout() {
 void RequestAdScreen::ShowRequestFail(Term failMessageTerm) {
     EndTimeout();
     _requestingAdPanel->SetActive(false);
+    const bool noConnection = failMessageTerm == Term(ConnectionFailTerm);
+    if (_connectionFailPicture && _timeoutPicture) {
+        _connectionFailPicture->SetActive(noConnection);
+        _timeoutPicture->SetActive(!noConnection);
+    }
     _failMessageText->SetTerm(std::move(failMessageTerm));
     if (std::exchange(_isFailVisible, true))
         return;

@@ -15,6 +15,9 @@ class RequestAdView;
 /// Covers the game while an advert is fetched and played, and says so when none came.
 class RequestAdScreen : public ScreenOf<RequestAdView> {
 public:
+    /// The message of a failure to connect; every other failure is a video that did not start in time.
+    static constexpr const char* ConnectionFailTerm = "AdRequest_ConnectionFail";
+
     static void Describe(Type<RequestAdScreen>& type);
 
     /// Does nothing on the failure panel, which only its button closes.
@@ -27,6 +30,7 @@ public:
     void EndTimeout();
 
     // The failure panel.
+    /// Its picture tells a lost connection from a video that did not start in time.
     void ShowRequestFail(Term failMessageTerm);
     void HideRequestFail();
 
@@ -41,6 +45,8 @@ private:
     Handle<Node> _requestAdFailPanel;
     Handle<Text> _failMessageText;
     Handle<Node> _confirmButton;
+    Handle<Node> _connectionFailPicture;
+    Handle<Node> _timeoutPicture;
 
     bool _isFailVisible = false;
     RoutineHandle _countdown;
