@@ -182,7 +182,7 @@ TEST_F(SpecialEventAheadTest, AnInvitationOpenAsTheFestivalBeginsLetsThePlayerIn
     player.Until("\"Join in!\"");
     player.Expect("Festival/Link");
     EXPECT_TRUE(The<SpecialEventEnterView>().IsVisible());
-    EXPECT_THAT(player.TextOf("Panel/Time/Label"), testing::StartsWith("Ends in"));
+    EXPECT_THAT(player.TextOf("Panel/Time/Label"), testing::StartsWith("Open for"));
     player.Tap("\"Join in!\"");
     player.Until([] { return GameStateManager::IsSpecialEvent(); }, "the festival");
 }
