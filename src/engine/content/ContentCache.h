@@ -10,7 +10,8 @@ namespace com::Ostavel {
 
 /// What a folder of content files parses to, kept in one file so that a start need not parse the YAML again. Each
 /// file's tree is kept with a hash of its text, and is only given for a text with the same hash: an edited file is
-/// parsed anew, and so is every file once the parser has changed. A cache that is missing, foreign, damaged or cannot be written changes nothing but the time.
+/// parsed anew, and so is every file once the parser has changed. A cache that is missing, foreign, damaged or cannot
+/// be written changes nothing but the time.
 class ContentCache {
 public:
     /// Reads the cache at `path`, if there is one and `parser` filled it.

@@ -10,7 +10,7 @@ namespace {
 #endif
 
 // GCC names the sanitizers one way, clang the other.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || __has_feature(address_sanitizer) || \
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || __has_feature(address_sanitizer) ||               \
     __has_feature(thread_sanitizer)
 constexpr bool pooling = false;
 #else
