@@ -229,6 +229,24 @@ TEST(ContentCacheTest, GivesBackTheSameTreeWithItsLinesForTheSameTextAlone) {
     }
 }
 
+TEST(ContentCacheTest, BelievesOnlyTheParserThatFilledIt) {
+    // What an older parser made of the same text: the next build's parser may read it otherwise.
+    const std::string text = "a: 1\n";
+    const std::string shown = "content/T.yaml";
+    const auto path = FreshFolder("content-cache-parser") / "kept";
+    const std::uint64_t hash = ContentCache::Hash(text);
+    {
+        ContentCache older(path, "an older parser");
+        older.Keep("T.yaml", hash, Yaml::Parse("a: 2\n", shown));
+        older.Save();
+    }
+    EXPECT_TRUE(ContentCache(path, "an older parser").Holds("T.yaml", hash));
+    const ContentCache now(path);
+    EXPECT_FALSE(now.Holds("T.yaml", hash));
+    EXPECT_FALSE(now.Find("T.yaml", hash, &shown));
+    EXPECT_NE(ContentCache::ThisParser(), "an older parser");
+}
+
 TEST_F(ContentTest, AFolderMountedWithACacheMeansWhatItsFilesSayAfterEveryEdit) {
     const auto folder = FreshFolder("cached-content");
     const auto cache = folder.parent_path() / "cached-content.cache";

@@ -97,6 +97,41 @@ TEST_F(UiTest, AScreenCanvasCoversTheViewInTheFrameTheCameraMoves) {
     EXPECT_LT((holder.Find("Hud/Corner")->Position() - Vector2{1.35f, -4.6f}).Length(), 1e-4);
 }
 
+TEST_F(UiTest, ACanvasCoversTheViewOnlyWhileNoCanvasLiesAboveIt) {
+    Node& outer = Build("{size: 100, Canvas: {}}");
+    Node& plain = Build("{size: 100}");
+    Node& inner = Build("{size: 50, Canvas: {}}", &plain);
+    const auto covers = [&] {
+        inner.SetSize({50, 50});
+        RunFrames();
+        return inner.Size() == ScreenSize;
+    };
+    EXPECT_TRUE(covers());
+    inner.SetParent(&outer);
+    EXPECT_FALSE(covers());
+    inner.SetParent(&plain);
+    EXPECT_TRUE(covers());
+    plain.SetParent(&outer);
+    EXPECT_FALSE(covers());
+    plain.SetParent(nullptr);
+    EXPECT_TRUE(covers());
+
+    // A canvas that comes above, even switched off, and goes.
+    Component& above = plain.Add(std::make_unique<Canvas>());
+    EXPECT_FALSE(covers());
+    above.SetComponentEnabled(false);
+    EXPECT_FALSE(covers());
+    above.DestroyComponent();
+    RunFrames();
+    EXPECT_TRUE(covers());
+
+    // Moved while its node was off, it looks again when the node is on.
+    inner.SetActive(false);
+    inner.SetParent(&outer);
+    inner.SetActive(true);
+    EXPECT_FALSE(covers());
+}
+
 TEST_F(UiTest, TouchesFollowTheDrawingOrderAcrossCanvases) {
     Build("{Canvas: {mode: World}, scale: 0.0025, children: {Floor: {size: 300, Image: {}}}}");
     Node& hud = Build(R"(

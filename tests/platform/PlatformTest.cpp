@@ -1,9 +1,12 @@
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
 #include "platform/files/DataFolder.h"
+#include "platform/files/Files.h"
 #include "platform/services/LocalService.h"
 #include "support/GameTest.h"
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace com::Ostavel {
@@ -28,6 +31,31 @@ TEST_F(PlatformTest, TheDataFolderMustBeWritableAndFree) {
         _exit(0);
     };
     EXPECT_EXIT(openAgain(), testing::ExitedWithCode(0), "already running");
+}
+
+TEST_F(PlatformTest, AWriteThatTheDiskCutsShortLeavesThePreviousFileWhole) {
+    WriteFile("Record_1.gd", "before");
+    const auto file = dataFolder / "Record_1.gd";
+    // In a process of its own, whose disk takes no more than a few bytes of a file, as a full one.
+    const auto writeOnAFullDisk = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{.rlim_cur = 4, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &full);
+        bool refused = false;
+        try {
+            Files::Replace(file, std::string(100, 'x'));
+        } catch (const std::system_error&) {
+            refused = true;
+        }
+        // The limit holds for what the test reports too.
+        const rlimit any{.rlim_cur = RLIM_INFINITY, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &any);
+        std::fprintf(stderr, "%s, %s, %s", refused ? "refused" : "written", Files::Read(file).c_str(),
+                     Files::Exists(file.string() + ".tmp") ? "leftover" : "no leftover");
+        _exit(0);
+    };
+    EXPECT_EXIT(writeOnAFullDisk(), testing::ExitedWithCode(0), "refused, before, no leftover");
+    EXPECT_EQ(Files::Read(file), "before");
 }
 
 TEST_F(PlatformTest, PreferencesAreTypedAndSavedOnQuit) {

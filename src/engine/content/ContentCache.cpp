@@ -8,8 +8,12 @@
 namespace com::Ostavel {
 namespace {
 
-/// Changes whenever the layout below does.
-constexpr std::string_view magic = "mirefold content cache 1\n";
+#ifndef MIREFOLD_CONTENT_PARSER
+#error "the build names the content parser, from the files that make it and this one"
+#endif
+
+/// Followed by the parser's name. The parser's name changes with this file, and so with the layout below.
+constexpr std::string_view magic = "mirefold content cache ";
 
 void PutNumber(std::string& out, std::uint64_t value) {
     char bytes[sizeof value];
@@ -131,14 +135,19 @@ std::uint64_t ContentCache::Hash(std::string_view text) {
     return hash;
 }
 
-ContentCache::ContentCache(std::filesystem::path path) : _path(std::move(path)) {
+std::string ContentCache::ThisParser() {
+    return MIREFOLD_CONTENT_PARSER;
+}
+
+ContentCache::ContentCache(std::filesystem::path path, std::string parser)
+    : _path(std::move(path)), _heading(std::string(magic) + parser + "\n") {
     std::ifstream file(_path, std::ios::binary);
     if (!file)
         return;
     const std::string bytes = (std::ostringstream() << file.rdbuf()).str();
     try {
         Reader reader(bytes);
-        if (reader.Text() != magic)
+        if (reader.Text() != _heading)
             throw std::runtime_error("foreign");
         while (!reader.AtEnd()) {
             std::string name(reader.Text());
@@ -192,7 +201,7 @@ void ContentCache::Save() {
     if (!_changed)
         return;
     std::string bytes;
-    PutText(bytes, magic);
+    PutText(bytes, _heading);
     for (const auto& [name, entry] : _entries) {
         PutText(bytes, name);
         PutNumber(bytes, entry.hash);

@@ -10,11 +10,15 @@ namespace com::Ostavel {
 
 /// What a folder of content files parses to, kept in one file so that a start need not parse the YAML again. Each
 /// file's tree is kept with a hash of its text, and is only given for a text with the same hash: an edited file is
-/// parsed anew. A cache that is missing, foreign, damaged or cannot be written changes nothing but the time.
+/// parsed anew, and so is every file once the parser has changed. A cache that is missing, foreign, damaged or cannot
+/// be written changes nothing but the time.
 class ContentCache {
 public:
-    /// Reads the cache at `path`, if there is one.
-    explicit ContentCache(std::filesystem::path path);
+    /// Reads the cache at `path`, if there is one and `parser` filled it.
+    explicit ContentCache(std::filesystem::path path, std::string parser = ThisParser());
+
+    /// Names the parser of this build: a cache that another filled may hold what that one made of the same text.
+    static std::string ThisParser();
 
     /// Of a file's text.
     static std::uint64_t Hash(std::string_view text);
@@ -39,6 +43,8 @@ private:
     };
 
     std::filesystem::path _path;
+    /// The first line of the file: the layout, and the parser that filled it.
+    std::string _heading;
     std::map<std::string, Entry, std::less<>> _entries;
     bool _changed = false;
 };

@@ -5,7 +5,13 @@
 namespace com::Ostavel {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#ifndef __has_feature
+#define __has_feature(feature) 0
+#endif
+
+// GCC names the sanitizers one way, clang the other.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || __has_feature(address_sanitizer) ||               \
+    __has_feature(thread_sanitizer)
 constexpr bool pooling = false;
 #else
 constexpr bool pooling = true;

@@ -98,7 +98,9 @@ void TapEventNoticePanel::FollowController() {
 
 void TapEventNoticePanel::ShowTimeLeft() {
     const float seconds = _tapEventsView->GetTapEventsModule().Controller().TimeLeft();
-    if (std::exchange(_shownTenths, Saturate<int>(std::round(seconds * 10))) != _shownTenths)
+    // Named first: which side of a comparison is read first is not fixed, and exchange changes the other side.
+    const int tenths = Saturate<int>(std::round(seconds * 10));
+    if (std::exchange(_shownTenths, tenths) != tenths)
         _timerText->SetText(FormatTenths(TIME_SPECIFIER, seconds));
 }
 
