@@ -57,13 +57,12 @@ constexpr int patientTurns = 40;
 /// A screen that has just opened may still be bringing its buttons in.
 constexpr int settlingTurns = 5;
 
-bool IsInFestival() {
-    return Scenes::Find<SpecialEventMenuView>() != nullptr;
-}
+/// Whether the festival's scene is the one played, as of the turn's start.
+bool isInFestival = false;
 
 /// Null outside the festival's scene.
 const EventMissionsController* FestivalMissions() {
-    if (!IsInFestival())
+    if (!isInFestival)
         return nullptr;
     const auto* missions = Resources::Find<EventMissionsModule>("FestivalMissionsModule");
     return missions && missions->IsInitialized() && missions->HasController() ? &missions->Controller() : nullptr;
@@ -128,6 +127,7 @@ void SensiblePlayer::Play(double seconds, double every) {
 
 void SensiblePlayer::TakeTurn() {
     ++_turns;
+    isInFestival = Scenes::Find<SpecialEventMenuView>() != nullptr;
     // An advert that pays is watched to its end.
     if (_watchesVideos && IsAdvertPlaying()) {
         _player.Wait(0.2);
@@ -147,7 +147,7 @@ void SensiblePlayer::NoteProgress() {
     for (const auto& shop : tower->GetGeneratorsModule().Controller().Generators())
         levels += shop->Level();
     // The stalls' levels are not the shops'.
-    if (const bool isInFestival = IsInFestival(); isInFestival != _wasInFestival) {
+    if (isInFestival != _wasInFestival) {
         _wasInFestival = isInFestival;
         _levels = levels;
         return;
@@ -175,7 +175,6 @@ void SensiblePlayer::PrintPace() {
     const GeneratorsView* tower = Scenes::Find<GeneratorsView>();
     if (!tower || !tower->IsInitialized())
         return;
-    const bool isInFestival = IsInFestival();
     if (!isInFestival) {
         const GeneratorsModule& generators = tower->GetGeneratorsModule();
         MarketFigures now;
@@ -209,7 +208,6 @@ void SensiblePlayer::PrintPace() {
 
 bool SensiblePlayer::VisitSideLinks() {
     // Every two minutes of play or so in the market; the festival's missions are shorter.
-    const bool isInFestival = IsInFestival();
     const int turnsBetweenVisits = isInFestival ? 150 : 600;
     if (++_turnsSinceSideLinks < turnsBetweenVisits || !ViewManager::CurrentScreens().empty())
         return false;
@@ -230,8 +228,14 @@ bool SensiblePlayer::WantsFestival() const {
 bool SensiblePlayer::VisitFestival() {
     if (!ViewManager::CurrentScreens().empty())
         return false;
-    if (!IsInFestival())
-        return WantsFestival() && TapAny({"Left/Festival/Link"});
+    // Its link is looked for now and then: a look costs.
+    constexpr int turnsBetweenLooks = 25;
+    if (!isInFestival) {
+        if (!WantsFestival() || ++_turnsSinceFestivalLook < turnsBetweenLooks)
+            return false;
+        _turnsSinceFestivalLook = 0;
+        return TapAny({"Left/Festival/Link"});
+    }
     const EventMissionsController* missions = FestivalMissions();
     const bool isRoundOver = missions && !missions->CanTakeReward() &&
                              (missions->AllMissionsSetsCompleted() || missions->IsCooldownActive());
@@ -239,19 +243,6 @@ bool SensiblePlayer::VisitFestival() {
         return false;
     _hasLeftFestival = true;
     return TapAny({"Market/Link"});
-}
-
-bool SensiblePlayer::AnswerMenuPage() {
-    if (!_player.CanTap("Bar/Close")) {
-        _turnsOnPage = 0;
-        return false;
-    }
-    ++_turnsOnPage;
-    if (TapAny({"@Cards_LevelUp"}) || (IsMissionLeft("OpenFestivalChest") && TapAny({"Grid/Wood"})))
-        return true;
-    if (_turnsOnPage < settlingTurns)
-        return true;
-    return TapAny({"Bar/Close"});
 }
 
 bool SensiblePlayer::WatchVideo() {
@@ -270,7 +261,7 @@ bool SensiblePlayer::WatchVideo() {
 
 bool SensiblePlayer::OpenFranchise() {
     const GeneratorsView* tower = Scenes::Find<GeneratorsView>();
-    if (!tower || !tower->IsInitialized() || !FtueStateController::FinishedTutorial() || IsInFestival())
+    if (!tower || !tower->IsInitialized() || !FtueStateController::FinishedTutorial() || isInFestival)
         return false;
     const auto& prestige = tower->GetPrestigeLocationsModule().Prestige().Controller();
     return prestige.PrestigeAvailable() && prestige.PrestigeMultiplier() >= 2 * prestige.CurrentPrestigeMultiplier() &&
@@ -309,7 +300,7 @@ bool SensiblePlayer::AnswerScreen() {
             tower && tower->IsInitialized() && _player.Sees("Bar/Home") && !_player.CanTap("Bar/Home");
         if ((roadMap && roadMap->IsVisible()) || _tapsUnderHand >= patientTurns || isCovered)
             return TapAny({"Close"});
-        return IsInFestival() && AnswerMenuPage();
+        return false;
     }
     const ScreenBehaviour* top = screens.back().Get();
     _turnsOnScreen = top == _screen ? _turnsOnScreen + 1 : 0;
@@ -326,6 +317,9 @@ bool SensiblePlayer::AnswerScreen() {
     if (CanBuyRecipe() && TapAny({"ImprovePanel[1]/Buy"}))
         return true;
     if (WatchVideo())
+        return true;
+    // The festival's cards, and a chest from its shop for the mission that asks for one.
+    if (isInFestival && (TapAny({"@Cards_LevelUp"}) || (IsMissionLeft("OpenFestivalChest") && TapAny({"Grid/Wood"}))))
         return true;
     // Buttons by their terms or names, so that the player reads every language. A prize's amount is filled into some.
     if (TapAny({"@ClaimReward", "@Missions_Claim", "@GetAll_Open", "Claim/Take", "@WatchVideoRewarded_Take",
@@ -360,11 +354,13 @@ void SensiblePlayer::RunMarket() {
         return;
     if (CanBuyRecipe() && TapAny({"Bar/Improves"}))
         return;
-    // A tap event that has come says so over its place, and waits for a tap there.
-    if (_player.Sees("TapEvents/Canvas/Info") && TapAny({"TapEvents/Canvas/TapArea"}))
-        return;
 
     const Sight sight;
+    // A tap event that has come says so over its place, and waits for a tap there.
+    if (!sight.Find("TapEvents/Canvas/Info").empty()) {
+        if (const auto point = FindDeepest(sight, "TapEvents/Canvas/TapArea"))
+            return _player.Tap(Target(*point));
+    }
     const auto& shops = tower->GetGeneratorsModule().Controller().Generators();
     const bool hasGrown = shops.at(1)->Level() > 0;
     if (hasGrown && sight.Find(R"("Max")").empty() && TapAny({"LevelsUpgrade"}))
@@ -396,8 +392,8 @@ void SensiblePlayer::RunMarket() {
 void SensiblePlayer::Scroll() {
     _tapsSinceScroll = 0;
     if (_isGoingDown ? _player.CanTap("Canvas/Purchase") || _player.Sees("GlobalBoost")
-                     : _player.CanTap(IsInFestival() ? "Dumplings/FestivalOpenedGeneratorPanel/Canvas/Info"
-                                                     : "Bakery/OpenedGeneratorPanel/Canvas/Info"))
+                     : _player.CanTap(isInFestival ? "Dumplings/FestivalOpenedGeneratorPanel/Canvas/Info"
+                                                   : "Bakery/OpenedGeneratorPanel/Canvas/Info"))
         _isGoingDown = !_isGoingDown;
     _isGoingDown ? _player.Drag("300,1500", "300,900", 0.6) : _player.Drag("300,900", "300,1500", 0.6);
 }

@@ -28,8 +28,6 @@ private:
     /// has gone.
     bool VisitFestival();
     bool WantsFestival() const;
-    /// A page of the festival's menu: the cards to upgrade, the shop for a chest that a mission asks for.
-    bool AnswerMenuPage();
     /// A video offered on the topmost screen, and the advert while it plays.
     bool WatchVideo();
     /// Once in a while, the side links whose prizes wait to be claimed.
@@ -53,8 +51,9 @@ private:
     double _playSeconds = 0;
     int _videosOnScreen = 0;
     bool _hasLeftFestival = false;
+    // Starts high, so that a visit looks for the festival at once.
+    int _turnsSinceFestivalLook = 1000;
     bool _wasInFestival = false;
-    int _turnsOnPage = 0;
     int _tapsSinceScroll = 0;
     bool _isGoingDown = true;
     const ScreenBehaviour* _screen = nullptr;
