@@ -51,6 +51,8 @@ std::optional<MarketFigures> market;
 /// The festival's rounds claimed, and the missions left in the present one, when last seen.
 int festivalRounds = 0;
 int festivalMissionsLeft = 0;
+/// Their names, or "-".
+std::string festivalMissionsTodo = "-";
 
 /// How many turns a player gives one screen, or one place under the hand, before deciding it leads nowhere.
 constexpr int patientTurns = 40;
@@ -193,14 +195,21 @@ void SensiblePlayer::PrintPace() {
     if (const EventMissionsController* missions = FestivalMissions()) {
         festivalRounds = missions->CurrentMissionsSetIndex();
         festivalMissionsLeft = missions->AllMissionsSetsCompleted() ? 0 : missions->MissionsLeft();
+        festivalMissionsTodo.clear();
+        for (const auto& mission : missions->CurrentMissions()) {
+            if (!mission->Completed())
+                festivalMissionsTodo += (festivalMissionsTodo.empty() ? "" : ",") + mission->Model().Key();
+        }
+        if (festivalMissionsTodo.empty())
+            festivalMissionsTodo = "-";
     }
     if (!market)
         return;
     fmt::print("pace played={:.0f} coins={:.4g} income={:.4g} shops={} prestiges={} location={} multiplier={:.4g} "
-               "next={:.4g} acts={} idle={:.0f} scene={} rounds={} left={}\n",
+               "next={:.4g} acts={} idle={:.0f} scene={} rounds={} left={} todo={}\n",
                played, market->coins, market->income, market->shops, market->prestiges, market->location,
                market->multiplier, market->next, _progressCount, _longestIdle, isInFestival ? "festival" : "market",
-               festivalRounds, festivalMissionsLeft);
+               festivalRounds, festivalMissionsLeft, festivalMissionsTodo);
     std::fflush(stdout);
     _progressCount = 0;
     _longestIdle = 0;
@@ -318,8 +327,10 @@ bool SensiblePlayer::AnswerScreen() {
         return true;
     if (WatchVideo())
         return true;
-    // The festival's cards, and a chest from its shop for the mission that asks for one.
-    if (isInFestival && (TapAny({"@Cards_LevelUp"}) || (IsMissionLeft("OpenFestivalChest") && TapAny({"Grid/Wood"}))))
+    // The festival's cards, and a chest from its shop for the missions that ask for one or for more cards.
+    if (isInFestival &&
+        (TapAny({"@Cards_LevelUp"}) ||
+         ((IsMissionLeft("OpenFestivalChest") || IsMissionLeft("UpgradeFestivalCards")) && TapAny({"Grid/Wood"}))))
         return true;
     // Buttons by their terms or names, so that the player reads every language. A prize's amount is filled into some.
     if (TapAny({"@ClaimReward", "@Missions_Claim", "@GetAll_Open", "Claim/Take", "@WatchVideoRewarded_Take",
@@ -356,11 +367,14 @@ void SensiblePlayer::RunMarket() {
         return;
 
     const Sight sight;
-    // A tap event that has come says so over its place, and waits for a tap there.
+    // A tap event that has come says so over its place, and waits for a tap there; out of sight of the place, a
+    // notice says so.
     if (!sight.Find("TapEvents/Canvas/Info").empty()) {
         if (const auto point = FindDeepest(sight, "TapEvents/Canvas/TapArea"))
             return _player.Tap(Target(*point));
     }
+    if (const auto point = FindDeepest(sight, "Column/TapEvent"))
+        return _player.Tap(Target(*point));
     const auto& shops = tower->GetGeneratorsModule().Controller().Generators();
     const bool hasGrown = shops.at(1)->Level() > 0;
     if (hasGrown && sight.Find(R"("Max")").empty() && TapAny({"LevelsUpgrade"}))
