@@ -9,8 +9,10 @@
 #include "framework/production/locations/PrestigeLocationsModule.h"
 #include "framework/production/prestige/PrestigeModule.h"
 #include "game/scene/tower/GeneratorsView.h"
+#include "game/screens/collection/packs/CardsPackConfirmPurchaseScreen.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/market/recipes/ImprovesView.h"
+#include "game/screens/purchases/NoHardCurrencyScreen.h"
 #include "game/screens/road_map/RoadMapView.h"
 #include "game/screens/special_event/SpecialEventExitScreen.h"
 #include "game/shell/videos/WatchVideoButton.h"
@@ -318,6 +320,14 @@ bool SensiblePlayer::AnswerScreen() {
     // A screen that is still there after all that has nothing more to give.
     if (_turnsOnScreen >= patientTurns)
         return CloseTopmost();
+    // Money is not spent: short of gems, the purchases that need them are given up for this visit.
+    const NoHardCurrencyScreen* shortOfGems = Scenes::Find<NoHardCurrencyScreen>();
+    if (shortOfGems && shortOfGems->GetNode().IsActiveInHierarchy()) {
+        _isShortOfGems = true;
+        return CloseTopmost();
+    }
+    if (_isShortOfGems && dynamic_cast<const CardsPackConfirmPurchaseScreen*>(top))
+        return CloseTopmost();
     // A tap event, or the opening of chests, is played by tapping.
     if (IsPlayedByTapping()) {
         _player.Tap("540,1000");
@@ -328,8 +338,8 @@ bool SensiblePlayer::AnswerScreen() {
     if (WatchVideo())
         return true;
     // The festival's cards, and a chest from its shop for the missions that ask for one or for more cards.
-    if (isInFestival &&
-        (TapAny({"@Cards_LevelUp"}) ||
+    if (isInFestival && !_isShortOfGems &&
+        (TapAny({"@Cards_LevelUp", "@Cards_Upgrade"}) ||
          ((IsMissionLeft("OpenFestivalChest") || IsMissionLeft("UpgradeFestivalCards")) && TapAny({"Grid/Wood"}))))
         return true;
     // Buttons by their terms or names, so that the player reads every language. A prize's amount is filled into some.
@@ -340,7 +350,7 @@ bool SensiblePlayer::AnswerScreen() {
         return true;
     }
     if (TapAny({"@Terms_Accept", "@Prestige_Successfull_Continue", "@TapEvent_Start", "Panel/Confirm",
-                "ConfirmPrestigeScreen/Confirm", "@Prestige_Open", "@DailyGift_Open", "@Cards_Upgrade",
+                "ConfirmPrestigeScreen/Confirm", "@Prestige_Open", "@DailyGift_Open",
                 "@SpecialEvent/Missions_SetCompleted_Button", "@SpecialEvent/SpecialEvent_Exit_Button",
                 "@SpecialEvent/SpecialEvent_End_TakeReward"}) ||
         (WantsFestival() && TapAny({"@SpecialEvent/SpecialEvent_Enter_GoButton", "PrestigeScreen/Festival/Link"})))

@@ -54,6 +54,7 @@ private:
     // Starts high, so that a visit looks for the festival at once.
     int _turnsSinceFestivalLook = 1000;
     bool _wasInFestival = false;
+    bool _isShortOfGems = false;
     int _tapsSinceScroll = 0;
     bool _isGoingDown = true;
     const ScreenBehaviour* _screen = nullptr;
