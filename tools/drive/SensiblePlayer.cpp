@@ -377,14 +377,11 @@ void SensiblePlayer::RunMarket() {
         return;
 
     const Sight sight;
-    // A tap event that has come says so over its place, and waits for a tap there; out of sight of the place, a
-    // notice says so.
+    // A tap event that has come says so over its place, and waits for a tap there.
     if (!sight.Find("TapEvents/Canvas/Info").empty()) {
         if (const auto point = FindDeepest(sight, "TapEvents/Canvas/TapArea"))
             return _player.Tap(Target(*point));
     }
-    if (const auto point = FindDeepest(sight, "Column/TapEvent"))
-        return _player.Tap(Target(*point));
     const auto& shops = tower->GetGeneratorsModule().Controller().Generators();
     const bool hasGrown = shops.at(1)->Level() > 0;
     if (hasGrown && sight.Find(R"("Max")").empty() && TapAny({"LevelsUpgrade"}))
