@@ -1,4 +1,7 @@
 #include "drive/Commands.h"
+#include "engine/content/Content.h"
+#include "engine/localization/Localization.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerTrigger.h"
 #include "support/EngineTest.h"
@@ -70,6 +73,27 @@ TEST_F(PlayerTest, TextsMatchByWholeWords) {
     EXPECT_THAT([&] { player.Expect("Coins", "5"); }, ThrowsMessage<Failure>(HasSubstr("says \"15 coins\"")));
     EXPECT_THROW(player.Absent("\"coins\""), Failure);
     player.Absent("\"coin\"");
+}
+
+TEST_F(PlayerTest, ATermNamesItsTextInEveryLanguage) {
+    Content::MountText("sell.texts.yaml", "Sell_Now: {en: Sell, es: Vender}");
+    Node& button = *Build(R"(
+children:
+  Stall:
+    Canvas: {order: 2}
+    children:
+      Sell: {at: [0, -600], size: 200, Image: {}, PointerTrigger: {}, children: {Label: {size: [200, 80], Text: {term: Sell_Now}}}}
+)")
+                        .Find("Stall/Sell");
+    int sales = 0;
+    button.Get<PointerTrigger>()->OnClick.Subscribe(nullptr, [&] { ++sales; });
+    player.Tap("@Sell_Now");
+    Localization::SetCurrentLanguage("Spanish");
+    player.Wait(0.1);
+    player.Absent("\"Sell\"");
+    player.Tap("@Sell_Now");
+    EXPECT_EQ(sales, 2);
+    EXPECT_THAT([&] { player.Tap("@Buy_Now"); }, ThrowsMessage<Failure>(HasSubstr("not in sight")));
 }
 
 TEST_F(PlayerTest, UntilWaitsForAButtonToBeUncovered) {

@@ -51,8 +51,12 @@ constexpr Verb verbs[] = {
     {"home", "", [](Player& p, Words) { ReturnToTower(p); }},
     {"level", "", [](Player& p, Words) { BuyLevel(p); }},
     {"balances", "", [](Player& p, Words) { CheckCounters(p); }},
-    {"play", "SECONDS [EVERY]",
-     [](Player& p, Words w) { SensiblePlayer(p).Play(ParseSeconds(w[0]), w.size() > 1 ? ParseSeconds(w[1]) : 0); }},
+    {"play", "SECONDS [EVERY] [videos]",
+     [](Player& p, Words w) {
+         const bool watchesVideos = w.size() > 1 && w.back() == "videos";
+         const std::size_t numbers = w.size() - (watchesVideos ? 1 : 0);
+         SensiblePlayer(p, watchesVideos).Play(ParseSeconds(w[0]), numbers > 1 ? ParseSeconds(w[1]) : 0);
+     }},
     {"quit", "", [](Player&, Words) { Application::Quit(); }},
     // The run ends here, and the program leaves out the quit.
     {"kill", "", [](Player&, Words) {}},

@@ -1,6 +1,7 @@
 #include "SensiblePlayer.h"
 
 #include "Sight.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -8,13 +9,19 @@
 #include "framework/production/locations/PrestigeLocationsModule.h"
 #include "framework/production/prestige/PrestigeModule.h"
 #include "game/scene/tower/GeneratorsView.h"
+#include "game/screens/collection/packs/CardsPackConfirmPurchaseScreen.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/market/recipes/ImprovesView.h"
+#include "game/screens/purchases/NoHardCurrencyScreen.h"
 #include "game/screens/road_map/RoadMapView.h"
+#include "game/screens/special_event/SpecialEventExitScreen.h"
+#include "game/shell/videos/WatchVideoButton.h"
 #include "game/state/player/FtueStateController.h"
+#include "game/state/special_event/missions/EventMissionsModule.h"
 #include "game/tutorials/overlay/PointingHand.h"
 #include "kit/buttons/Button.h"
 #include "kit/screens/ViewManager.h"
+#include "platform/services/ads/HouseAdvert.h"
 
 namespace com::Ostavel::Drive {
 namespace {
@@ -32,8 +39,50 @@ std::string TargetAt(const Node& node) {
 /// Play time over all the `play` commands of a run.
 double played = 0;
 
+/// The market's figures at the last pace line made there, for the lines made at the festival.
+struct MarketFigures {
+    double coins = 0;
+    double income = 0;
+    int shops = 0;
+    int prestiges = 0;
+    std::string location;
+    double multiplier = 0;
+    double next = 0;
+};
+std::optional<MarketFigures> market;
+/// The festival's rounds claimed, and the missions left in the present one, when last seen.
+int festivalRounds = 0;
+int festivalMissionsLeft = 0;
+/// Their names, or "-".
+std::string festivalMissionsTodo = "-";
+
 /// How many turns a player gives one screen, or one place under the hand, before deciding it leads nowhere.
 constexpr int patientTurns = 40;
+/// A screen that has just opened may still be bringing its buttons in.
+constexpr int settlingTurns = 5;
+
+/// Whether the festival's scene is the one played, as of the turn's start.
+bool isInFestival = false;
+
+/// Null outside the festival's scene.
+const EventMissionsController* FestivalMissions() {
+    if (!isInFestival)
+        return nullptr;
+    const auto* missions = Resources::Find<EventMissionsModule>("FestivalMissionsModule");
+    return missions && missions->IsInitialized() && missions->HasController() ? &missions->Controller() : nullptr;
+}
+
+bool IsMissionLeft(std::string_view key) {
+    const EventMissionsController* missions = FestivalMissions();
+    return missions && std::ranges::any_of(missions->CurrentMissions(), [&](const auto& mission) {
+               return mission->Model().Key() == key && !mission->Completed();
+           });
+}
+
+bool IsAdvertPlaying() {
+    const HouseAdvert* advert = Scenes::Find<HouseAdvert>();
+    return advert && advert->GetNode().IsActiveInHierarchy();
+}
 
 bool IsPlayedByTapping() {
     const auto screen = ViewManager::CurrentScreen();
@@ -63,6 +112,8 @@ std::optional<Vector2> FindDeepest(const Sight& sight, std::string_view target) 
 
 void SensiblePlayer::Play(double seconds, double every) {
     const double start = Time::Real();
+    _playStart = start;
+    _playSeconds = seconds;
     const double startPlayed = played;
     _lastProgress = played;
     _longestIdle = 0;
@@ -80,7 +131,13 @@ void SensiblePlayer::Play(double seconds, double every) {
 
 void SensiblePlayer::TakeTurn() {
     ++_turns;
-    if (!FollowTutorial() && !AnswerScreen() && !VisitSideLinks() && !OpenFranchise())
+    isInFestival = Scenes::Find<SpecialEventMenuView>() != nullptr;
+    // An advert that pays is watched to its end.
+    if (_watchesVideos && IsAdvertPlaying()) {
+        _player.Wait(0.2);
+        return;
+    }
+    if (!FollowTutorial() && !AnswerScreen() && !VisitSideLinks() && !OpenFranchise() && !VisitFestival())
         RunMarket();
     _player.Wait(0.2);
     NoteProgress();
@@ -93,6 +150,12 @@ void SensiblePlayer::NoteProgress() {
     std::uint64_t levels = 0;
     for (const auto& shop : tower->GetGeneratorsModule().Controller().Generators())
         levels += shop->Level();
+    // The stalls' levels are not the shops'.
+    if (isInFestival != _wasInFestival) {
+        _wasInFestival = isInFestival;
+        _levels = levels;
+        return;
+    }
     // A prestige lowers the levels; only a rise is a purchase.
     if (levels > _levels) {
         _sameTaps = 0;
@@ -109,41 +172,107 @@ void SensiblePlayer::NoteClaim() {
 }
 
 /// One line of figures: the play time so far, the balance, the income per second without boosts, the shops open, the
-/// franchises, the market, and the purchases and claims since the last line with the longest time without any.
+/// franchises, the market, and the purchases and claims since the last line with the longest time without any; then
+/// where it is played, and the festival's rounds claimed and missions left. At the festival, the market's figures are
+/// those it had when last seen.
 void SensiblePlayer::PrintPace() {
     const GeneratorsView* tower = Scenes::Find<GeneratorsView>();
     if (!tower || !tower->IsInitialized())
         return;
-    const GeneratorsModule& generators = tower->GetGeneratorsModule();
-    double income = 0;
-    int open = 0;
-    for (const auto& shop : generators.Controller().Generators()) {
-        income += shop->Level() > 0 ? shop->GetPowerPerSecond(true) : 0;
-        open += shop->Level() > 0 ? 1 : 0;
+    if (!isInFestival) {
+        const GeneratorsModule& generators = tower->GetGeneratorsModule();
+        MarketFigures now;
+        for (const auto& shop : generators.Controller().Generators()) {
+            now.income += shop->Level() > 0 ? shop->GetPowerPerSecond(true) : 0;
+            now.shops += shop->Level() > 0 ? 1 : 0;
+        }
+        const auto& prestige = tower->GetPrestigeLocationsModule().Prestige().Controller();
+        now.coins = generators.PurchaseCurrency()->Value();
+        now.prestiges = prestige.PrestigesCount();
+        now.location = tower->CurrentLocation().Key();
+        now.multiplier = prestige.CurrentPrestigeMultiplier();
+        now.next = prestige.PrestigeMultiplier();
+        market = now;
     }
-    const auto& prestige = tower->GetPrestigeLocationsModule().Prestige().Controller();
+    if (const EventMissionsController* missions = FestivalMissions()) {
+        festivalRounds = missions->CurrentMissionsSetIndex();
+        festivalMissionsLeft = missions->AllMissionsSetsCompleted() ? 0 : missions->MissionsLeft();
+        festivalMissionsTodo.clear();
+        for (const auto& mission : missions->CurrentMissions()) {
+            if (!mission->Completed())
+                festivalMissionsTodo += (festivalMissionsTodo.empty() ? "" : ",") + mission->Model().Key();
+        }
+        if (festivalMissionsTodo.empty())
+            festivalMissionsTodo = "-";
+    }
+    if (!market)
+        return;
     fmt::print("pace played={:.0f} coins={:.4g} income={:.4g} shops={} prestiges={} location={} multiplier={:.4g} "
-               "next={:.4g} acts={} idle={:.0f}\n",
-               played, generators.PurchaseCurrency()->Value(), income, open, prestige.PrestigesCount(),
-               tower->CurrentLocation().Key(), prestige.CurrentPrestigeMultiplier(), prestige.PrestigeMultiplier(),
-               _progressCount, _longestIdle);
+               "next={:.4g} acts={} idle={:.0f} scene={} rounds={} left={} todo={}\n",
+               played, market->coins, market->income, market->shops, market->prestiges, market->location,
+               market->multiplier, market->next, _progressCount, _longestIdle, isInFestival ? "festival" : "market",
+               festivalRounds, festivalMissionsLeft, festivalMissionsTodo);
     std::fflush(stdout);
     _progressCount = 0;
     _longestIdle = 0;
 }
 
 bool SensiblePlayer::VisitSideLinks() {
-    // Every two minutes of play or so.
-    constexpr int turnsBetweenVisits = 600;
+    // Every two minutes of play or so in the market; the festival's missions are shorter.
+    const int turnsBetweenVisits = isInFestival ? 150 : 600;
     if (++_turnsSinceSideLinks < turnsBetweenVisits || !ViewManager::CurrentScreens().empty())
         return false;
     _turnsSinceSideLinks = 0;
-    return TapAny({++_sideLink % 2 == 1 ? "Left/Missions" : "Left/Objectives"});
+    if (isInFestival) {
+        // A chest for the mission that asks for one, from the festival's own shop.
+        const int link = ++_sideLink % 3;
+        return TapAny({link == 0 ? "Missions/Link" : link == 1 ? "Bar/Cards" : "Bar/Store"});
+    }
+    const int link = ++_sideLink % (_watchesVideos ? 3 : 2);
+    return TapAny({link == 1 ? "Left/Missions" : link == 0 ? "Left/Objectives" : "Right/Boost"});
+}
+
+bool SensiblePlayer::WantsFestival() const {
+    return !_hasLeftFestival && Time::Real() - _playStart < _playSeconds / 2;
+}
+
+bool SensiblePlayer::VisitFestival() {
+    if (!ViewManager::CurrentScreens().empty())
+        return false;
+    // Its link is looked for now and then: a look costs.
+    constexpr int turnsBetweenLooks = 25;
+    if (!isInFestival) {
+        if (!WantsFestival() || ++_turnsSinceFestivalLook < turnsBetweenLooks)
+            return false;
+        _turnsSinceFestivalLook = 0;
+        return TapAny({"Left/Festival/Link"});
+    }
+    const EventMissionsController* missions = FestivalMissions();
+    const bool isRoundOver = missions && !missions->CanTakeReward() &&
+                             (missions->AllMissionsSetsCompleted() || missions->IsCooldownActive());
+    if (!isRoundOver && WantsFestival())
+        return false;
+    _hasLeftFestival = true;
+    return TapAny({"Market/Link"});
+}
+
+bool SensiblePlayer::WatchVideo() {
+    if (!_watchesVideos || _videosOnScreen >= 4)
+        return false;
+    for (const Sight::Finding& finding : Sight().Tappables()) {
+        const WatchVideoButton* video = finding.node->Get<WatchVideoButton>();
+        if (video && video->Enabled()) {
+            ++_videosOnScreen;
+            _player.Tap(Target(*finding.reach));
+            return true;
+        }
+    }
+    return false;
 }
 
 bool SensiblePlayer::OpenFranchise() {
     const GeneratorsView* tower = Scenes::Find<GeneratorsView>();
-    if (!tower || !tower->IsInitialized() || !FtueStateController::FinishedTutorial())
+    if (!tower || !tower->IsInitialized() || !FtueStateController::FinishedTutorial() || isInFestival)
         return false;
     const auto& prestige = tower->GetPrestigeLocationsModule().Prestige().Controller();
     return prestige.PrestigeAvailable() && prestige.PrestigeMultiplier() >= 2 * prestige.CurrentPrestigeMultiplier() &&
@@ -186,9 +315,18 @@ bool SensiblePlayer::AnswerScreen() {
     }
     const ScreenBehaviour* top = screens.back().Get();
     _turnsOnScreen = top == _screen ? _turnsOnScreen + 1 : 0;
+    _videosOnScreen = top == _screen ? _videosOnScreen : 0;
     _screen = top;
     // A screen that is still there after all that has nothing more to give.
     if (_turnsOnScreen >= patientTurns)
+        return CloseTopmost();
+    // Money is not spent: short of gems, the purchases that need them are given up for this visit.
+    const NoHardCurrencyScreen* shortOfGems = Scenes::Find<NoHardCurrencyScreen>();
+    if (shortOfGems && shortOfGems->GetNode().IsActiveInHierarchy()) {
+        _isShortOfGems = true;
+        return CloseTopmost();
+    }
+    if (_isShortOfGems && dynamic_cast<const CardsPackConfirmPurchaseScreen*>(top))
         return CloseTopmost();
     // A tap event, or the opening of chests, is played by tapping.
     if (IsPlayedByTapping()) {
@@ -197,15 +335,26 @@ bool SensiblePlayer::AnswerScreen() {
     }
     if (CanBuyRecipe() && TapAny({"ImprovePanel[1]/Buy"}))
         return true;
-    if (TapAny({"\"Claim\"", "\"Collect\"", "\"Build it\""})) {
+    if (WatchVideo())
+        return true;
+    // The festival's cards, and a chest from its shop for the missions that ask for one or for more cards.
+    if (isInFestival && !_isShortOfGems &&
+        (TapAny({"@Cards_LevelUp", "@Cards_Upgrade"}) ||
+         ((IsMissionLeft("OpenFestivalChest") || IsMissionLeft("UpgradeFestivalCards")) && TapAny({"Grid/Wood"}))))
+        return true;
+    // Buttons by their terms or names, so that the player reads every language. A prize's amount is filled into some.
+    if (TapAny({"@ClaimReward", "@Missions_Claim", "@GetAll_Open", "Claim/Take", "@WatchVideoRewarded_Take",
+                "@AdReward_Collect", "@SpecialEvent/Missions_ClaimButton_CardsPack", "Panel/ClaimCurrency",
+                "@Expand_Confirm"})) {
         NoteClaim();
         return true;
     }
-    if (TapAny({"\"Accept\"", "\"Let's go!\"", "\"Play!\"", "Panel/Confirm", "ConfirmPrestigeScreen/Confirm",
-                "\"Franchise!\"", "\"Open it\"", "\"Continue\""}))
+    if (TapAny({"@Terms_Accept", "@Prestige_Successfull_Continue", "@TapEvent_Start", "Panel/Confirm",
+                "ConfirmPrestigeScreen/Confirm", "@Prestige_Open", "@DailyGift_Open",
+                "@SpecialEvent/Missions_SetCompleted_Button", "@SpecialEvent/SpecialEvent_Exit_Button",
+                "@SpecialEvent/SpecialEvent_End_TakeReward"}) ||
+        (WantsFestival() && TapAny({"@SpecialEvent/SpecialEvent_Enter_GoButton", "PrestigeScreen/Festival/Link"})))
         return true;
-    // A screen that has just opened may still be bringing its buttons in.
-    constexpr int settlingTurns = 5;
     if (_turnsOnScreen < settlingTurns)
         return true;
     // Nothing here that a newcomer wants: the wheel, the shop, a prize still out of reach.
@@ -228,6 +377,14 @@ void SensiblePlayer::RunMarket() {
         return;
 
     const Sight sight;
+    // A tap event that has come says so over its place, and waits for a tap there. At the festival, whose place is
+    // seldom in sight, its notice is tapped too; in the market that would keep the franchise's lesson waiting.
+    if (!sight.Find("TapEvents/Canvas/Info").empty()) {
+        if (const auto point = FindDeepest(sight, "TapEvents/Canvas/TapArea"))
+            return _player.Tap(Target(*point));
+    }
+    if (const auto point = isInFestival ? FindDeepest(sight, "Column/TapEvent") : std::nullopt)
+        return _player.Tap(Target(*point));
     const auto& shops = tower->GetGeneratorsModule().Controller().Generators();
     const bool hasGrown = shops.at(1)->Level() > 0;
     if (hasGrown && sight.Find(R"("Max")").empty() && TapAny({"LevelsUpgrade"}))
@@ -259,7 +416,8 @@ void SensiblePlayer::RunMarket() {
 void SensiblePlayer::Scroll() {
     _tapsSinceScroll = 0;
     if (_isGoingDown ? _player.CanTap("Canvas/Purchase") || _player.Sees("GlobalBoost")
-                     : _player.CanTap("Bakery/OpenedGeneratorPanel/Canvas/Info"))
+                     : _player.CanTap(isInFestival ? "Dumplings/FestivalOpenedGeneratorPanel/Canvas/Info"
+                                                   : "Bakery/OpenedGeneratorPanel/Canvas/Info"))
         _isGoingDown = !_isGoingDown;
     _isGoingDown ? _player.Drag("300,1500", "300,900", 0.6) : _player.Drag("300,900", "300,1500", 0.6);
 }

@@ -10,10 +10,12 @@ class ScreenBehaviour;
 namespace com::Ostavel::Drive {
 
 /// Plays the market as an eager newcomer would: reads what Tobrin says, taps where his hand points, answers the
-/// popups, and otherwise collects and buys whatever is on offer, scrolling up and down the tower.
+/// popups, and otherwise collects and buys whatever is on offer, scrolling up and down the tower. While the festival
+/// runs, each visit begins there. With `watchesVideos`, it also watches every video it is offered.
 class SensiblePlayer {
 public:
-    explicit SensiblePlayer(Player& player) : _player(player) {}
+    explicit SensiblePlayer(Player& player, bool watchesVideos = false)
+        : _player(player), _watchesVideos(watchesVideos) {}
 
     /// Takes one look, does one thing, and lets a moment pass.
     void TakeTurn();
@@ -22,6 +24,12 @@ public:
 
 private:
     bool FollowTutorial();
+    /// Goes to the festival at the start of a visit, and back to the market once its round is done or half the visit
+    /// has gone.
+    bool VisitFestival();
+    bool WantsFestival() const;
+    /// A video offered on the topmost screen, and the advert while it plays.
+    bool WatchVideo();
     /// Once in a while, the side links whose prizes wait to be claimed.
     bool VisitSideLinks();
     /// A franchise, once no tutorial leads there, when it would at least double the income.
@@ -38,6 +46,15 @@ private:
     bool TapAny(std::initializer_list<std::string_view> targets);
 
     Player& _player;
+    bool _watchesVideos = false;
+    double _playStart = 0;
+    double _playSeconds = 0;
+    int _videosOnScreen = 0;
+    bool _hasLeftFestival = false;
+    // Starts high, so that a visit looks for the festival at once.
+    int _turnsSinceFestivalLook = 1000;
+    bool _wasInFestival = false;
+    bool _isShortOfGems = false;
     int _tapsSinceScroll = 0;
     bool _isGoingDown = true;
     const ScreenBehaviour* _screen = nullptr;

@@ -183,6 +183,13 @@ std::vector<Sight::Finding> Sight::Find(std::string_view target) const {
             if (Says(mark.text, words))
                 consider(*mark.node);
         }
+    } else if (target.starts_with('@')) {
+        // A text by its term, in whichever language it is shown.
+        for (const Mark& mark : _marks) {
+            const auto* text = mark.canvas ? dynamic_cast<const Text*>(mark.appearance.graphic) : nullptr;
+            if (text && !mark.text.empty() && text->GetTerm().Name() == target.substr(1))
+                consider(*mark.node);
+        }
     } else {
         for (Node* node : _nodes) {
             if (EndsWithPath(node, target))
@@ -206,12 +213,19 @@ std::vector<Node*> Sight::TappableNodes() const {
     return nodes;
 }
 
+std::vector<Sight::Finding> Sight::Tappables() const {
+    std::vector<Finding> findings;
+    for (Node* node : TappableNodes()) {
+        if (auto finding = Examine(*node); finding && finding->reach)
+            findings.push_back(std::move(*finding));
+    }
+    return findings;
+}
+
 std::vector<Vector2> Sight::TappablePoints() const {
     std::vector<Vector2> points;
-    for (Node* node : TappableNodes()) {
-        if (const auto finding = Examine(*node); finding && finding->reach)
-            points.push_back(*finding->reach);
-    }
+    for (const Finding& finding : Tappables())
+        points.push_back(*finding.reach);
     return points;
 }
 

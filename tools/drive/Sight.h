@@ -27,9 +27,11 @@ public:
 
     Sight();
 
-    /// Everything that a quoted text or the tail of a path names, the best choice first: within reach before covered,
-    /// the whole text before a part of it, then from the top left.
+    /// Everything that a quoted text, a term (`@Terms_Accept`) or the tail of a path names, the best choice first:
+    /// within reach before covered, the whole text before a part of it, then from the top left.
     std::vector<Finding> Find(std::string_view target) const;
+    /// Each thing that a finger can get at and that reacts to it.
+    std::vector<Finding> Tappables() const;
     /// A point on each thing that a finger can get at and that reacts to it.
     std::vector<Vector2> TappablePoints() const;
     /// The open screens, then a line for each text and tappable thing.

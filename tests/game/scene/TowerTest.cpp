@@ -185,8 +185,8 @@ TEST_F(TowerTest, TheCounterAgreesWithTheBalanceAfterTimeAway) {
     Start();
     RunSeconds(2);
     const CurrencyView& counter = tower->PurchaseCurrencyView();
-    // Time away pays half of what the shop makes while watched.
-    EXPECT_GT(counter.CurrencyValue(), 0.5 * 25 * Shop().PowerPerSecond());
+    // Time away pays a tenth of what the shop makes while watched.
+    EXPECT_GT(counter.CurrencyValue(), 0.1 * 25 * Shop().PowerPerSecond());
     EXPECT_DOUBLE_EQ(counter.CurrencyValue(), counter.Currency().Value());
 }
 

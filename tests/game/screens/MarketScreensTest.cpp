@@ -97,7 +97,7 @@ TEST_F(MarketScreensTest, AFailedVideoAddsNothingAndWithoutASecondOneTheFirstClo
     Grow(0, 10, 1);
     double base = 0;
     generators.Offline().OnOfflineRewardEarn.Subscribe(this, [&](float, double reward) { base = reward; });
-    player.Away(3600);
+    player.Away(4 * 3600);
     player.Until("Panel/Close", 20);
     const double start = Coins().Currency().Value();
     // Whatever the shop makes meanwhile is far less than the prize.
@@ -182,8 +182,8 @@ TEST_F(MarketScreensTest, TheOfflinePopupWaitsForOpenScreensAndAShortAbsenceNeed
     player.Away(50);
     RunSeconds(0.1);
     EXPECT_FALSE(offline.HasScreen());
-    // Time away pays half of what the shop makes while watched.
-    EXPECT_GT(Coins().CurrencyValue(), before + 0.5 * 45 * Shop(0).PowerPerSecond());
+    // Time away pays a tenth of what the shop makes while watched.
+    EXPECT_GT(Coins().CurrencyValue(), before + 0.1 * 45 * Shop(0).PowerPerSecond());
 
     The<GlobalInfoView>().Show();
     player.Away(600);

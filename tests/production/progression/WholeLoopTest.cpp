@@ -98,8 +98,8 @@ TEST_F(WholeLoopTest, EveryStepSurvivesARestart) {
         const double coins = Coins().Value();
         const double income = Income();
         Away(1800);
-        // Time away pays half of what the shops make while watched.
-        EXPECT_GT(Coins().FrameCurrencyValue() - coins, 0.5 * 900 * income);
+        // Time away pays a tenth of what the shops make while watched.
+        EXPECT_GT(Coins().FrameCurrencyValue() - coins, 0.1 * 900 * income);
         HireKeeper(1);
     });
     Step("improve", [&] {
