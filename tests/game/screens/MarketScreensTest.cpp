@@ -28,6 +28,7 @@
 #include "game/state/objectives/ObjectivesModule.h"
 #include "game/tutorials/notices/EconomyNotices.h"
 #include "game/tutorials/notices/LinkNotices.h"
+#include "kit/widgets/SwingingBar.h"
 #include "kit/outlines/GlobalOutline.h"
 #include "support/GameTest.h"
 
@@ -209,15 +210,16 @@ TEST_F(MarketScreensTest, ACaughtPrizeIsMultipliedByTheBarAndCannotBeClosedDurin
     CatchGems();
     player.Until("Panel/Close");
     Press("Video");
-    const std::string offered = player.TextOf("Video/Face/Multiplier");
+    // The bar stops where it was pressed, under the advert.
+    const float offered = The<SwingingBar>().CurrentValue();
     auto& popup = The<DynamicInteractiveElementRewardView>();
     popup.Screen().Back();
     EXPECT_TRUE(popup.IsVisible());
 
     player.Until("Claim", 20);
-    player.Expect("Multiplier/Label", offered);
+    player.Expect("Multiplier/Label", fmt::format("x{}", offered));
     player.Tap("Claim");
-    ExpectSettled(Gems(), 2 * std::stod(offered.substr(1)));
+    ExpectSettled(Gems(), 2 * offered);
 }
 
 TEST_F(MarketScreensTest, ASecondOfferIsAnsweredAtOnceAndTheFirstWhenItsPopupCloses) {
