@@ -296,9 +296,9 @@ TEST_F(TowerTest, NoSideLinkCoversAShopsButtonOrItsPriceAtAnyScroll) {
     }
     Node& hud = *Scenes::Active().Find("Hud");
     std::vector<Node*> links{hud.Find("Menu/Settings")};
-    for (const char* column : {"Links/Left", "Links/Right", "Links/Right/Deals"})
+    for (const char* column : {"Links/Left", "Links/Edge/Right", "Links/Edge/Deals"})
         std::ranges::copy(RevealColumn(*hud.Find(column)), std::back_inserter(links));
-    ASSERT_GE(links.size(), 13u);
+    ASSERT_GE(links.size(), 12u);
     RunFrames(2);
     EXPECT_GT(ExpectNoLinkOverAButtonAtAnyScroll(links), 100);
 }

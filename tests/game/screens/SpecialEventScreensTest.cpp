@@ -148,7 +148,7 @@ TEST_F(SpecialEventScreensTest, NoLinkCoversAStallsButtonOrItsPriceAtAnyScroll) 
     }
     Node& hud = *Scenes::Active().Find("Hud");
     std::vector<Node*> links{&Reveal(*hud.Find("Missions")), &Reveal(*hud.Find("Market"))};
-    for (const char* column : {"Links/Left", "Links/Right"})
+    for (const char* column : {"Links/Left", "Links/Edge/Right"})
         std::ranges::copy(RevealColumn(*hud.Find(column)), std::back_inserter(links));
     ASSERT_GE(links.size(), 4u);
     RunFrames(2);
