@@ -377,13 +377,13 @@ void SensiblePlayer::RunMarket() {
         return;
 
     const Sight sight;
-    // A tap event that has come says so over its place, and waits for a tap there. At the festival, whose place is
-    // seldom in sight, its notice is tapped too; in the market that would keep the franchise's lesson waiting.
+    // A tap event that has come says so over its place, and waits for a tap there; out of sight of the place, its
+    // notice takes the camera there.
     if (!sight.Find("TapEvents/Canvas/Info").empty()) {
         if (const auto point = FindDeepest(sight, "TapEvents/Canvas/TapArea"))
             return _player.Tap(Target(*point));
     }
-    if (const auto point = isInFestival ? FindDeepest(sight, "Column/TapEvent") : std::nullopt)
+    if (const auto point = FindDeepest(sight, "Column/TapEvent"))
         return _player.Tap(Target(*point));
     const auto& shops = tower->GetGeneratorsModule().Controller().Generators();
     const bool hasGrown = shops.at(1)->Level() > 0;
