@@ -141,6 +141,7 @@ void SensiblePlayer::TakeTurn() {
         RunMarket();
     _player.Wait(0.2);
     NoteProgress();
+    NoteFestival();
 }
 
 void SensiblePlayer::NoteProgress() {
@@ -164,6 +165,23 @@ void SensiblePlayer::NoteProgress() {
     }
     _levels = levels;
     _longestIdle = std::max(_longestIdle, played - _lastProgress);
+}
+
+/// Every turn at the festival, so that a line made after leaving it tells what was claimed just before.
+void SensiblePlayer::NoteFestival() {
+    // Not once the turn has left the festival's scene.
+    const EventMissionsController* missions = Scenes::Find<SpecialEventMenuView>() ? FestivalMissions() : nullptr;
+    if (!missions)
+        return;
+    festivalRounds = missions->CurrentMissionsSetIndex();
+    festivalMissionsLeft = missions->AllMissionsSetsCompleted() ? 0 : missions->MissionsLeft();
+    festivalMissionsTodo.clear();
+    for (const auto& mission : missions->CurrentMissions()) {
+        if (!mission->Completed())
+            festivalMissionsTodo += (festivalMissionsTodo.empty() ? "" : ",") + mission->Model().Key();
+    }
+    if (festivalMissionsTodo.empty())
+        festivalMissionsTodo = "-";
 }
 
 void SensiblePlayer::NoteClaim() {
@@ -193,17 +211,6 @@ void SensiblePlayer::PrintPace() {
         now.multiplier = prestige.CurrentPrestigeMultiplier();
         now.next = prestige.PrestigeMultiplier();
         market = now;
-    }
-    if (const EventMissionsController* missions = FestivalMissions()) {
-        festivalRounds = missions->CurrentMissionsSetIndex();
-        festivalMissionsLeft = missions->AllMissionsSetsCompleted() ? 0 : missions->MissionsLeft();
-        festivalMissionsTodo.clear();
-        for (const auto& mission : missions->CurrentMissions()) {
-            if (!mission->Completed())
-                festivalMissionsTodo += (festivalMissionsTodo.empty() ? "" : ",") + mission->Model().Key();
-        }
-        if (festivalMissionsTodo.empty())
-            festivalMissionsTodo = "-";
     }
     if (!market)
         return;
