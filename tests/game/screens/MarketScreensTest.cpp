@@ -28,8 +28,8 @@
 #include "game/state/objectives/ObjectivesModule.h"
 #include "game/tutorials/notices/EconomyNotices.h"
 #include "game/tutorials/notices/LinkNotices.h"
-#include "kit/widgets/SwingingBar.h"
 #include "kit/outlines/GlobalOutline.h"
+#include "kit/widgets/SwingingBar.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
