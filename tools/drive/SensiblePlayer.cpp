@@ -572,7 +572,7 @@ void SensiblePlayer::RunMarket() {
         return _player.Tap(Target(*point));
     const auto& shops = tower->GetGeneratorsModule().Controller().Generators();
     const bool hasGrown = shops.at(1)->Level() > 0;
-    if (hasGrown && sight.Find(R"("Max")").empty() && TapAny({"LevelsUpgrade"}))
+    if (hasGrown && sight.Find("@Generators_LevelsUpgrade_Max").empty() && TapAny({"LevelsUpgrade"}))
         return;
     if (!hasGrown || ++_tapsSinceScroll <= tapsBetweenScrolls) {
         for (const char* target :
