@@ -475,6 +475,8 @@ bool SensiblePlayer::AnswerScreen() {
     const auto& screens = ViewManager::CurrentScreens();
     if (screens.empty()) {
         _turnsOnScreen = 0;
+        // A trip to the store ends when the store has gone, whatever closed it.
+        _isShopping = false;
         // The road map opens over the market by itself, and is not stacked; the back key would offer to quit.
         // So can other panels that are no screen: whatever covers the market's bar is closed.
         const RoadMapView* roadMap = Scenes::Find<RoadMapView>();
