@@ -202,6 +202,8 @@ TEST_P(RubbishSaves, EachFileDamagedAloneCostsOnlyItsOwnFeature) {
             }
             RunSeconds(3);
             const Progress now = Now();
+            // Whatever the file held, the player has coins to earn and spend again.
+            EXPECT_GE(now.coins, 0);
             if (!damaged.starts_with("Economy_")) {
                 EXPECT_GE(now.coins, saved.coins);
             }

@@ -215,6 +215,7 @@ void SensiblePlayer::TakeTurn() {
         RunMarket();
     _player.Wait(0.2);
     NoteProgress();
+    NoteFestival();
     NoteGrant();
 }
 
@@ -239,6 +240,23 @@ void SensiblePlayer::NoteProgress() {
     }
     _levels = levels;
     _longestIdle = std::max(_longestIdle, played - _lastProgress);
+}
+
+/// Every turn at the festival, so that a line made after leaving it tells what was claimed just before.
+void SensiblePlayer::NoteFestival() {
+    // Not once the turn has left the festival's scene.
+    const EventMissionsController* missions = Scenes::Find<SpecialEventMenuView>() ? FestivalMissions() : nullptr;
+    if (!missions)
+        return;
+    festivalRounds = missions->CurrentMissionsSetIndex();
+    festivalMissionsLeft = missions->AllMissionsSetsCompleted() ? 0 : missions->MissionsLeft();
+    festivalMissionsTodo.clear();
+    for (const auto& mission : missions->CurrentMissions()) {
+        if (!mission->Completed())
+            festivalMissionsTodo += (festivalMissionsTodo.empty() ? "" : ",") + mission->Model().Key();
+    }
+    if (festivalMissionsTodo.empty())
+        festivalMissionsTodo = "-";
 }
 
 void SensiblePlayer::NoteClaim() {
@@ -270,17 +288,6 @@ void SensiblePlayer::PrintPace() {
         market = now;
         const auto* bank = Resources::Find<PiggyBankModule>("PiggyBankModule");
         piggyBank = bank && bank->IsInitialized() ? bank->Controller().CurrencyReward() : 0;
-    }
-    if (const EventMissionsController* missions = FestivalMissions()) {
-        festivalRounds = missions->CurrentMissionsSetIndex();
-        festivalMissionsLeft = missions->AllMissionsSetsCompleted() ? 0 : missions->MissionsLeft();
-        festivalMissionsTodo.clear();
-        for (const auto& mission : missions->CurrentMissions()) {
-            if (!mission->Completed())
-                festivalMissionsTodo += (festivalMissionsTodo.empty() ? "" : ",") + mission->Model().Key();
-        }
-        if (festivalMissionsTodo.empty())
-            festivalMissionsTodo = "-";
     }
     if (!market)
         return;
@@ -564,13 +571,13 @@ void SensiblePlayer::RunMarket() {
         return;
 
     const Sight sight;
-    // A tap event that has come says so over its place, and waits for a tap there. At the festival, whose place is
-    // seldom in sight, its notice is tapped too; in the market that would keep the franchise's lesson waiting.
+    // A tap event that has come says so over its place, and waits for a tap there; out of sight of the place, its
+    // notice takes the camera there.
     if (!sight.Find("TapEvents/Canvas/Info").empty()) {
         if (const auto point = FindDeepest(sight, "TapEvents/Canvas/TapArea"))
             return _player.Tap(Target(*point));
     }
-    if (const auto point = isInFestival ? FindDeepest(sight, "Column/TapEvent") : std::nullopt)
+    if (const auto point = FindDeepest(sight, "Column/TapEvent"))
         return _player.Tap(Target(*point));
     const auto& shops = tower->GetGeneratorsModule().Controller().Generators();
     const bool hasGrown = shops.at(1)->Level() > 0;

@@ -50,6 +50,7 @@ private:
     /// A franchise, once no tutorial leads there, when it would at least double the income.
     bool OpenFranchise();
     void NoteProgress();
+    void NoteFestival();
     void NoteClaim();
     void PrintPace();
     bool AnswerScreen();

@@ -12,8 +12,9 @@ namespace com::Ostavel {
 /// answers that take time, and files in the data folder's "services" folder. List each in `ProvideLocalServices`.
 class LocalService : public Tracked {
 public:
-    /// Seconds that an answer takes.
-    static constexpr double Latency = 0.04;
+    /// Seconds that an answer takes: enough to come on a later frame, as a phone's services do. The start waits
+    /// for some ten answers in turn, so this is also most of the loading picture's time.
+    static constexpr double Latency = 0.01;
     static constexpr double SlowLatency = 3;
 
 protected:

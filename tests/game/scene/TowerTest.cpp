@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "framework/production/generators/GeneratorsModule.h"
+#include "game/scene/LinksOverFloors.h"
 #include "game/scene/bubbles/Bubble.h"
 #include "game/scene/bubbles/BubbleController.h"
 #include "game/scene/expansion/ExpandGeneratorScreen.h"
@@ -284,6 +285,22 @@ TEST_F(TowerTest, AShopsFirstCardLightsItsIcon) {
             model->Controller()->SetQuantity(1);
     }
     EXPECT_EQ(icon.GetColor(), Color::White());
+}
+
+TEST_F(TowerTest, NoSideLinkCoversAShopsButtonOrItsPriceAtAnyScroll) {
+    Start();
+    for (int shop = 0; shop < 4; ++shop) {
+        SetCoins(1e30);
+        Content<ClosedGeneratorPanel>(shop).Purchase();
+        RunSeconds(1);
+    }
+    Node& hud = *Scenes::Active().Find("Hud");
+    std::vector<Node*> links{hud.Find("Menu/Settings")};
+    for (const char* column : {"Links/Left", "Links/Edge/Right", "Links/Edge/Deals"})
+        std::ranges::copy(RevealColumn(*hud.Find(column)), std::back_inserter(links));
+    ASSERT_GE(links.size(), 12u);
+    RunFrames(2);
+    EXPECT_GT(ExpectNoLinkOverAButtonAtAnyScroll(links), 100);
 }
 
 }

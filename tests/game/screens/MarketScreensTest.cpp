@@ -29,6 +29,7 @@
 #include "game/tutorials/notices/EconomyNotices.h"
 #include "game/tutorials/notices/LinkNotices.h"
 #include "kit/outlines/GlobalOutline.h"
+#include "kit/widgets/SwingingBar.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -175,6 +176,29 @@ TEST_F(MarketScreensTest, PromotionsBecomeOffersInTheirTimeAndAnOfferMayPickASho
     player.Absent("Well/Offer");
 }
 
+TEST_F(MarketScreensTest, AMachineAsleepWithTheGameOpenIsPaidItsNightOnce) {
+    Grow(0, 10, 1);
+    GeneratorsModule& generators = The<GeneratorsView>().GetGeneratorsModule();
+    std::vector<long> paidFor;
+    generators.Offline().OnOfflineRewardEarn.Subscribe(
+        this, [&](float away, double) { paidFor.push_back(std::lround(away)); });
+    // Asleep, the machine runs no frame and tells of no pause, but its clocks go on.
+    clock.Advance(5 * 3600);
+    RunSeconds(1);
+    EXPECT_THAT(paidFor, testing::ElementsAre(5 * 3600));
+    player.Until("Panel/Close", 20);
+    player.Expect("Ribbon/Title", "Welcome back!");
+    player.Expect("Time/Label", "5h 0m");
+    player.Back();
+    RunSeconds(2);
+
+    // Neither a pause now nor the next start counts the night again.
+    player.Away(60);
+    RunSeconds(1);
+    EXPECT_THAT(paidFor, testing::ElementsAre(5 * 3600, 60));
+    EXPECT_LT(generators.Persistence().TimeSinceLastSave(), 10);
+}
+
 TEST_F(MarketScreensTest, TheOfflinePopupWaitsForOpenScreensAndAShortAbsenceNeedsNone) {
     Grow(0, 10, 1);
     auto& offline = The<OfflineRewardView>();
@@ -209,15 +233,16 @@ TEST_F(MarketScreensTest, ACaughtPrizeIsMultipliedByTheBarAndCannotBeClosedDurin
     CatchGems();
     player.Until("Panel/Close");
     Press("Video");
-    const std::string offered = player.TextOf("Video/Face/Multiplier");
+    // The bar stops where it was pressed, under the advert.
+    const float offered = The<SwingingBar>().CurrentValue();
     auto& popup = The<DynamicInteractiveElementRewardView>();
     popup.Screen().Back();
     EXPECT_TRUE(popup.IsVisible());
 
     player.Until("Claim", 20);
-    player.Expect("Multiplier/Label", offered);
+    player.Expect("Multiplier/Label", fmt::format("x{}", offered));
     player.Tap("Claim");
-    ExpectSettled(Gems(), 2 * std::stod(offered.substr(1)));
+    ExpectSettled(Gems(), 2 * offered);
 }
 
 TEST_F(MarketScreensTest, ASecondOfferIsAnsweredAtOnceAndTheFirstWhenItsPopupCloses) {

@@ -1,10 +1,13 @@
 #include "drive/Player.h"
 #include "framework/core/time/TimeHelper.h"
+#include "game/scene/LinksOverFloors.h"
+#include "game/scene/tower/ClosedGeneratorPanel.h"
 #include "game/screens/LastingListeners.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/special_event/SpecialEventEndScreen.h"
 #include "game/screens/special_event/SpecialEventEnterScreen.h"
 #include "game/screens/special_event/missions/EventMissionsScreen.h"
+#include "game/shell/currency/CurrencyView.h"
 #include "game/state/FestivalTest.h"
 #include "game/state/player/GameStateManager.h"
 #include "game/state/videos/RewardEvents.h"
@@ -132,6 +135,26 @@ TEST_F(SpecialEventScreensTest, TakesThePlayerThroughEverySet) {
 }
 
 /// The festival's window opens an hour after the first start.
+TEST_F(SpecialEventScreensTest, NoLinkCoversAStallsButtonOrItsPriceAtAnyScroll) {
+    Visit();
+    GeneratorsView& tower = The<GeneratorsView>();
+    for (int stall = 0; stall < 3; ++stall) {
+        CurrencyView& fireflies = tower.PurchaseCurrencyView();
+        fireflies.Currency().Set(1e30);
+        fireflies.Currency().Sync();
+        fireflies.Init();
+        dynamic_cast<ClosedGeneratorPanel&>(tower.GeneratorsPanels()[stall]->CurrentPanel()).Purchase();
+        RunSeconds(1);
+    }
+    Node& hud = *Scenes::Active().Find("Hud");
+    std::vector<Node*> links{&Reveal(*hud.Find("Missions")), &Reveal(*hud.Find("Market"))};
+    for (const char* column : {"Links/Left", "Links/Edge/Right"})
+        std::ranges::copy(RevealColumn(*hud.Find(column)), std::back_inserter(links));
+    ASSERT_GE(links.size(), 4u);
+    RunFrames(2);
+    EXPECT_GT(ExpectNoLinkOverAButtonAtAnyScroll(links), 100);
+}
+
 class SpecialEventAheadTest : public SpecialEventScreensTest {
 protected:
     void SetUp() override {

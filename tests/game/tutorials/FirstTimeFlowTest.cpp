@@ -1,5 +1,6 @@
 #include "drive/SensiblePlayer.h"
 #include "drive/Sight.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/Scenes.h"
 #include "game/state/player/GameStateModule.h"
 #include "game/tutorials/overlay/PointingHand.h"
@@ -45,6 +46,14 @@ TEST_F(FirstTimeFlowTest, LeadsFromTheTermsToTheFirstPrestigeAndReportsEachStepO
         previous = place;
     }
     EXPECT_THAT(sent, testing::HasSubstr("TUTORIAL_Chest"));
+}
+
+/// The player reads buttons by their terms, so a newcomer who chose Spanish gets as far.
+TEST_F(FirstTimeFlowTest, LeadsANewcomerWhoReadsSpanishToTheFirstPrestige) {
+    Localization::SetCurrentLanguage("Spanish");
+    BootWholeGame();
+    ASSERT_EQ(Localization::CurrentLanguage(), "Spanish");
+    PlayUntil(FtueStateController::LastStep);
 }
 
 /// While Tobrin's hand points, the rest of the market lies under the overlay and takes no taps.

@@ -1,6 +1,7 @@
 #include "framework/production/economy/EconomyModule.h"
 
 #include "engine/content/Content.h"
+#include "framework/core/log/Log.h"
 #include "framework/core/modules/ModulesManager.h"
 
 namespace com::Ostavel::HalcyraFramework::inline Economy {
@@ -64,8 +65,12 @@ CurrencyController* EconomyModule::FindCurrency(std::string_view currency) {
 void EconomyModule::Restore() {
     for (CurrencyController* currency : Settings().Currencies()) {
         const CurrencyData* saved = Persistence().Data().GetCurrencyDataByKey(currency->Key());
-        currency->Setup(*this,
-                        saved && !std::isnan(saved->ammount) ? saved->ammount : currency->Model().StartingValue());
+        const double start = currency->Model().StartingValue();
+        // Nothing is bought on credit, so a balance below nothing is damage, and would never be earned back.
+        if (saved && !(saved->ammount >= 0))
+            Log::Error("{0}: {1} holds {2}, which no play leaves; it starts again at {3}",
+                       Persistence().Filename().filename().string(), currency->Key(), saved->ammount, start);
+        currency->Setup(*this, saved && saved->ammount >= 0 ? saved->ammount : start);
     }
     Persistence().Clear();
 }
