@@ -51,11 +51,15 @@ constexpr Verb verbs[] = {
     {"home", "", [](Player& p, Words) { ReturnToTower(p); }},
     {"level", "", [](Player& p, Words) { BuyLevel(p); }},
     {"balances", "", [](Player& p, Words) { CheckCounters(p); }},
-    {"play", "SECONDS [EVERY] [videos]",
+    {"play", "SECONDS [EVERY] [videos] [purchases]",
      [](Player& p, Words w) {
-         const bool watchesVideos = w.size() > 1 && w.back() == "videos";
-         const std::size_t numbers = w.size() - (watchesVideos ? 1 : 0);
-         SensiblePlayer(p, watchesVideos).Play(ParseSeconds(w[0]), numbers > 1 ? ParseSeconds(w[1]) : 0);
+         SensiblePlayer::Habits habits;
+         std::size_t numbers = w.size();
+         for (; numbers > 1 && (w[numbers - 1] == "videos" || w[numbers - 1] == "purchases"); --numbers)
+             (w[numbers - 1] == "videos" ? habits.videos : habits.purchases) = true;
+         if (numbers > 2)
+             throw std::runtime_error(w[2] + " is not \"videos\" or \"purchases\"");
+         SensiblePlayer(p, habits).Play(ParseSeconds(w[0]), numbers > 1 ? ParseSeconds(w[1]) : 0);
      }},
     {"quit", "", [](Player&, Words) { Application::Quit(); }},
     // The run ends here, and the program leaves out the quit.

@@ -5,18 +5,24 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "framework/production/economy/EconomyModule.h"
 #include "framework/production/generators/GeneratorsModule.h"
 #include "framework/production/locations/PrestigeLocationsModule.h"
 #include "framework/production/prestige/PrestigeModule.h"
+#include "framework/services/deals/DealsModule.h"
+#include "framework/services/piggy_bank/PiggyBankModule.h"
 #include "game/scene/tower/GeneratorsView.h"
 #include "game/screens/collection/packs/CardsPackConfirmPurchaseScreen.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/market/recipes/ImprovesView.h"
+#include "game/screens/promotions/PromoteTimeJumpScreen.h"
 #include "game/screens/purchases/NoHardCurrencyScreen.h"
 #include "game/screens/road_map/RoadMapView.h"
+#include "game/screens/shop/ShopScreen.h"
 #include "game/screens/special_event/SpecialEventExitScreen.h"
 #include "game/shell/videos/WatchVideoButton.h"
 #include "game/state/player/FtueStateController.h"
+#include "game/state/shop/ShopModule.h"
 #include "game/state/special_event/missions/EventMissionsModule.h"
 #include "game/tutorials/overlay/PointingHand.h"
 #include "kit/buttons/Button.h"
@@ -56,6 +62,16 @@ int festivalMissionsLeft = 0;
 /// Their names, or "-".
 std::string festivalMissionsTodo = "-";
 
+/// Purchases with money whose gems have come, and what they cost, over all the `play` commands of a run.
+int purchasesMade = 0;
+double moneySpent = 0;
+/// What cracking the piggy bank would pay, when last seen in the market.
+double piggyBank = 0;
+/// The local day of the last purchase with money: besides the starter deal, a day has at most one.
+std::optional<long> dayOfLastPurchase;
+/// Gems are bought only by one who has spent some, and so knows what they are for.
+bool hasSpentGems = false;
+
 /// How many turns a player gives one screen, or one place under the hand, before deciding it leads nowhere.
 constexpr int patientTurns = 40;
 /// A screen that has just opened may still be bringing its buttons in.
@@ -90,6 +106,63 @@ bool IsPlayedByTapping() {
         return true;
     const auto& screens = ViewManager::CurrentScreens();
     return !screens.empty() && dynamic_cast<const OpenCardsPacksScreen*>(screens.back().Get());
+}
+
+long Today() {
+    return static_cast<long>(std::floor(Time::Local() / 86400));
+}
+
+/// The market's gems; none elsewhere.
+double Gems() {
+    const CurrencyController* gems = isInFestival ? nullptr : EconomyModule::FindCurrency("HardCurrency");
+    return gems ? gems->Value() : 0;
+}
+
+/// The first number in a price as the store writes it, such as "$2.99".
+double PriceIn(std::string_view text) {
+    const auto digit = std::ranges::find_if(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return digit == text.end() ? 0 : std::atof(std::string(digit, text.end()).c_str());
+}
+
+const ShopModule* FindShop() {
+    const auto* shop = Resources::Find<ShopModule>("ShopModule");
+    return shop && shop->IsInitialized() ? shop : nullptr;
+}
+
+/// The first gem pack that costs money.
+const CurrencyPack* FirstGemPack() {
+    const ShopModule* shop = FindShop();
+    if (!shop)
+        return nullptr;
+    const auto& packs = shop->Settings().CurrencyPacks();
+    const auto pack = std::ranges::find_if(packs, [](const CurrencyPack* pack) { return !pack->IsFree(); });
+    return pack == packs.end() ? nullptr : *pack;
+}
+
+/// The cheapest thing the shop sells for gems that `play` buys: a time jump.
+double CheapestTimeJump() {
+    const ShopModule* shop = FindShop();
+    double cheapest = std::numeric_limits<double>::infinity();
+    for (TimeJump* jump : shop ? shop->Settings().TimeJumps() : std::vector<TimeJump*>{})
+        cheapest = std::min<double>(cheapest, jump->Price().Ammount());
+    return cheapest;
+}
+
+/// Whether the piggy bank pays at least as many gems for its price as the first gem pack does for its own.
+bool IsPiggyBankWorthIt() {
+    const auto* bank = Resources::Find<PiggyBankModule>("PiggyBankModule");
+    const CurrencyPack* pack = FirstGemPack();
+    if (!bank || !bank->IsInitialized() || !pack || !bank->Controller().CanCrack())
+        return false;
+    const double bankPrice = PriceIn(bank->Settings().IapProduct().CurrentLocalizedPrice());
+    const double packPrice = PriceIn(pack->IapProduct()->CurrentLocalizedPrice());
+    return packPrice > 0 && bank->Controller().CurrencyReward() * packPrice >= pack->RewardValue() * bankPrice;
+}
+
+bool IsStarterDealOffered() {
+    const auto* deals = Resources::Find<DealsModule>("DealsModule");
+    const Deal* deal = deals && deals->IsInitialized() ? deals->Controller().CurrentDeal() : nullptr;
+    return deal && deal == &deals->Settings().StarterDeal();
 }
 
 bool CanBuyRecipe() {
@@ -133,15 +206,17 @@ void SensiblePlayer::TakeTurn() {
     ++_turns;
     isInFestival = Scenes::Find<SpecialEventMenuView>() != nullptr;
     // An advert that pays is watched to its end.
-    if (_watchesVideos && IsAdvertPlaying()) {
+    if (_habits.videos && IsAdvertPlaying()) {
         _player.Wait(0.2);
         return;
     }
-    if (!FollowTutorial() && !AnswerScreen() && !VisitSideLinks() && !OpenFranchise() && !VisitFestival())
+    if (!AnswerStoreSheet() && !FollowTutorial() && !AnswerScreen() && !VisitSideLinks() && !GoShopping() &&
+        !OpenFranchise() && !VisitFestival())
         RunMarket();
     _player.Wait(0.2);
     NoteProgress();
     NoteFestival();
+    NoteGrant();
 }
 
 void SensiblePlayer::NoteProgress() {
@@ -191,8 +266,8 @@ void SensiblePlayer::NoteClaim() {
 
 /// One line of figures: the play time so far, the balance, the income per second without boosts, the shops open, the
 /// franchises, the market, and the purchases and claims since the last line with the longest time without any; then
-/// where it is played, and the festival's rounds claimed and missions left. At the festival, the market's figures are
-/// those it had when last seen.
+/// where it is played, the festival's rounds claimed and missions left, the store's purchases so far and what they
+/// cost, and what the piggy bank would pay. At the festival, the market's figures are those it had when last seen.
 void SensiblePlayer::PrintPace() {
     const GeneratorsView* tower = Scenes::Find<GeneratorsView>();
     if (!tower || !tower->IsInitialized())
@@ -211,14 +286,17 @@ void SensiblePlayer::PrintPace() {
         now.multiplier = prestige.CurrentPrestigeMultiplier();
         now.next = prestige.PrestigeMultiplier();
         market = now;
+        const auto* bank = Resources::Find<PiggyBankModule>("PiggyBankModule");
+        piggyBank = bank && bank->IsInitialized() ? bank->Controller().CurrencyReward() : 0;
     }
     if (!market)
         return;
-    fmt::print("pace played={:.0f} coins={:.4g} income={:.4g} shops={} prestiges={} location={} multiplier={:.4g} "
-               "next={:.4g} acts={} idle={:.0f} scene={} rounds={} left={} todo={}\n",
-               played, market->coins, market->income, market->shops, market->prestiges, market->location,
-               market->multiplier, market->next, _progressCount, _longestIdle, isInFestival ? "festival" : "market",
-               festivalRounds, festivalMissionsLeft, festivalMissionsTodo);
+    fmt::print(
+        "pace played={:.0f} coins={:.4g} income={:.4g} shops={} prestiges={} location={} multiplier={:.4g} "
+        "next={:.4g} acts={} idle={:.0f} scene={} rounds={} left={} todo={} bought={} paid={:.2f} piggy={:.0f}\n",
+        played, market->coins, market->income, market->shops, market->prestiges, market->location, market->multiplier,
+        market->next, _progressCount, _longestIdle, isInFestival ? "festival" : "market", festivalRounds,
+        festivalMissionsLeft, festivalMissionsTodo, purchasesMade, moneySpent, piggyBank);
     std::fflush(stdout);
     _progressCount = 0;
     _longestIdle = 0;
@@ -235,7 +313,7 @@ bool SensiblePlayer::VisitSideLinks() {
         const int link = ++_sideLink % 3;
         return TapAny({link == 0 ? "Missions/Link" : link == 1 ? "Bar/Cards" : "Bar/Store"});
     }
-    const int link = ++_sideLink % (_watchesVideos ? 3 : 2);
+    const int link = ++_sideLink % (_habits.videos ? 3 : 2);
     return TapAny({link == 1 ? "Left/Missions" : link == 0 ? "Left/Objectives" : "Right/Boost"});
 }
 
@@ -264,7 +342,7 @@ bool SensiblePlayer::VisitFestival() {
 }
 
 bool SensiblePlayer::WatchVideo() {
-    if (!_watchesVideos || _videosOnScreen >= 4)
+    if (!_habits.videos || _videosOnScreen >= 4)
         return false;
     for (const Sight::Finding& finding : Sight().Tappables()) {
         const WatchVideoButton* video = finding.node->Get<WatchVideoButton>();
@@ -275,6 +353,100 @@ bool SensiblePlayer::WatchVideo() {
         }
     }
     return false;
+}
+
+bool SensiblePlayer::GoShopping() {
+    constexpr int turnsBetweenTrips = 600;
+    if (!_habits.purchases || ++_turnsSinceShopping < turnsBetweenTrips || !ViewManager::CurrentScreens().empty() ||
+        isInFestival)
+        return false;
+    const GeneratorsView* tower = Scenes::Find<GeneratorsView>();
+    if (!tower || !tower->IsInitialized())
+        return false;
+    _turnsSinceShopping = 0;
+    // What is paid for with money: the starter deal while it is offered; else, at most once a day, the piggy bank
+    // when it is worth its price, or the first gem pack once the gems that it had are spent.
+    const bool isSpent = Gems() < CheapestTimeJump();
+    const bool hasPaidToday = dayOfLastPurchase == Today();
+    _plan = IsStarterDealOffered()                      ? EPlan::StarterDeal
+            : hasPaidToday                              ? EPlan::None
+            : IsPiggyBankWorthIt()                      ? EPlan::PiggyBank
+            : isSpent && hasSpentGems && FirstGemPack() ? EPlan::GemPack
+                                                        : EPlan::None;
+    if (_plan == EPlan::None && isSpent)
+        return false;
+    _shoppingTurns = 0;
+    _shoppingDrags = 0;
+    _isShopping = TapAny({"Bar/Store"});
+    return _isShopping;
+}
+
+bool SensiblePlayer::Shop() {
+    // The store keeps where it was scrolled: a trip starts at its top, and goes down once.
+    constexpr int flicksToTop = 2;
+    constexpr int mostDrags = 14;
+    constexpr int mostTurns = 150;
+    if (++_shoppingTurns > mostTurns || _gemsWhenPaid)
+        return _gemsWhenPaid.has_value() && _shoppingTurns <= mostTurns;
+    if (_shoppingDrags < flicksToTop) {
+        ++_shoppingDrags;
+        _player.Drag("540,700", "540,1700", 0.2);
+        return true;
+    }
+    const char* planned = _plan == EPlan::StarterDeal ? "StarterDealDealPanel/Card/Buy"
+                          : _plan == EPlan::PiggyBank ? "PiggyBank/Front/Buy"
+                          : _plan == EPlan::GemPack   ? "CurrencyPackPanel[1]/Buy"
+                                                      : nullptr;
+    if (planned && TapAny({planned})) {
+        _plan = EPlan::None;
+        _isPaying = true;
+        return true;
+    }
+    // The time jumps, the dearest first, while the gems last; they are the end of the list.
+    const ShopModule* shop = FindShop();
+    const auto& jumps = shop ? shop->Settings().TimeJumps() : std::vector<TimeJump*>{};
+    bool areJumpsInSight = false;
+    for (size_t i = jumps.size(); i-- > 0;) {
+        const std::string target = fmt::format("TimeJumpPanel[{}]/Buy", i + 1);
+        areJumpsInSight = areJumpsInSight || _player.CanTap(target);
+        if (jumps[i]->Price().Ammount() <= Gems() && TapAny({target})) {
+            hasSpentGems = true;
+            return true;
+        }
+    }
+    if (areJumpsInSight || _shoppingDrags >= flicksToTop + mostDrags)
+        return false;
+    ++_shoppingDrags;
+    _player.Drag("540,1500", "540,800", 0.6);
+    return true;
+}
+
+bool SensiblePlayer::AnswerStoreSheet() {
+    if (!_habits.purchases || !_player.CanTap("@PurchaseSheet_Buy"))
+        return false;
+    if (!_isPaying)
+        return TapAny({"@PurchaseSheet_Cancel"});
+    _isPaying = false;
+    _pricePaid = _player.Sees("Panel/Product/Price") ? PriceIn(_player.TextOf("Panel/Product/Price")) : 0;
+    _gemsWhenPaid = Gems();
+    _turnsSincePaid = 0;
+    dayOfLastPurchase = Today();
+    return TapAny({"@PurchaseSheet_Buy"});
+}
+
+void SensiblePlayer::NoteGrant() {
+    if (!_gemsWhenPaid)
+        return;
+    // Whatever `play` pays for brings gems. A purchase that brings none in a minute has failed.
+    constexpr int turnsToGrant = 300;
+    if (Gems() > *_gemsWhenPaid) {
+        ++purchasesMade;
+        moneySpent += _pricePaid;
+        NoteClaim();
+        _gemsWhenPaid.reset();
+    } else if (++_turnsSincePaid > turnsToGrant) {
+        _gemsWhenPaid.reset();
+    }
 }
 
 bool SensiblePlayer::OpenFranchise() {
@@ -310,6 +482,8 @@ bool SensiblePlayer::AnswerScreen() {
     const auto& screens = ViewManager::CurrentScreens();
     if (screens.empty()) {
         _turnsOnScreen = 0;
+        // A trip to the store ends when the store has gone, whatever closed it.
+        _isShopping = false;
         // The road map opens over the market by itself, and is not stacked; the back key would offer to quit.
         // So can other panels that are no screen: whatever covers the market's bar is closed.
         const RoadMapView* roadMap = Scenes::Find<RoadMapView>();
@@ -324,6 +498,12 @@ bool SensiblePlayer::AnswerScreen() {
     _turnsOnScreen = top == _screen ? _turnsOnScreen + 1 : 0;
     _videosOnScreen = top == _screen ? _videosOnScreen : 0;
     _screen = top;
+    if (_isShopping && dynamic_cast<const ShopScreen*>(top)) {
+        if (_turnsOnScreen < settlingTurns || Shop())
+            return true;
+        _isShopping = false;
+        return CloseTopmost();
+    }
     // A screen that is still there after all that has nothing more to give.
     if (_turnsOnScreen >= patientTurns)
         return CloseTopmost();
@@ -342,6 +522,13 @@ bool SensiblePlayer::AnswerScreen() {
     }
     if (CanBuyRecipe() && TapAny({"ImprovePanel[1]/Buy"}))
         return true;
+    // A time jump offered for gems, by one who spends them.
+    if (_habits.purchases && dynamic_cast<const PromoteTimeJumpScreen*>(top) && _turnsOnScreen >= settlingTurns &&
+        _player.Sees("Action/Face/Price") && Gems() >= PriceIn(_player.TextOf("Action/Face/Price")) &&
+        TapAny({"@PromoteTimeJump_Buy"})) {
+        hasSpentGems = true;
+        return true;
+    }
     if (WatchVideo())
         return true;
     // The festival's cards, and a chest from its shop for the missions that ask for one or for more cards.

@@ -11,11 +11,18 @@ namespace com::Ostavel::Drive {
 
 /// Plays the market as an eager newcomer would: reads what Tobrin says, taps where his hand points, answers the
 /// popups, and otherwise collects and buys whatever is on offer, scrolling up and down the tower. While the festival
-/// runs, each visit begins there. With `watchesVideos`, it also watches every video it is offered.
+/// runs, each visit begins there.
 class SensiblePlayer {
 public:
-    explicit SensiblePlayer(Player& player, bool watchesVideos = false)
-        : _player(player), _watchesVideos(watchesVideos) {}
+    struct Habits {
+        /// Watches every video it is offered.
+        bool videos = false;
+        /// Pays the store now and then, as a modest paying player would, and spends its gems in the shop.
+        bool purchases = false;
+    };
+
+    explicit SensiblePlayer(Player& player) : _player(player) {}
+    SensiblePlayer(Player& player, Habits habits) : _player(player), _habits(habits) {}
 
     /// Takes one look, does one thing, and lets a moment pass.
     void TakeTurn();
@@ -32,6 +39,14 @@ private:
     bool WatchVideo();
     /// Once in a while, the side links whose prizes wait to be claimed.
     bool VisitSideLinks();
+    /// Once in a while in the market, the store: when there is something to pay for or gems to spend.
+    bool GoShopping();
+    /// In the store: the purchase planned, then time jumps while the gems last, going down the list.
+    bool Shop();
+    /// The store's own sheet: paid when asked for, or else cancelled.
+    bool AnswerStoreSheet();
+    /// Whether the gems that a purchase brings have come.
+    void NoteGrant();
     /// A franchise, once no tutorial leads there, when it would at least double the income.
     bool OpenFranchise();
     void NoteProgress();
@@ -47,7 +62,19 @@ private:
     bool TapAny(std::initializer_list<std::string_view> targets);
 
     Player& _player;
-    bool _watchesVideos = false;
+    Habits _habits;
+    enum class EPlan { None, StarterDeal, PiggyBank, GemPack };
+    // Starts at half the wait, so that the store and the side links take turns.
+    int _turnsSinceShopping = 300;
+    bool _isShopping = false;
+    EPlan _plan = EPlan::None;
+    int _shoppingTurns = 0;
+    int _shoppingDrags = 0;
+    bool _isPaying = false;
+    /// The gems at the moment of paying, until the purchase's gems have come; and what it cost.
+    std::optional<double> _gemsWhenPaid;
+    double _pricePaid = 0;
+    int _turnsSincePaid = 0;
     double _playStart = 0;
     double _playSeconds = 0;
     int _videosOnScreen = 0;
