@@ -196,6 +196,19 @@ TEST_F(Tower, TimeAwayCountsFromTheLatestMomentSeenAndNotFromAClockSetBack) {
     }
 }
 
+TEST_F(Tower, AClockResetToItsFirstDayPaysOnlyTheTimeThatPassed) {
+    WriteSave(0, {{5, 4}});
+    const double rightNow = clock.UnixTime();
+    EarlierRun([&] {
+        clock.SetUnixTime(0);
+        Start();
+        EXPECT_EQ(Coins(), 0);
+    });
+    clock.SetUnixTime(rightNow + 3600);
+    Start();
+    EXPECT_NEAR(Works().Persistence().TimeSinceLastSave(), 3600, 60);
+}
+
 TEST_F(Tower, AHostileSaveLoads) {
     WriteSave(std::nan(""), {{NoMilestone, std::nanf("")}, {3, -1e30f}, {7, 0}});
     Start();
