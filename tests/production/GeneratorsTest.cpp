@@ -196,9 +196,10 @@ TEST_F(Tower, TimeAwayCountsFromTheLatestMomentSeenAndNotFromAClockSetBack) {
     }
 }
 
-TEST_F(Tower, AClockResetToItsFirstDayPaysOnlyTheTimeThatPassed) {
+TEST_F(Tower, AClockResetTo1970PaysOnlyTheTimeThatPassed) {
     WriteSave(0, {{5, 4}});
     const double rightNow = clock.UnixTime();
+    // A device that has lost its time starts again at 1970.
     EarlierRun([&] {
         clock.SetUnixTime(0);
         Start();
