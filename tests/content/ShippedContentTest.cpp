@@ -1,11 +1,18 @@
 #include "engine/localization/Localization.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ContentCheck.h"
+#include "framework/core/rules/rewards/MultipleRewards.h"
+#include "framework/production/economy/rules/CurrencyReward.h"
 #include "framework/production/generators/GeneratorsSettings.h"
+#include "framework/production/generators/rules/TimeJumpReward.h"
 #include "framework/production/locations/PrestigeLocationsModule.h"
+#include "framework/services/deals/DealsSettings.h"
 #include "game/scene/tower/GeneratorPanel.h"
 #include "game/state/cards/CardsSettings.h"
+#include "game/state/cards/packs/CardsPack.h"
+#include "game/state/cards/rules/CardsPackReward.h"
 #include "game/state/objectives/GeneratorObjectives.h"
+#include "game/state/shop/ShopSettings.h"
 #include "support/GameTest.h"
 
 namespace com::Ostavel {
@@ -93,6 +100,18 @@ std::vector<std::string> CheckShops(const std::vector<GeneratorModel*>& shops) {
     return errors;
 }
 
+/// The fewest gems for which the shop's time jumps bring at least that many seconds of takings.
+double GemsForTakings(int seconds, const std::vector<TimeJump*>& jumps, std::map<int, double>& known) {
+    if (seconds <= 0)
+        return 0;
+    if (const auto found = known.find(seconds); found != known.end())
+        return found->second;
+    double least = INFINITY;
+    for (TimeJump* jump : jumps)
+        least = std::min(least, jump->Price().Ammount() + GemsForTakings(seconds - jump->Time(), jumps, known));
+    return known[seconds] = least;
+}
+
 const std::vector<GeneratorModel*>& ShippedShops() {
     return Resources::Get<GeneratorsSettings>("GeneratorsSettings").Generators();
 }
@@ -144,6 +163,39 @@ TEST_F(ShippedContent, NamesTheFileAndKeyOfEachMissingPieceOfAShop) {
                                      "content/art/tower/nowhere.svg: no nowhere/keeper-head",
                                      "content/art/tower/nowhere.svg: no nowhere/keeper-arm", cards});
     EXPECT_THAT(CheckShops(shops), ElementsAreArray(expected));
+}
+
+/// A deal's badge says how much more it gives than the same money spent on the first gem pack, in tens of percent.
+/// What it gives is counted at the shop's own prices, as docs/balance.md does: gems as they are, takings at the
+/// cheapest time jumps that bring as many, chests at their price in gems. The boost and the adverts count for nothing.
+TEST_F(ShippedContent, EachDealsBadgeClaimsNoMoreThanItGives) {
+    StartPlatform();
+    ShopSettings& shop = Resources::Get<ShopSettings>("ShopSettings");
+    const CurrencyPack& first = **std::ranges::find_if(shop.CurrencyPacks(), std::not_fn(&CurrencyPack::IsFree));
+    const double baseline = first.RewardValue() / first.IapProduct()->MainProductData().LocalizedPrice();
+    for (TimeJump* jump : shop.TimeJumps())
+        ASSERT_EQ(jump->Price().Currency(), first.Currency());
+
+    const DealsSettings& settings = Resources::Get<DealsSettings>("DealsSettings");
+    std::vector<Deal*> deals = settings.Deals();
+    deals.push_back(&settings.StarterDeal());
+    std::map<int, double> known;
+    for (const Deal* deal : deals) {
+        double gems = 0;
+        for (const auto& reward : dynamic_cast<const MultipleRewards&>(*deal->Reward()).Rewards()) {
+            if (const auto* currency = dynamic_cast<const CurrencyReward*>(reward.get())) {
+                if (currency->Currency() == first.Currency())
+                    gems += currency->CurrencyValue();
+            } else if (const auto* takings = dynamic_cast<const TimeJumpReward*>(reward.get())) {
+                gems += GemsForTakings(takings->GetTime(), shop.TimeJumps(), known);
+            } else if (const auto* chests = dynamic_cast<const CardsPackReward*>(reward.get())) {
+                for (const CardsPack* chest : chests->CardPacks())
+                    gems += chest->PurchaseCost();
+            }
+        }
+        const double more = 100 * (gems / deal->IapProduct().MainProductData().LocalizedPrice() / baseline - 1);
+        EXPECT_LE(deal->Value() * 10, more) << deal->Key() << " gives " << gems << " gems' worth";
+    }
 }
 
 }
