@@ -171,6 +171,8 @@ TEST_F(MarketScreensTest, PromotionsBecomeOffersInTheirTimeAndAnOfferMayPickASho
     promote(900);
     player.Expect("Action/Face/Price", "30");
     player.Expect("Well/Offer");
+    // Twice the takings for the price: the badge that deals wear counts what comes on top.
+    player.Expect("PromoteTimeJumpScreen/Panel/Value/Label", "+100% value");
     close();
     promote(181);
     player.Absent("Well/Offer");

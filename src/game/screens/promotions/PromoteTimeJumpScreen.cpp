@@ -50,7 +50,8 @@ void PromoteTimeJumpScreen::Setup(TimeJump& timeJump, bool offer, float offerMul
     _offerRewardBeforeText->SetText("<s>" + CurrencyView::FormatCurrencyWithTint(coins, plain) + "</s>");
     _offerRewardText->SetText(
         CurrencyView::FormatCurrency(coins, generators.Controller().GetTimeJumpPower(offerMultiplier * seconds)));
-    _offerRewardValueText->SetText(Localization::Translate("Deal_Value", offerMultiplier));
+    // The badge that deals wear, which counts what comes on top of the plain amount in percent.
+    _offerRewardValueText->SetText(Localization::Translate("Deal_Value", std::lround((offerMultiplier - 1) * 100)));
     if (_offerCharacter)
         _characterImage->SetSprite(_offerCharacter);
 }
