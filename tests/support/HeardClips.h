@@ -21,7 +21,8 @@ public:
 
     /// The clips whose asset name contains `part`.
     long Count(std::string_view part) const {
-        return std::ranges::count_if(*_names, [&](const std::string& name) { return name.find(part) != std::string::npos; });
+        return std::ranges::count_if(*_names,
+                                     [&](const std::string& name) { return name.find(part) != std::string::npos; });
     }
 
 private:

@@ -87,8 +87,7 @@ void ReturnToTower(Player& player) {
         player.Wait(1);
         if (ScreenNames() != before)
             continue;
-        for (const char* answer :
-             {"Panel/Close", "Bar/Close", "Panel/Confirm", "Panel/Take"}) {
+        for (const char* answer : {"Panel/Close", "Bar/Close", "Panel/Confirm", "Panel/Take"}) {
             if (const auto point = FirstEnabled(answer)) {
                 player.Tap(Target(*point));
                 player.Wait(1);
