@@ -59,7 +59,7 @@ void InAppPurchasesProvider::BeginPurchase(const ProductData& productData, std::
     }
 }
 
-/// Kept for the next start, where the store delivers the order again if it took one.
+/// Without a listener the delivery stays pending with the store, which offers it again at the next start.
 bool InAppPurchasesProvider::HandOver(InAppPurchaseResult result, Callback confirm) {
     if (!OnInAppPurchaseEnd.HasSubscribers()) {
         Log::Warn("Player ordered a purchase, but nobody is listening for a response");
