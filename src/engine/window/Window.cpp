@@ -51,7 +51,7 @@ Window::Window(const char* title, int width, int height) : _surface(Surface::Kin
 }
 
 void Window::ShowError(const std::string& title, const std::string& message) {
-    // There the box could only fail, or wait for a helper program that has nowhere to show it.
+    // There the box could only fail, or wait for a dialog program that has nowhere to show it.
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
         return;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
