@@ -10,4 +10,7 @@ add_custom_target(desktop_icon DEPENDS ${desktop_icon})
 add_dependencies(content desktop_icon)
 
 install(FILES ${desktop_icon} DESTINATION share/icons/hicolor/256x256/apps)
-install(FILES ${PROJECT_SOURCE_DIR}/content/desktop/mirefold.desktop DESTINATION share/applications)
+install(CODE "
+    set(entry_source [[${PROJECT_SOURCE_DIR}/content/desktop/mirefold.desktop]])
+    set(entry_written [[${PROJECT_BINARY_DIR}/desktop/mirefold.desktop]])
+    include([[${CMAKE_CURRENT_LIST_DIR}/DesktopEntry.cmake]])")

@@ -32,6 +32,18 @@ function(mirefold_layer name)
     target_link_libraries(${name} PUBLIC ${below} Library::Fmt PRIVATE ${layer_USES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_precompile_headers(${name} REUSE_FROM precompiled)
+
+    # Each header is compiled alone, without the precompiled header, which would hide what it fails to include.
+    list(TRANSFORM layer_FOLDERS REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/src/\\1/*.h" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${patterns})
+    set(alone "")
+    foreach(header IN LISTS headers)
+        file(RELATIVE_PATH header ${PROJECT_SOURCE_DIR}/src ${header})
+        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/headers/${header}.cpp CONTENT "#include \"${header}\"\n")
+        list(APPEND alone ${PROJECT_BINARY_DIR}/headers/${header}.cpp)
+    endforeach()
+    add_library(${name}_headers OBJECT ${alone})
+    target_link_libraries(${name}_headers PRIVATE ${name} ${layer_USES})
 endfunction()
 
 # mirefold_program(name source...): an executable that shares the layers' precompiled header.

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     using namespace com::Ostavel;
 
     CLI::App parser("Mirefold: a market among the roots of a marsh.", "mirefold");
+    bool isStarting = false;
     try {
         Mirefold::LaunchOptions options;
         options.AddTo(parser);
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
         parser.parse(argc, argv);
         if (checkers.IsChosen())
             return checkers.Run(std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;
+        isStarting = true;
 
         Mirefold::Play(options);
         Platform::RelaunchIfRequested(argc, argv);
@@ -55,6 +57,11 @@ int main(int argc, char** argv) {
         return parser.exit(request);
     } catch (const std::exception& error) {
         std::cerr << "mirefold: " << error.what() << '\n';
+        // Options and checks are given in a terminal; a game that was started from a menu has none to read this in.
+        if (std::string message = error.what(); isStarting && !message.empty()) {
+            message[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(message[0])));
+            Window::ShowError(Device::ProductName(), message);
+        }
         return EXIT_FAILURE;
     }
 }

@@ -3,10 +3,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
+#include "support/TemporaryFolder.h"
 
 #include <CLI/CLI.hpp>
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 namespace com::Ostavel::Mirefold {
 namespace {
@@ -30,9 +30,9 @@ TEST(LaunchOptions, AreReadOrRefused) {
 }
 
 TEST(Game, OpensTheSceneItIsAskedFor) {
+    const TemporaryFolder folder("game");
     LaunchOptions options;
-    options.platform = {.dataFolder = testing::TempDir() + fmt::format("mirefold-game-{}", getpid()),
-                        .simulated = true};
+    options.platform = {.dataFolder = folder.Path(), .simulated = true};
     ManualClock clock;
 
     options.scene = "DrawingFixture";
@@ -41,7 +41,6 @@ TEST(Game, OpensTheSceneItIsAskedFor) {
         Application::RunFrame();
         EXPECT_EQ(Scenes::Active().Name(), "DrawingFixture");
     }
-    remove_all(options.platform.dataFolder);
 }
 
 }

@@ -2,9 +2,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/window/Offscreen.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 
 #include <fstream>
-#include <unistd.h>
 
 namespace com::Ostavel {
 namespace {
@@ -12,9 +12,6 @@ namespace {
 /// Runs the real atlas tool on sheets written in the test.
 class Atlas : public EngineTest {
 protected:
-    Atlas() { create_directories(folder); }
-    ~Atlas() override { remove_all(folder); }
-
     /// Returns what the tool complained of.
     std::string Cut(const std::string& sprites) {
         std::ofstream(folder / "sample.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100'>\n"
@@ -26,8 +23,8 @@ protected:
         return (std::ostringstream() << std::ifstream(folder / "errors").rdbuf()).str();
     }
 
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / fmt::format("mirefold-atlas-{}", getpid());
+    const TemporaryFolder scratch{"atlas"};
+    const std::filesystem::path& folder = scratch.Path();
 };
 
 TEST_F(Atlas, SpritesKeepTheirMeasuresWhenTrimmedOrScaled) {

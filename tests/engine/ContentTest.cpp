@@ -3,6 +3,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/ContentCheck.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 
 #include <fstream>
 
@@ -178,14 +179,6 @@ TEST_F(ContentTest, EveryMistakeIsReportedWithItsFileAndLine) {
     }
 }
 
-/// A folder of its own for each test, emptied first.
-std::filesystem::path FreshFolder(std::string_view name) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 void WriteFile(const std::filesystem::path& path, std::string_view text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
@@ -203,7 +196,8 @@ TEST(ContentCacheTest, GivesBackTheSameTreeWithItsLinesForTheSameTextAlone) {
     const std::string text = "a: 1.50\nb: [x, true, ~]\nc:\n  d: \"007\"\n  e: {}\n";
     const std::string shown = "content/T.yaml";
     const Data tree = Yaml::Parse(text, shown);
-    const auto path = FreshFolder("content-cache") / "kept";
+    const TemporaryFolder folder("content-cache");
+    const auto path = folder / "kept";
     const std::uint64_t hash = ContentCache::Hash(text);
     {
         ContentCache cache(path);
@@ -233,7 +227,8 @@ TEST(ContentCacheTest, BelievesOnlyTheParserThatFilledIt) {
     // What an older parser made of the same text: the next build's parser may read it otherwise.
     const std::string text = "a: 1\n";
     const std::string shown = "content/T.yaml";
-    const auto path = FreshFolder("content-cache-parser") / "kept";
+    const TemporaryFolder folder("content-cache");
+    const auto path = folder / "kept";
     const std::uint64_t hash = ContentCache::Hash(text);
     {
         ContentCache older(path, "an older parser");
@@ -248,9 +243,11 @@ TEST(ContentCacheTest, BelievesOnlyTheParserThatFilledIt) {
 }
 
 TEST_F(ContentTest, AFolderMountedWithACacheMeansWhatItsFilesSayAfterEveryEdit) {
-    const auto folder = FreshFolder("cached-content");
-    const auto cache = folder.parent_path() / "cached-content.cache";
-    std::filesystem::remove(cache);
+    // The folder's own name shows in the mistakes, so it stands inside one that is made anew.
+    const TemporaryFolder root("cached-content");
+    const auto folder = root / "cached-content";
+    const auto cache = root / "cached-content.cache";
+    std::filesystem::create_directory(folder);
     WriteFile(folder / "Jar.yaml", "tag: old\n");
     WriteFile(folder / "Shelf.templates.yaml", "Cup: {tag: cup}\nPlate:\n  place: 1\n");
     WriteFile(folder / "Broken.yaml", "tag: [1,\n");

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "engine/core/Clock.h"
 #include "engine/localization/Localization.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,9 +10,9 @@ namespace com::Ostavel::Mirefold {
 namespace {
 
 TEST(LanguageChoice, OutlastsARunThatIsKilled) {
+    const TemporaryFolder folder("language");
     LaunchOptions options;
-    options.platform = {.dataFolder = Format("{0}mirefold-language-{1}", testing::TempDir(), getpid()),
-                        .simulated = true};
+    options.platform = {.dataFolder = folder.Path(), .simulated = true};
     options.scene = "WidgetGallery";
     const ManualClock clock;
     const auto chooseAndDie = [&] {
@@ -23,7 +24,6 @@ TEST(LanguageChoice, OutlastsARunThatIsKilled) {
 
     const Game game(options, clock);
     EXPECT_EQ(Localization::CurrentLanguage(), "Spanish");
-    std::filesystem::remove_all(options.platform.dataFolder);
 }
 
 }

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/device/Preferences.h"
 #include "platform/files/FileWriter.h"
+#include "support/TemporaryFolder.h"
 
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -15,13 +16,6 @@
 namespace com::Ostavel::HalcyraFramework {
 namespace {
 
-std::filesystem::path MakeTemporaryFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "mirefold-test-XXXXXX";
-    if (!mkdtemp(path.data()))
-        throw std::runtime_error("cannot create " + path);
-    return path;
-}
-
 void LeaveOutObjects(Scene* scene) {
     static const Data bare = Yaml::Parse("{template: scenes/UpdateManagers, loadingScene: test/Empty}", "GameTest");
     InfoOf<Scene>().Read(scene, bare, {.lenient = true});
@@ -29,7 +23,7 @@ void LeaveOutObjects(Scene* scene) {
 
 }
 
-GameTest::GameTest() : dataFolder(MakeTemporaryFolder()) {
+GameTest::GameTest() : dataFolder(TemporaryFolder::Make("test")) {
     Diagnostics::Redirect([this](std::string_view line) {
         _log.emplace_back(line);
         if (!line.starts_with("[NOTICE]"))

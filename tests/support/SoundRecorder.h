@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/audio/Audio.h"
+#include "support/TemporaryFolder.h"
 
 #include <cmath>
 #include <fstream>
 #include <span>
-#include <unistd.h>
 
 namespace com::Ostavel {
 
@@ -23,7 +23,6 @@ inline double Level(std::span<const std::int16_t> samples) {
 class SoundRecorder {
 public:
     SoundRecorder() { Audio::SetOutput(AudioOutput::OpenRecording(_file)); }
-    ~SoundRecorder() { std::filesystem::remove(_file); }
 
     /// Interleaved stereo at 44100 Hz.
     Samples Finish() {
@@ -37,7 +36,8 @@ public:
     }
 
 private:
-    std::filesystem::path _file = std::filesystem::temp_directory_path() / fmt::format("mirefold-{}.wav", getpid());
+    TemporaryFolder _folder{"sound"};
+    std::filesystem::path _file = _folder / "mix.wav";
 };
 
 }

@@ -4,10 +4,10 @@
 #include "engine/core/Clock.h"
 #include "platform/files/FileWriter.h"
 #include "platform/files/Files.h"
+#include "support/TemporaryFolder.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -16,8 +16,7 @@ namespace com::Ostavel {
 namespace {
 
 TEST(SaveWriter, KeepsTheOrderOfWritesAndReportsEachOnTheMainThread) {
-    const auto folder = std::filesystem::temp_directory_path() / ("mirefold-threads-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    const TemporaryFolder folder("threads");
     ManualClock clock;
     Application::Start(clock);
 
@@ -46,7 +45,6 @@ TEST(SaveWriter, KeepsTheOrderOfWritesAndReportsEachOnTheMainThread) {
     FileWriter::SetLockstep(true);
     FileWriter::Enqueue([file = folder / "Record_0.gd"] { Files::Replace(file, "now"); });
     EXPECT_EQ(Files::Read(folder / "Record_0.gd"), "now");
-    std::filesystem::remove_all(folder);
 }
 
 }

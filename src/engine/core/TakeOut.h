@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace com::Ostavel {
@@ -8,7 +10,7 @@ namespace com::Ostavel {
 /// destroys none, so their destructors, which may run any game code, find the list whole.
 template <class Pointer, class Predicate>
 void TakeOut(std::vector<Pointer>& list, Predicate matches, std::vector<Pointer>& into) {
-    const size_t before = into.size();
+    const std::size_t before = into.size();
     for (Pointer& element : list) {
         if (matches(element))
             into.push_back(std::move(element));

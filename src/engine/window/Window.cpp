@@ -50,6 +50,13 @@ Window::Window(const char* title, int width, int height) : _surface(Surface::Kin
     _canWaitForEvents = driver && CanWaitForEvents(driver);
 }
 
+void Window::ShowError(const std::string& title, const std::string& message) {
+    // There the box could only fail, or wait for a dialog program that has nowhere to show it.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 void Window::SetIcon(const Sprite& sprite) {
     Picture picture = sprite.ReadPixels();
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(picture.bytes.data(), picture.width, picture.height, 32,

@@ -21,6 +21,10 @@ public:
 
     void SetIcon(const Sprite& sprite);
 
+    /// Shows an error that stops the game in a box, for a player who started it from a menu and has no terminal, and
+    /// returns once it is closed. Without a display it shows nothing.
+    static void ShowError(const std::string& title, const std::string& message);
+
     /// Runs and draws frames, at most 60 a second and none while minimised, until quitting is requested.
     void Run();
 

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Layout.h"
 
+#include <optional>
+
 namespace com::Ostavel {
 
 class Camera;

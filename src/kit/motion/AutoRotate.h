@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Type.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/tween/Tweens.h"
 
 namespace com::Ostavel {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 
 namespace com::Ostavel {

@@ -3,6 +3,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
 
+#include <optional>
+
 namespace com::Ostavel {
 
 class Graphic;

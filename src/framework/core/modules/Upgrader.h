@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Resources.h"
+#include "engine/core/Event.h"
 
 namespace com::Ostavel::HalcyraFramework {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Routines.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Prefab.h"
 #include "framework/core/rules/IEquation.h"

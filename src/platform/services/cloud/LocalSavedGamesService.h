@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Type.h"
 #include "platform/services/LocalService.h"
 #include "platform/services/cloud/ISavedGamesService.h"
 

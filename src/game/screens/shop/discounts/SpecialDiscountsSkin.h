@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Prefab.h"
 
