@@ -211,6 +211,20 @@ TEST_F(Tower, TimeAwayCountsFromTheLatestMomentSeenAndNotFromAClockSetBack) {
     }
 }
 
+TEST_F(Tower, AClockResetTo1970PaysOnlyTheTimeThatPassed) {
+    WriteSave(0, {{5, 4}});
+    const double rightNow = clock.UnixTime();
+    // A device that has lost its time starts again at 1970.
+    EarlierRun([&] {
+        clock.SetUnixTime(0);
+        Start();
+        EXPECT_EQ(Coins(), 0);
+    });
+    clock.SetUnixTime(rightNow + 3600);
+    Start();
+    EXPECT_NEAR(Works().Persistence().TimeSinceLastSave(), 3600, 60);
+}
+
 TEST_F(Tower, AHostileSaveLoads) {
     WriteSave(std::nan(""), {{NoMilestone, std::nanf("")}, {3, -1e30f}, {7, 0}});
     Start();
