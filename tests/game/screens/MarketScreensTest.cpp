@@ -156,14 +156,15 @@ TEST_F(MarketScreensTest, PromotionsBecomeOffersInTheirTimeAndAnOfferMayPickASho
         ASSERT_TRUE(ViewManager::CurrentScreens().empty());
     };
 
-    // An offer's amount swells from its resting size to a fifth larger in half a second, and settles again.
+    // An offer's amount swells from its resting size to a fifth larger in half a second, and settles again, easing in
+    // and out.
     const auto expectPulse = [&]<class Screen>(std::type_identity<Screen>, std::string_view amount) {
         const Node& text = *The<Screen>().GetNode().Find(amount);
-        for (int quarter = 0; quarter <= 6; ++quarter) {
-            SCOPED_TRACE(quarter);
-            EXPECT_NEAR(text.Scale().x, 1.1 - 0.1 * std::cos(quarter * std::numbers::pi / 2), 0.005);
+        for (int tenth = 0; tenth <= 12; ++tenth) {
+            SCOPED_TRACE(tenth);
+            EXPECT_NEAR(text.Scale().x, 1.1 - 0.1 * std::cos(tenth * std::numbers::pi / 5), 0.005);
             EXPECT_FLOAT_EQ(text.Scale().y, text.Scale().x);
-            RunSeconds(0.25);
+            RunSeconds(0.1);
         }
     };
 
@@ -555,17 +556,24 @@ TEST_F(MarketScreensTest, TheMarketsPopupsUnfoldAndFoldAwayInAQuarterOfASecond) 
         const Handle<Node> popup = &open();
         Node& panel = *popup->Find("Panel");
         Node& button = *panel.Find("Close");
-        RunSeconds(0.26);
-        EXPECT_FLOAT_EQ(popup->Find("Overlay")->Get<Graphic>()->Alpha(), 0.8f);
+        const Graphic& overlay = *popup->Find("Overlay")->Get<Graphic>();
+        // Halfway, the dimmer has gone three quarters of its way, easing out.
+        RunSeconds(0.125);
+        EXPECT_NEAR(overlay.Alpha(), 0.6f, 0.03f);
+        RunSeconds(0.135);
+        EXPECT_FLOAT_EQ(overlay.Alpha(), 0.8f);
         EXPECT_FLOAT_EQ(panel.Scale().y, 1);
         EXPECT_LT(button.Scale().x, 0.5f);
         RunSeconds(0.2);
         EXPECT_FLOAT_EQ(button.Scale().x, 1);
 
+        // The panel and the dimmer go together, easing out: two fifths of the way, they are 64 % gone.
         close();
         RunSeconds(0.1);
         EXPECT_FLOAT_EQ(button.Scale().x, 1);
-        EXPECT_GT(panel.Scale().y, 0);
+        EXPECT_NEAR(panel.Scale().y, 0.36f, 0.04f);
+        EXPECT_FLOAT_EQ(panel.Scale().x, panel.Scale().y);
+        EXPECT_NEAR(overlay.Alpha(), 0.8f * 0.36f, 0.03f);
         RunSeconds(0.16);
         EXPECT_TRUE(!popup || !popup->IsActiveSelf());
         ViewManager::HideAll();

@@ -110,6 +110,45 @@ TEST_F(PrestigeScreensTest, TheMapShowsEveryMarketInTurnAndTheLastNeverEnds) {
     }
 }
 
+// The pin stops bobbing while it travels to the next market, and settles at the height the map's template gives it.
+TEST_F(PrestigeScreensTest, ThePinTravelsAtTheHeightTheMapsTemplateGivesIt) {
+    Definition& screen = *Content::Find(Definition::Kind::Template, "screens/prestige/PrestigeScreen");
+    Data* pin = const_cast<Data&>(screen.Composed()).Find("children");
+    for (const char* child : {"Map", "Pointer"}) {
+        pin = pin ? pin->Find(child) : nullptr;
+        pin = pin ? pin->Find("children") : nullptr;
+    }
+    pin = pin ? pin->Find("Pin") : nullptr;
+    ASSERT_NE(pin, nullptr);
+    constexpr float authored = 60;
+    Data at = Data::List();
+    at.Items() = {Data::Number(0), Data::Number(authored)};
+    pin->Set("at", std::move(at));
+
+    BootWholeGame();
+    while (Franchises().PrestigesCount() < 2)
+        Franchises().TestPrestige();
+    ScenesManager::ReloadScene();
+    player.Wait(0.1);
+    Arrive();
+    AskForFranchise(1000);
+    Confirm();
+    player.Until("Map/Pointer/Pin");
+    const Node& shown = *Scenes::Find<PrestigeScreen>()->GetNode().Find("Map/Pointer/Pin");
+    const Node& pointer = *shown.Parent();
+    // The pin takes a tenth of a second to settle as the pointer sets off.
+    int travelling = 0;
+    float furthest = 0;
+    for (int frame = 0; frame < 1200 && !player.Sees("Curtain/Fade"); ++frame) {
+        const Vector2 last = pointer.AnchoredPosition();
+        RunFrames(1);
+        if (pointer.AnchoredPosition() != last && ++travelling > 8)
+            furthest = std::max(furthest, std::abs(shown.AnchoredPosition().y - authored));
+    }
+    EXPECT_GT(travelling, 30);
+    EXPECT_LT(furthest, 0.01f);
+}
+
 TEST_F(PrestigeScreensTest, NothingStopsAPrestigeEvenWithNoClientToThrow) {
     BootWholeGame();
     AskForFranchise(0.5);

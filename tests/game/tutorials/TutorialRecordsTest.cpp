@@ -83,6 +83,25 @@ TEST_F(TutorialRecordsTest, ANegativeChallengeIsTheFirstAndItsPopupClosedUnclaim
     EXPECT_EQ(Get<GuidedChallengesModule>().Controller().CurrentIndex(), 1);
 }
 
+// A claim whose next challenge is met already is followed by that challenge's popup, as a claim is by a banner.
+TEST_F(TutorialRecordsTest, AClaimWhoseNextChallengeIsMetAlreadyOffersThatOneAtOnce) {
+    EarlierRun([this] {
+        Boot();
+        Bakery().SetLevel(25);
+        Get<GeneratorsModule>().Persistence().Save();
+    });
+    BootWithRecord("GuidedChallenges", "\x92\xC2\x02");
+    Drive::Player player(clock);
+    player.Until("\"0/1\"");
+    Get<GeneratorsModule>().Controller().Generators().at(1)->SetLevel(1);
+    player.Until("ChallengeCompletedScreen/Claim");
+    EXPECT_EQ(Get<GuidedChallengesModule>().Controller().CurrentIndex(), 2);
+    player.Tap("ChallengeCompletedScreen/Claim");
+    player.Wait(1);
+    player.Until("ChallengeCompletedScreen/Claim");
+    EXPECT_EQ(Get<GuidedChallengesModule>().Controller().CurrentIndex(), 3);
+}
+
 TEST_F(TutorialRecordsTest, TheChallengeBannersButtonOpensTheSettingsOverIt) {
     OpenBakeryInAnEarlierRun();
     BootWithRecord("GuidedChallenges", "\x92\xC2\x00");

@@ -112,9 +112,11 @@ Routine GuidedChallengesView::FollowChain() {
         ViewManager::WhenStackIsEmpty(this, wait, [this] { _onWayClear.Raise(); });
         co_await Raised(_onWayClear);
         if (Challenges().CanClaimReward()) {
+            const int offered = Challenges().CurrentIndex();
             _challengeCompletedView->Show();
             co_await Raised(_challengeCompletedView->OnHide);
-            if (Challenges().CanClaimReward())
+            // A claim moves on, perhaps to a challenge that is met already and so has its own popup to come.
+            if (Challenges().CurrentIndex() == offered)
                 co_return;
         } else {
             Show();
