@@ -2,6 +2,7 @@
 #include "framework/core/rules/IAction.h"
 #include "framework/core/rules/IDynamicValue.h"
 #include "framework/core/time/TimeHelper.h"
+#include "framework/production/economy/EconomyModule.h"
 #include "framework/production/generators/rules/TimeJumpReward.h"
 #include "support/GameTest.h"
 #include "support/Rules.h"
@@ -169,6 +170,24 @@ TEST_F(Tower, TimeAwayIsPaidOnceWhenItsSavesAreCutShort) {
     Start("Triple");
     EXPECT_GT(paid, 0);
     EXPECT_EQ(Coins(), paid);
+}
+
+TEST_F(Tower, AShopsLevelAndWhatItCostLandTogether) {
+    EarlierRun([&] {
+        Start();
+        Works().CollectCurrency()->Set(100);
+        Works().CollectCurrency()->Context()->Persistence().Save();
+        // The shops' file cannot be written, as when a kill falls between the level's save and its cost's.
+        std::filesystem::create_directories(dataFolder / "Works_1.gd.tmp/in");
+        Mill().Upgrade();
+        RunSeconds(3);
+        Kill();
+        return 0;
+    });
+    std::filesystem::remove_all(dataFolder / "Works_1.gd.tmp");
+    Start();
+    EXPECT_EQ(Mill().Level(), 0);
+    EXPECT_EQ(Coins(), 100);
 }
 
 TEST_F(Tower, TimePlayedIsNotPaidAgainAfterASceneChange) {

@@ -1,6 +1,7 @@
 #include "framework/core/persistence/PersistenceManager.h"
 
 #include "framework/core/modules/ModulesManager.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/core/update/PauseManager.h"
 #include "framework/core/utilities/ArrayExtensions.h"
 #include "platform/files/DataFolder.h"
@@ -46,7 +47,15 @@ void PersistenceManagerBase::WaitAndSaveAsync(Callback onEnd) {
     CancelWait();
     _isDirty = true;
     _waitingOnEnd = std::move(onEnd);
-    _waitForSaveCoroutine = Routines::After(this, WAIT_FOR_SAVE, [this] { SaveWaiting(); });
+    // Every save then waiting goes with this one, so that the files one event changes land as one change: a level
+    // and its cost are asked for in the same frame, but the coins are only written once they are published.
+    _waitForSaveCoroutine = Routines::After(this, WAIT_FOR_SAVE, [] {
+        if (SaveTransaction::IsOpen())
+            return SaveAllWaiting();
+        SaveTransaction change;
+        SaveAllWaiting();
+        change.CommitInBackground();
+    });
 }
 
 void PersistenceManagerBase::SaveAllWaiting() {

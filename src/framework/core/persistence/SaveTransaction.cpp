@@ -28,36 +28,56 @@ SaveTransaction::~SaveTransaction() {
 }
 
 bool SaveTransaction::Commit() {
-    if (!std::exchange(_isOpen, false))
+    std::optional<Change> change = Close();
+    if (!change)
         return _succeeded;
+    // What was queued before this change opened must not land after it.
+    FileWriter::Flush();
+    _succeeded = change->Write();
+    change->End();
+    return _succeeded;
+}
+
+void SaveTransaction::CommitInBackground() {
+    std::optional<Change> change = Close();
+    if (!change)
+        return;
+    auto shared = std::make_shared<Change>(std::move(*change));
+    FileWriter::Enqueue([shared] { shared->Write(); }, [shared] { shared->End(); });
+}
+
+std::optional<SaveTransaction::Change> SaveTransaction::Close() {
+    if (!std::exchange(_isOpen, false))
+        return std::nullopt;
     if (openCount > 1) {
         --openCount;
-        return true;
+        return std::nullopt;
     }
-
     // Still open, so that what they write is held with the rest.
     Diagnostics::Guarded([] { PersistenceManagerBase::SaveAllWaiting(); });
     --openCount;
-    const std::map<std::filesystem::path, Bytes> files = std::exchange(held, {});
-    const std::vector<Callback> ends = std::exchange(endsAfterCommit, {});
+    for (const auto& [file, bytes] : held)
+        Log::Notice("Saving data to {0}", file.string());
+    return Change{std::exchange(held, {}), std::exchange(endsAfterCommit, {})};
+}
 
-    // What was queued before this change opened must not land after it.
-    FileWriter::Flush();
+bool SaveTransaction::Change::Write() const {
     try {
         std::map<std::filesystem::path, std::string_view> contents;
-        for (const auto& [file, bytes] : files) {
-            Log::Notice("Saving data to {0}", file.string());
+        for (const auto& [file, bytes] : files)
             contents.emplace(file, bytes);
-        }
         if (!contents.empty())
             Files::ReplaceAll(contents, DataFolder::Path());
+        return true;
     } catch (const std::exception& error) {
         Log::Exception(error, "a change of " + std::to_string(files.size()) + " files");
-        _succeeded = false;
+        return false;
     }
+}
+
+void SaveTransaction::Change::End() const {
     for (const Callback& onEnd : ends)
         Application::Post(onEnd);
-    return _succeeded;
 }
 
 void SaveTransaction::Write(const std::filesystem::path& file, Bytes contents) {

@@ -4,6 +4,9 @@
 #include "platform/files/Files.h"
 
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <vector>
 
 namespace com::Ostavel::HalcyraFramework::inline Persistence {
 
@@ -26,6 +29,9 @@ public:
     /// transaction only closes, and its saves go with the outermost. The `onEnd` of every held async save runs on a
     /// later frame, after the change, also after a failed one.
     bool Commit();
+    /// As `Commit`, but the save writer writes the change, after what it has queued and before what comes later, so
+    /// that the frame does not wait for the disk. A failure is logged.
+    void CommitInBackground();
 
     /// A file of the change that is not a module's record (a ledger, say). Outside a transaction it is written at
     /// once, and a failure throws as `Files::Replace` does.
@@ -34,6 +40,21 @@ public:
 
 private:
     friend class IPersistenceProvider;
+
+    /// What the outermost transaction holds when it closes.
+    struct Change {
+        /// False, logged, when the disk refused it; then no file changed.
+        bool Write() const;
+        /// Runs the held saves' `onEnd`s on a later frame.
+        void End() const;
+
+        std::map<std::filesystem::path, Bytes> files;
+        std::vector<Callback> ends;
+    };
+
+    /// What to write, for the outermost transaction only.
+    std::optional<Change> Close();
+
     static void Hold(const std::filesystem::path& file, Bytes contents);
     /// Null unless the file is held.
     static const Bytes* Held(const std::filesystem::path& file);
