@@ -1,4 +1,5 @@
 #include "framework/core/persistence/PersistentModule.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "platform/files/FileWriter.h"
 #include "support/GameTest.h"
 
@@ -41,6 +42,14 @@ protected:
                  "Jar: {JarModule: {settings: {PersistenceSettings: " +
                  settings + "}}}");
         return Get<JarModule>();
+    }
+    /// Two jars, "Jar" and "Pot", each with its own file.
+    std::pair<JarModule&, JarModule&> BootTwoJars() {
+        Types::Register<JarModule>("JarModule");
+        BootWith("TestSceneModules: {ModulesManager: {modules: [Jar, Pot]}}\n"
+                 "Jar: {JarModule: {settings: {PersistenceSettings: {versionName: v2}}}}\n"
+                 "Pot: {JarModule: {settings: {PersistenceSettings: {versionName: v2}}}}");
+        return {Get<JarModule>(), static_cast<JarModule&>(*ModulesManager::Current()->GetModule("Pot"))};
     }
     int Writes() const { return CountLogged("Saving data to"); }
 
@@ -146,6 +155,49 @@ TEST_F(Saving, AFailedWriteLeavesTheOldSaveAndStillEnds) {
     RunFrames();
     EXPECT_TRUE(ended);
     EXPECT_EQ(ReadFile(file), "\x91\x09");
+}
+
+TEST_F(Saving, AChangeLandsTheSavesOfSeveralModulesTogetherOrNone) {
+    WriteFile(file, "\x91\x01");
+    auto [jar, pot] = BootTwoJars();
+    const auto ledger = dataFolder / "ledger";
+    // A folder where the last file's temporary one must go fails the change after the others have been written.
+    std::filesystem::create_directories(ledger.string() + ".tmp/inside");
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "failing" : "succeeding");
+        if (!fails)
+            std::filesystem::remove_all(ledger.string() + ".tmp");
+        std::vector<std::string> ended;
+        {
+            SaveTransaction change;
+            {
+                SaveTransaction inner;
+                jar.coins = 2;
+                EXPECT_TRUE(jar.Persistence().Save());
+            }
+            jar.Persistence().SaveAsync([&] { ended.push_back("jar"); });
+            pot.coins = 3;
+            pot.Persistence().WaitAndSaveAsync([&] { ended.push_back("pot"); });
+            SaveTransaction::Write(ledger, "delivered");
+            EXPECT_EQ(jar.Persistence().Load().coins, 2);
+
+            FileWriter::Flush();
+            RunFrames();
+            EXPECT_EQ(ReadFile(file), "\x91\x01");
+            EXPECT_FALSE(HasFile("Pot_v2.gd"));
+            EXPECT_TRUE(ended.empty());
+            EXPECT_EQ(change.Commit(), !fails);
+        }
+        EXPECT_FALSE(SaveTransaction::IsOpen());
+        RunSeconds(2);
+        EXPECT_THAT(ended, testing::UnorderedElementsAre("jar", "pot"));
+        EXPECT_EQ(ReadFile(file), fails ? "\x91\x01" : "\x91\x02");
+        EXPECT_EQ(HasFile("Pot_v2.gd"), !fails);
+        EXPECT_EQ(HasFile("ledger"), !fails);
+        EXPECT_FALSE(HasFile(file + ".tmp") || HasFile("Pot_v2.gd.tmp"));
+    }
+    EXPECT_EQ(ReadFile("Pot_v2.gd"), "\x91\x03");
+    EXPECT_EQ(ReadFile("ledger"), "delivered");
 }
 
 TEST_F(Saving, ADamagedFileIsLoggedAndGivesANewRecord) {

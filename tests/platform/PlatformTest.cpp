@@ -6,7 +6,11 @@
 #include "support/GameTest.h"
 
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace com::Ostavel {
@@ -56,6 +60,83 @@ TEST_F(PlatformTest, AWriteThatTheDiskCutsShortLeavesThePreviousFileWhole) {
     };
     EXPECT_EXIT(writeOnAFullDisk(), testing::ExitedWithCode(0), "refused, before, no leftover");
     EXPECT_EQ(Files::Read(file), "before");
+}
+
+TEST_F(PlatformTest, NothingLyingWhereATemporaryFileGoesIsWrittenThrough) {
+    const auto save = dataFolder / "Economy_2.gd";
+    const auto temporary = save.string() + ".tmp";
+    const auto target = dataFolder / "elsewhere/precious";
+    const std::map<std::string, std::function<void()>> placers{
+        {"link", [&] { std::filesystem::create_symlink(target, temporary); }},
+        {"pipe", [&] { ASSERT_EQ(mkfifo(temporary.c_str(), 0644), 0); }},
+        {"folder", [&] { std::filesystem::create_directories(temporary + "/inside"); }},
+    };
+    for (const auto& [kind, place] : placers) {
+        SCOPED_TRACE(kind);
+        WriteFile("elsewhere/precious", "untouched");
+        WriteFile("Economy_2.gd", "before");
+        place();
+        const bool landed = kind != "folder";
+        if (landed)
+            Files::Replace(save, "after");
+        else
+            EXPECT_THROW(Files::Replace(save, "after"), std::runtime_error);
+        EXPECT_EQ(Files::Read(save), landed ? "after" : "before");
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(save)));
+        EXPECT_EQ(Files::Read(target), "untouched");
+        EXPECT_EQ(Files::Exists(temporary), !landed);
+        std::filesystem::remove_all(temporary);
+    }
+
+    std::filesystem::create_symlink(target, dataFolder / "till.log");
+    EXPECT_THROW(Files::AppendLine(dataFolder / "till.log", "line"), std::runtime_error);
+    EXPECT_EQ(Files::Read(target), "untouched");
+}
+
+TEST_F(PlatformTest, AChangeOfSeveralFilesCutShortIsFinishedOrUndoneAtTheNextStart) {
+    // A rename the disk refuses stops a change just where a kill among its renames would: "Bank" fails, so with
+    // "Bag" renamed before it and "Box" not.
+    const auto cutShort = [&](const std::string& refused) {
+        for (const char* name : {"Bag.gd", "Bank.gd", "Box.gd"})
+            WriteFile(name, "old");
+        std::filesystem::remove(dataFolder / refused);
+        std::filesystem::create_directories(dataFolder / refused / "inside");
+        std::map<std::filesystem::path, std::string_view> change;
+        for (const char* name : {"Bag.gd", "Bank.gd", "Box.gd"})
+            change[dataFolder / name] = "new";
+        EXPECT_THROW(Files::ReplaceAll(change, dataFolder), std::system_error);
+        std::filesystem::remove_all(dataFolder / refused);
+        // Not through `Files`, which would clear away the temporary file that the change left.
+        std::ofstream(dataFolder / refused) << "old";
+    };
+    const auto contents = [&] {
+        std::string all;
+        for (const char* name : {"Bag.gd", "Bank.gd", "Box.gd"})
+            all += ReadFile(name) + " ";
+        return all;
+    };
+    const auto leftovers = [&] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder))
+            count += entry.path().extension() == ".tmp" || entry.path().filename() == Files::JournalName;
+        return count;
+    };
+
+    cutShort("Bank.gd");
+    EXPECT_EQ(contents(), "new old old ");
+    WriteFile("services/till.state.json.tmp", "half a sta");
+    StartPlatform();
+    EXPECT_EQ(contents(), "new new new ");
+    EXPECT_EQ(leftovers(), 0);
+
+    // A journal cut short vouches for nothing: the change never began.
+    DataFolder::Close();
+    cutShort("Bag.gd");
+    const auto journal = dataFolder / Files::JournalName;
+    std::filesystem::resize_file(journal, std::filesystem::file_size(journal) - 3);
+    DataFolder::Open(dataFolder);
+    EXPECT_EQ(contents(), "old old old ");
+    EXPECT_EQ(leftovers(), 0);
 }
 
 TEST_F(PlatformTest, PreferencesAreTypedAndSavedOnQuit) {

@@ -1,5 +1,7 @@
 #include "platform/files/DataFolder.h"
 
+#include "platform/files/Files.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -51,6 +53,13 @@ void DataFolder::Open(const std::filesystem::path& folder) {
     if (flock(lockDescriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         Close();
         throw std::runtime_error("the game is already running on the data folder " + folder.string());
+    }
+    // Before anything reads a file, which must find a change of several files whole or not begun.
+    try {
+        Files::FinishChange(folder);
+    } catch (const std::system_error& failure) {
+        Close();
+        ThrowUnwritable(folder, failure.code());
     }
     openFolder = std::filesystem::absolute(folder);
 }

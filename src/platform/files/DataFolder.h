@@ -10,8 +10,9 @@ public:
     /// "$XDG_DATA_HOME/mirefold", or "~/.local/share/mirefold".
     static std::filesystem::path Default();
 
-    /// Creates the folder and claims it until `Close` or the end of the process. Throws, with a message fit for
-    /// the player, when it cannot be written or another instance of the game holds it.
+    /// Creates the folder and claims it until `Close` or the end of the process, and finishes the change of several
+    /// files that an interruption left in it. Throws, with a message fit for the player, when it cannot be written or
+    /// another instance of the game holds it.
     static void Open(const std::filesystem::path& folder);
     static void Close();
 

@@ -12,21 +12,34 @@ namespace com::Ostavel {
 using Bytes = std::string;
 
 /// Whole-file reading and writing. A failure throws `std::runtime_error` naming the file. Safe on any thread.
+///
+/// Every write goes through "<file>.tmp", which is created afresh and never followed: whatever lies there before, a
+/// link, a pipe or a stale file, is removed (a folder is refused), and only the file written here
+/// is ever renamed over `file`.
 class Files {
 public:
     /// Far above any save or settings file; what is larger is damaged or hostile.
     static constexpr std::size_t MaxSize = 4 << 20;
+    /// Lies in the folder of a change of several files while it is being made.
+    static constexpr std::string_view JournalName = "changes.journal";
 
     static bool Exists(const std::filesystem::path& file);
     static Bytes Read(const std::filesystem::path& file, std::size_t maxSize = MaxSize);
 
     /// Writes "<file>.tmp" and renames it over the file, so an interruption leaves the old contents or the new.
     static void Replace(const std::filesystem::path& file, std::string_view contents);
-    /// The same for several files, none of which is replaced until all have been written.
-    static void ReplaceAll(const std::map<std::filesystem::path, std::string_view>& files);
+    /// The same for several files in `folder` or below it, as one change: after an interruption at any moment, even a
+    /// power cut, `FinishChange(folder)` leaves either all of them replaced or none. A failure before the change is
+    /// decided throws and changes nothing; one after it (a rename the disk refuses) throws and leaves the journal, so
+    /// that the next `FinishChange` completes it.
+    static void ReplaceAll(const std::map<std::filesystem::path, std::string_view>& files,
+                           const std::filesystem::path& folder);
+    /// Completes the change that a `ReplaceAll` in `folder` left journaled, or, when there is no whole journal, undoes
+    /// what was begun; then removes every leftover "*.tmp" below the folder. Run it before anything reads the files.
+    static void FinishChange(const std::filesystem::path& folder);
     static void AppendLine(const std::filesystem::path& file, std::string_view line);
 
-    /// Whether `Replace` waits for the disk, which guards against a power cut. Simulated runs do without.
+    /// Whether writes wait for the disk, file and folder, which guards against a power cut. Simulated runs do without.
     static void SetDurable(bool durable);
 };
 

@@ -79,6 +79,31 @@ TEST_F(PrestigeTest, APrestigePaysResetsAndKeepsExpansions) {
                                                    Track(0).Expansions()[1].GeneratorPowerMultiplicator()));
 }
 
+TEST_F(PrestigeTest, APrestigeCutShortChangesNoFile) {
+    struct Before {
+        int prestiges;
+        std::uint32_t level;
+        double clients;
+    };
+    const Before before = EarlierRun([&] {
+        Boot();
+        BuildUpTo(0, 1);
+        Get<GeneratorsModule>().Persistence().Save();
+        const Before saved{Franchise().PrestigesCount(), Shop(0).Level(), Clients().Value()};
+        // The shops' file cannot be written, as when a kill cuts the writes of the prestige short.
+        std::filesystem::create_directories(Get<GeneratorsModule>().Persistence().Filename().string() + ".tmp/in");
+        Franchise().SetCurrentPrestigeCurrency(500);
+        Franchise().Prestige();
+        RunFrames(3);
+        Kill();
+        return saved;
+    });
+    Boot();
+    EXPECT_EQ(Franchise().PrestigesCount(), before.prestiges);
+    EXPECT_EQ(Shop(0).Level(), before.level);
+    EXPECT_EQ(Clients().Value(), before.clients);
+}
+
 TEST_F(PrestigeTest, AFirstPrestigeWithoutProgressResetsNothing) {
     InfoOf<PrestigeSettings>().Read(&Get<PrestigeSettings>("PrestigeSettings"),
                                     Yaml::Parse("firstPrestigeHasNoProgress: true", "test"), {.lenient = true});

@@ -2,9 +2,15 @@
 
 #include "framework/core/modules/ModulesManager.h"
 #include "framework/core/update/PauseManager.h"
+#include "framework/core/utilities/ArrayExtensions.h"
 #include "platform/files/DataFolder.h"
 
 namespace com::Ostavel::HalcyraFramework::inline Persistence {
+namespace {
+
+std::vector<PersistenceManagerBase*> managers;
+
+}
 
 PersistenceManagerBase::PersistenceManagerBase(Module& module, const PersistenceSettings& settings)
     : _filename(DataFolder::Path() / (module.Key() + "_" + settings.VersionName() + ".gd")), _module(module),
@@ -13,6 +19,11 @@ PersistenceManagerBase::PersistenceManagerBase(Module& module, const Persistence
     if (PauseManager* pauseManager = PauseManager::Instance())
         pauseManager->OnPause.Subscribe(this, [this] { Diagnostics::Guarded([this] { OnPause(); }); });
     module.OnBeforeUnload.Subscribe(this, &PersistenceManagerBase::SaveIfDirty);
+    managers.push_back(this);
+}
+
+PersistenceManagerBase::~PersistenceManagerBase() {
+    std::erase(managers, this);
 }
 
 bool PersistenceManagerBase::Save() {
@@ -34,10 +45,16 @@ void PersistenceManagerBase::WaitAndSaveAsync(Callback onEnd) {
         return;
     CancelWait();
     _isDirty = true;
-    _waitForSaveCoroutine = Routines::After(this, WAIT_FOR_SAVE, [this, onEnd] {
-        _isDirty = false;
-        SaveAsync(onEnd);
-    });
+    _waitingOnEnd = std::move(onEnd);
+    _waitForSaveCoroutine = Routines::After(this, WAIT_FOR_SAVE, [this] { SaveWaiting(); });
+}
+
+void PersistenceManagerBase::SaveAllWaiting() {
+    // A save may bring a manager into being or end one.
+    for (PersistenceManagerBase* manager : std::vector(managers)) {
+        if (Contains(managers, manager))
+            manager->SaveWaiting();
+    }
 }
 
 void PersistenceManagerBase::Dispose() {
@@ -63,8 +80,17 @@ void PersistenceManagerBase::SaveIfDirty() {
     Save();
 }
 
+void PersistenceManagerBase::SaveWaiting() {
+    if (!_isDirty)
+        return;
+    Callback onEnd = std::move(_waitingOnEnd);
+    CancelWait();
+    SaveAsync(std::move(onEnd));
+}
+
 void PersistenceManagerBase::CancelWait() {
     _isDirty = false;
+    _waitingOnEnd = nullptr;
     _waitForSaveCoroutine.Kill();
 }
 

@@ -32,8 +32,13 @@ public:
     /// Ends this manager's routines and subscriptions. From then on only `Save` and `SaveAsync` write.
     virtual void Dispose();
 
+    /// Writes now, of every manager, the save that `WaitAndSaveAsync` holds back, as a change that saves several
+    /// modules does before it lands.
+    static void SaveAllWaiting();
+
 protected:
     PersistenceManagerBase(Module& module, const PersistenceSettings& settings);
+    ~PersistenceManagerBase() override;
 
     /// Writes a pending save of an initialized module.
     virtual void OnPause();
@@ -47,11 +52,13 @@ private:
 
     bool IsRefused() const;
     void SaveIfDirty();
+    void SaveWaiting();
     void CancelWait();
 
     Module& _module;
     const PersistenceSettings& _settings;
     RoutineHandle _waitForSaveCoroutine;
+    Callback _waitingOnEnd;
     bool _isDirty = false;
     bool _saveDisabled = false;
     bool _isDisposed = false;

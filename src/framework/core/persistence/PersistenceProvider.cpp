@@ -2,6 +2,7 @@
 
 #include "engine/content/Type.h"
 #include "framework/core/log/Log.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "platform/files/FileWriter.h"
 
 namespace com::Ostavel::HalcyraFramework::inline Persistence {
@@ -10,22 +11,32 @@ void IPersistenceProvider::ReadFile(const std::filesystem::path& filename,
                                     const std::function<void(std::string_view)>& decode) const {
     Log::Notice("Loading data from {0}", filename.string());
     FileWriter::Flush();
-    if (!Files::Exists(filename))
+    const Bytes* held = SaveTransaction::Held(filename);
+    if (!held && !Files::Exists(filename))
         return;
     Log::Notice("File found! Reading...");
     try {
-        decode(FromFile(Files::Read(filename)));
+        decode(FromFile(held ? *held : Files::Read(filename)));
     } catch (const std::exception& error) {
         Log::Error("{0}: {1}", filename.filename().string(), error.what());
     }
 }
 
 bool IPersistenceProvider::WriteFile(const std::filesystem::path& filename, Bytes record) const {
+    if (SaveTransaction::IsOpen()) {
+        SaveTransaction::Hold(filename, ToFile(std::move(record)));
+        return true;
+    }
     FileWriter::Flush();
     return Replace(filename, ToFile(std::move(record)));
 }
 
 void IPersistenceProvider::WriteFileAsync(const std::filesystem::path& filename, Bytes record, Callback onEnd) const {
+    if (SaveTransaction::IsOpen()) {
+        SaveTransaction::Hold(filename, ToFile(std::move(record)));
+        SaveTransaction::AfterCommit(std::move(onEnd));
+        return;
+    }
     FileWriter::Enqueue([filename, contents = ToFile(std::move(record))] { Replace(filename, contents); },
                         std::move(onEnd));
 }

@@ -1,6 +1,7 @@
 #include "framework/core/scenes/ScenesManager.h"
 
 #include "framework/core/modules/ModulesManager.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "platform/device/CrashReport.h"
 
 namespace com::Ostavel::HalcyraFramework {
@@ -50,6 +51,8 @@ void ScenesManager::BeginLoading(Scene* scene) {
 }
 
 void ScenesManager::LeaveModules(ModulesManager& previous, const Scene& next) {
+    // What the modules save as they stop lands as one change.
+    SaveTransaction leaving;
     previous.Unload(*next.GetModulesManager());
     previous.Release();
 }

@@ -139,7 +139,7 @@ void Zip::Decompress(std::string_view data, const std::filesystem::path& path) {
             Fail(file.string() + " is a folder");
         files[file] = entry.contents;
     }
-    Files::ReplaceAll(files);
+    Files::ReplaceAll(files, path);
 }
 
 }

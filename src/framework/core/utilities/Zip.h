@@ -22,7 +22,8 @@ public:
 
     /// Every entry, checked and unpacked in memory.
     static std::vector<File> Read(std::string_view data);
-    /// Replaces no file unless every entry is sound and could be written.
+    /// Replaces no file unless every entry is sound and could be written, and all of them as one change, journaled in
+    /// `path` (see `Files::ReplaceAll`).
     /// An entry whose name leads outside `path` is skipped.
     static void Decompress(std::string_view data, const std::filesystem::path& path);
 };

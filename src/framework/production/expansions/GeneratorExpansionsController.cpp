@@ -1,5 +1,6 @@
 #include "framework/production/expansions/GeneratorExpansionsController.h"
 
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/production/expansions/GeneratorsExpansionsModule.h"
 
@@ -93,6 +94,7 @@ void GeneratorExpansionsController::ExpandComponents() {
 double GeneratorExpansionsController::ClaimReward() {
     if (!_canClaimReward)
         return 0;
+    SaveTransaction claim;
     const Expansion& expansion = _expansions[_currentRewardIndex];
     CurrencyController& currency = *_context->RewardCurrency();
     currency.Add(expansion.CurrencyReward());

@@ -1,5 +1,6 @@
 #include "framework/production/prestige/PrestigeController.h"
 
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/production/prestige/PrestigeModule.h"
 
@@ -61,6 +62,8 @@ void PrestigeController::SetPrestigeAvailable(bool available) {
 }
 
 void PrestigeController::Prestige() {
+    // With what every module has waiting; a reload that follows in the same transaction joins it.
+    SaveTransaction prestige;
     StopEarning();
     _prestigesCount = Saturate<int>(_prestigesCount + 1.0);
     const bool hasProgress = _prestigesCount > 0;

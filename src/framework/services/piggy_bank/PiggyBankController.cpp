@@ -1,5 +1,6 @@
 #include "framework/services/piggy_bank/PiggyBankController.h"
 
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/services/piggy_bank/PiggyBankModule.h"
 
@@ -33,6 +34,8 @@ void PiggyBankController::AddCurrency(double amount) {
 }
 
 double PiggyBankController::Crack() {
+    // What was paid out and the emptied bank.
+    SaveTransaction crack;
     const double paid = _currencyValue * _rewardMultiplier * _improveMultiplier;
     CurrencyController& currency = _context.Settings().IncomeCurrency();
     currency.Add(paid);

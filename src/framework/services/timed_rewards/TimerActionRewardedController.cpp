@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "framework/core/modules/ModulesManager.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/core/time/TimeHelper.h"
 #include "framework/services/timed_rewards/TimerActionRewardedModule.h"
 
@@ -34,6 +35,7 @@ void TimerActionRewardedController::Dispose() {
 }
 
 std::shared_ptr<IRewardController> TimerActionRewardedController::TakeReward(bool isFree, float multiplier) {
+    SaveTransaction taking;
     if (!isFree)
         --_rewardsLeft;
     const auto reward = _settings.Reward()->GetController();

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/core/scenes/ScenesManager.h"
 #include "framework/production/locations/PrestigeLocationsModule.h"
 #include "game/screens/prestige/ConfirmPrestigeScreen.h"
@@ -124,6 +125,8 @@ Routine PrestigeScreen::DoPrestige(Vector2 originPosition, double prestigeCurren
     co_await Seconds(0.5);
     _fade->SetActive(true);
     co_await Tweens::Fade(_fade, 1, 1).End();
+    // The modules save as they leave what the prestige reset, so that is part of the same change.
+    SaveTransaction prestige;
     Context().GetPrestigeModule().Controller().Prestige();
     ScenesManager::ReloadScene();
 }

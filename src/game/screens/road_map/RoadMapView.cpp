@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "framework/core/modules/When.h"
 #include "framework/core/numbers/BigNumbersHelper.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/services/purchases/InAppPurchasesModule.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
@@ -92,6 +93,8 @@ struct RoadMapView::StepGrant {
 
     /// Grants every prize and saves it, and then the step when it is still the one to take. Returns whether it was.
     bool Give(std::vector<PaidMoney>& money, std::vector<OpenedPack>& opened) const {
+        // The prizes and the step land together, so that a kill neither repeats a step nor loses one.
+        SaveTransaction step;
         for (const RoadMapStepReward& reward : *Step().Rewards) {
             if (reward.IsChest()) {
                 CardsPack& pack = *packs.at(static_cast<int>(reward.Type) - static_cast<int>(RewardType::WOOD_CHEST));
@@ -108,7 +111,6 @@ struct RoadMapView::StepGrant {
             if (reward.Type == RewardType::GEMS)
                 OnCurrencyRewarded.Raise(hardCurrency->Model(), reward.Total, Source());
         }
-        // The prizes before the step, so that a kill in between repeats a step rather than losing one.
         hardCurrency->Context()->Persistence().Save();
         FileWriter::Flush();
         if (roadMap->Step() != index)

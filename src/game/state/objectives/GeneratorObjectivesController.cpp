@@ -1,6 +1,7 @@
 #include "game/state/objectives/GeneratorObjectivesController.h"
 
 #include "framework/core/log/Log.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/core/update/PauseManager.h"
 #include "game/state/objectives/ObjectivesModule.h"
 
@@ -122,6 +123,7 @@ void GeneratorObjectivesController::ClaimReward() {
 }
 
 void GeneratorObjectivesController::ClaimReward(OpenedPack& opened) {
+    SaveTransaction claim;
     opened = Pay();
     OnCardsPackRewardClaim.Raise(*this, *_currentObjectiveReward, opened.cards);
     MoveToNextReward();

@@ -1,5 +1,6 @@
 #include "game/state/shop/ShopModule.h"
 
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/production/generators/GeneratorsModule.h"
 
@@ -12,6 +13,8 @@ void ShopController::PurchaseCurrencyPack(CurrencyPack& pack, float multiplier) 
 }
 
 double ShopController::PurchaseTimeJump(TimeJump& jump, float multiplier) {
+    // The gems paid and what the shops earned in the jump.
+    SaveTransaction purchase;
     const double earned = _generators.Controller().TimeJump(static_cast<float>(jump.Time()) * multiplier);
     jump.Price().Pay();
     jump.Price().Currency()->Context()->Persistence().Save();

@@ -1,6 +1,7 @@
 #include "game/state/special_event/SpecialEventController.h"
 
 #include "framework/core/log/Log.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/core/time/TimeHelper.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "game/state/cards/CardsModule.h"
@@ -132,6 +133,7 @@ void SpecialEventController::Record(const Card& card) {
 }
 
 void SpecialEventController::TakeReward() {
+    SaveTransaction taking;
     CurrencyController& currency = _context.Settings().RewardCurrency();
     currency.Add(_currencyReward);
     currency.Context()->Persistence().SaveAsync();

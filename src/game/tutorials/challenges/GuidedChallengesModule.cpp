@@ -1,6 +1,7 @@
 #include "game/tutorials/challenges/GuidedChallengesModule.h"
 
 #include "framework/core/log/Log.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "game/state/daily/missions/DailyMissionsSettings.h"
 #include "game/state/player/GameStateModule.h"
@@ -73,6 +74,7 @@ ChallengeModel& GuidedChallengesController::CurrentChallenge() const {
 }
 
 void GuidedChallengesController::ClaimReward() {
+    SaveTransaction claim;
     if (std::exchange(_canClaimReward, false))
         OnCanClaimRewardChange.Raise();
     ChallengeModel& challenge = CurrentChallenge();

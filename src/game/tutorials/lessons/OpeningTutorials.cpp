@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/production/generators/GeneratorsModule.h"
 #include "game/scene/expansion/ExpansionComponent.h"
@@ -67,8 +68,9 @@ Routine PurchaseGeneratorTutorialController::Script() {
     Register(Step::OpenBakery_Press);
     View().HideAction();
     View().HideUiHand();
-    // The next tutorial cannot go on without the bakery, so that must be on disk before this one's completion is.
+    // The next tutorial cannot go on without the bakery, so it lands with this one's completion.
     co_await NextLateUpdate();
+    SaveTransaction opened;
     GeneratorsModule& generators = Tower().GetGeneratorsModule();
     generators.Persistence().Save();
     generators.PurchaseCurrency()->Context()->Persistence().Save();

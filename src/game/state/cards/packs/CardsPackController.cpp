@@ -1,6 +1,7 @@
 #include "game/state/cards/packs/CardsPackController.h"
 
 #include "engine/localization/Localization.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/production/locations/PrestigeLocationsModule.h"
 #include "game/state/cards/CardsModule.h"
@@ -34,6 +35,8 @@ CardQuantities CardsPackController::OpenPack() {
 }
 
 CardQuantities CardsPackController::Purchase() {
+    // The cards and the price.
+    SaveTransaction purchase;
     const CardQuantities cards = OpenPack();
     if (!cards.empty()) {
         CurrencyController& currency = *_context.Settings().PurchaseCurrency();

@@ -1,6 +1,7 @@
 #include "game/state/daily/gift/EventDailyRewardController.h"
 
 #include "engine/core/Time.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/core/time/TimeHelper.h"
 #include "game/state/cards/packs/CardsPacksModule.h"
 #include "game/state/daily/DailyReset.h"
@@ -26,6 +27,7 @@ void EventDailyRewardController::Dispose() {
 }
 
 OpenedPack EventDailyRewardController::ClaimReward() {
+    SaveTransaction claim;
     const OpenedPack opened = _context.CardsPacks().Open(_context.Settings().CardsPackReward());
     _context.SaveAsync();
     return opened;

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "framework/core/log/Log.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/core/time/TimeHelper.h"
 #include "game/state/FindByKey.h"
 #include "game/state/cards/packs/CardsPacksModule.h"
@@ -50,6 +51,7 @@ int DailyMissionsController::GetNextDailyMissionsTimeLeft() const {
 }
 
 OpenedPack DailyMissionsController::ClaimReward() {
+    SaveTransaction claim;
     CardsPack& reward = _context.Settings().Reward();
     const OpenedPack opened = _context.CardsPackModule().Open(reward);
     _rewardClaimed = true;

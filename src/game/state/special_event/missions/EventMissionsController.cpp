@@ -1,6 +1,7 @@
 #include "game/state/special_event/missions/EventMissionsController.h"
 
 #include "framework/core/log/Log.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/core/time/TimeHelper.h"
 #include "game/state/FindByKey.h"
 #include "game/state/special_event/missions/EventMissionsModule.h"
@@ -98,6 +99,7 @@ void EventMissionsController::TakeReward(OpenedPack& opened) {
     opened = {};
     if (!CanTakeReward())
         return;
+    SaveTransaction taking;
     const EventMissionsSetModel& set = *CurrentMissionsSet();
     opened = set.Pay(_context.RewardCurrency(), _context.CardsPacks());
 
