@@ -344,6 +344,51 @@ TEST_F(PurchasesTest, AListenerThatStartsOnConnectMeetsARecordedPurchaseOnce) {
     EXPECT_THAT(received, SizeIs(1));
 }
 
+/// A kill between a line of the store's log and the state it goes with, which is written after it.
+struct LineAhead {
+    const char* line;
+    /// From "Pay later" to the kill: the order is open, or charged and delivered.
+    double seconds;
+    size_t delivered;
+    size_t ordersKept;
+};
+
+void PrintTo(const LineAhead& kill, std::ostream* out) {
+    *out << kill.line;
+}
+
+class StoreLogTest : public PurchasesTest, public testing::WithParamInterface<LineAhead> {};
+
+TEST_P(StoreLogTest, TheNextStartFollowsTheLogWithoutWritingItAgain) {
+    const LineAhead& kill = GetParam();
+    EarlierRun([&] {
+        Boot();
+        EXPECT_THAT(Buy("TopUpSmall", "PayLater"), EndedAs(Deferred));
+        RunSeconds(kill.seconds);
+        Kill();
+    });
+    const Bytes log = HasFile("services/store.log") ? ReadFile("services/store.log") : "";
+    WriteFile("services/store.log", log + kill.line + "\n");
+    Boot();
+    Listen();
+    RunSeconds(12);
+    EXPECT_EQ(CountInStoreLog("charged"), 1);
+    EXPECT_EQ(CountInStoreLog("confirmed"), kill.ordersKept == 0 ? 1 : 0);
+    EXPECT_THAT(received, SizeIs(kill.delivered));
+    const Data state = Json::Parse(ReadFile("services/store.state.json"));
+    ASSERT_THAT(state.At("orders").Items(), SizeIs(kill.ordersKept));
+    if (kill.ordersKept) {
+        EXPECT_TRUE(state.At("orders").Items()[0].At("paid").AsBool());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoreLogTest,
+                         testing::Values(LineAhead{"charged mirefold.top_up.small order-1 $0.99", 0.3, 1, 1},
+                                         LineAhead{"confirmed mirefold.top_up.small order-1", 12, 0, 0}),
+                         [](const auto& info) {
+                             return std::string(info.param.seconds < 1 ? "Charged" : "Confirmed");
+                         });
+
 TEST(ProductCatalogHelperTest, KnowsTheTiers) {
     using Editor::ProductCatalogHelper;
     for (const auto& [tier, price] :

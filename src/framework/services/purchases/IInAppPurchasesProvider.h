@@ -43,18 +43,22 @@ public:
     virtual bool IsConnected() const = 0;
 
     // For the catalogue.
-    /// A purchase that cannot start ends inside this call.
-    virtual void PurchaseProduct(const ProductData& productData) = 0;
+    /// A purchase that cannot start ends inside this call. `record`, the reward that only the buyer knows, is saved
+    /// before the store is asked, so that an order that the store takes is paid even after a kill; a failure removes
+    /// it again.
+    virtual void PurchaseProduct(const ProductData& productData, std::optional<DeferredPurchase> record) = 0;
     /// Null for an id that the store does not know.
     virtual std::shared_ptr<IProductDataBridge> GetProductDataBridge(const std::string& productId) = 0;
 
     // Deliveries that nobody was waiting for. They stay unconfirmed, also over a restart, until they are completed.
     bool HasPendingPurchases() const { return !PendingPurchases().empty(); }
     virtual const std::vector<std::shared_ptr<IPurchase>>& PendingPurchases() const = 0;
-    /// Confirms it, and forgets it along with what was recorded for its product.
-    virtual void CompletePurchase(std::shared_ptr<IPurchase> purchase) = 0;
+    /// Forgets it along with what was recorded for its product, and confirms it to the store. `take` gives its
+    /// reward: what it takes and saves lands in one change with the record that the purchase was delivered, and the
+    /// store hears of it only once that is on the disk.
+    virtual void CompletePurchase(std::shared_ptr<IPurchase> purchase, const Callback& take = {}) = 0;
 
-    // What to give for purchases that are paid later. Each change is saved at once.
+    // What to give for purchases that the store delivers later. Each change is saved at once.
     virtual const std::vector<DeferredPurchase>& DeferredPurchases() const = 0;
     virtual void AddDeferredPurchase(DeferredPurchase purchase) = 0;
     virtual std::optional<DeferredPurchase> GetDeferredPurchase(const InAppPurchaseProduct& product) const = 0;
@@ -62,7 +66,8 @@ public:
     Event<> OnConnect;
     /// One attempt to connect has failed; the provider goes on trying.
     Event<> OnConnectFail;
-    /// A frame after the store's answer.
+    /// A frame after the store's answer. For a completed purchase it is raised inside the change that records the
+    /// delivery, so that what the buyer takes and saves lands with that record, before the store is told.
     Event<const InAppPurchaseResult&> OnInAppPurchaseEnd;
     /// A frame after a purchase became pending, to those who were listening then. Whoever reads PendingPurchases and
     /// then subscribes therefore meets each purchase once.

@@ -66,8 +66,8 @@ void InAppPurchaseProduct::RemoveDiscount() {
         OnCurrentDiscountChange.Raise(*this);
 }
 
-void InAppPurchaseProduct::Purchase(PurchaseEndHandler onEnd) const {
-    CurrentProductData().Purchase(*_context, std::move(onEnd));
+void InAppPurchaseProduct::Purchase(PurchaseEndHandler onEnd, std::optional<DeferredPurchase> record) const {
+    CurrentProductData().Purchase(*_context, std::move(onEnd), std::move(record));
 }
 
 DeferredPurchase InAppPurchaseProduct::GetDeferredPurchase(std::shared_ptr<IReward> reward) {

@@ -50,7 +50,7 @@ public:
     Event<InAppPurchaseProduct&> OnCurrentDiscountChange;
 
     /// Buys the current store product; see `ProductData::Purchase`.
-    void Purchase(PurchaseEndHandler onEnd) const;
+    void Purchase(PurchaseEndHandler onEnd, std::optional<DeferredPurchase> record = std::nullopt) const;
 
     // Late deliveries.
     EDeferredPurchaseMode DeferredPurchaseMode() const { return _deferredPurchaseMode; }

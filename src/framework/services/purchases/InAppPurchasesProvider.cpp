@@ -1,12 +1,15 @@
 #include "framework/services/purchases/InAppPurchasesProvider.h"
 
 #include "framework/core/log/Log.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/services/purchases/InAppPurchasesModule.h"
+#include "platform/files/DataFolder.h"
 
 namespace com::Ostavel::HalcyraFramework::inline InAppPurchases {
 
 void InAppPurchasesProvider::Setup(InAppPurchasesModule& context) {
     _context = &context;
+    _delivered.Load(DataFolder::Path() / "DeliveredPurchases.gd");
     _deferredPurchases.clear();
     const auto& recorded = context.Persistence().Data().deferredPurchases;
     if (!recorded)
@@ -46,30 +49,64 @@ bool InAppPurchasesProvider::RefuseIfBusy(const ProductData& productData) {
     return true;
 }
 
-void InAppPurchasesProvider::BeginPurchase(const ProductData& productData) {
+void InAppPurchasesProvider::BeginPurchase(const ProductData& productData, std::optional<DeferredPurchase> record) {
     _inAppPurchasing = true;
     _awaitedProductId = productData.Id();
+    _runningRecord.reset();
+    if (record && record->Reward()) {
+        _runningRecord = record->Reward();
+        AddDeferredPurchase(std::move(*record));
+    }
 }
 
-bool InAppPurchasesProvider::HandOver(InAppPurchaseResult result) {
+/// Without a listener the delivery stays pending with the store, which offers it again at the next start.
+bool InAppPurchasesProvider::HandOver(InAppPurchaseResult result, Callback confirm) {
     if (!OnInAppPurchaseEnd.HasSubscribers()) {
         Log::Warn("Player ordered a purchase, but nobody is listening for a response");
         _inAppPurchasing = false;
         _awaitedProductId.reset();
+        _runningRecord.reset();
         return false;
     }
     Log::Notice("Processing purchase...");
-    WaitAndEndPurchase(std::move(result));
+    WaitAndEndPurchase(std::move(result), std::move(confirm));
     return true;
 }
 
-void InAppPurchasesProvider::WaitAndEndPurchase(InAppPurchaseResult result) {
+void InAppPurchasesProvider::WaitAndEndPurchase(InAppPurchaseResult result, Callback confirm) {
     _awaitedProductId.reset();
-    Routines::OnNextFrame(this, [this, result] {
-        Diagnostics::Guarded([&] { OnInAppPurchaseEnd.Raise(result); });
+    Routines::OnNextFrame(this, [this, result, confirm, record = std::exchange(_runningRecord, nullptr)] {
+        const auto end = [&] { Diagnostics::Guarded([&] { OnInAppPurchaseEnd.Raise(result); }); };
+        if (!result.IsComplete()) {
+            if (result.State() == EInAppPurchaseState::Error && record)
+                Forget(record);
+            end();
+        } else if (Deliver(result.TransactionId(), end, record) && confirm) {
+            confirm();
+        }
         _inAppPurchasing = false;
         Log::Notice("Purchase completed!");
     }).Unpausable();
+}
+
+bool InAppPurchasesProvider::Deliver(const std::string& transactionId, const Callback& take,
+                                     const std::shared_ptr<IReward>& record) {
+    SaveTransaction change;
+    if (take)
+        Diagnostics::Guarded(take);
+    if (record)
+        Forget(record);
+    if (KeepsDeliveries() && !transactionId.empty())
+        _delivered.Add(transactionId);
+    return change.Commit();
+}
+
+void InAppPurchasesProvider::Forget(const std::shared_ptr<IReward>& record) {
+    const auto recorded = std::ranges::find(_deferredPurchases, record, &DeferredPurchase::Reward);
+    if (recorded == _deferredPurchases.end())
+        return;
+    _deferredPurchases.erase(recorded);
+    _context->Persistence().Save();
 }
 
 void InAppPurchasesProvider::AddPendingPurchase(std::shared_ptr<IPurchase> purchase) {
@@ -80,16 +117,14 @@ void InAppPurchasesProvider::AddPendingPurchase(std::shared_ptr<IPurchase> purch
     }).Unpausable();
 }
 
-void InAppPurchasesProvider::CompletePurchase(std::shared_ptr<IPurchase> purchase) {
-    purchase->Complete();
+void InAppPurchasesProvider::CompletePurchase(std::shared_ptr<IPurchase> purchase, const Callback& take) {
     RemovePendingPurchase(purchase);
     const auto recorded = std::ranges::find_if(_deferredPurchases, [&](const DeferredPurchase& deferred) {
         return deferred.Product().FindProductData(purchase->ProductId());
     });
-    if (recorded == _deferredPurchases.end())
-        return;
-    _deferredPurchases.erase(recorded);
-    _context->Persistence().Save();
+    const std::shared_ptr<IReward> record = recorded == _deferredPurchases.end() ? nullptr : recorded->Reward();
+    if (Deliver(purchase->Process().TransactionId(), take, record))
+        purchase->Complete();
 }
 
 void InAppPurchasesProvider::AddDeferredPurchase(DeferredPurchase purchase) {

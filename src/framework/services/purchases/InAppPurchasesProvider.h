@@ -1,10 +1,12 @@
 #pragma once
 
+#include "framework/services/purchases/DeliveredPurchases.h"
 #include "framework/services/purchases/IInAppPurchasesProvider.h"
 
 namespace com::Ostavel::HalcyraFramework::inline InAppPurchases {
 
-/// What the real and the simulated provider share: the running purchase, the pending ones and the deferred ones.
+/// What the real and the simulated provider share: the running purchase, the pending ones, the deferred ones, and
+/// the transactions delivered.
 class InAppPurchasesProvider : public IInAppPurchasesProvider {
 public:
     void Setup(InAppPurchasesModule& context) final;
@@ -12,7 +14,7 @@ public:
     bool IsConnected() const final { return _isConnected; }
 
     const std::vector<std::shared_ptr<IPurchase>>& PendingPurchases() const final { return _pendingPurchases; }
-    void CompletePurchase(std::shared_ptr<IPurchase> purchase) final;
+    void CompletePurchase(std::shared_ptr<IPurchase> purchase, const Callback& take = {}) final;
 
     const std::vector<DeferredPurchase>& DeferredPurchases() const final { return _deferredPurchases; }
     void AddDeferredPurchase(DeferredPurchase purchase) final;
@@ -31,12 +33,26 @@ protected:
     void Refuse(const ProductData& productData, EInAppPurchaseError error);
     /// True, after refusing this purchase, when another is running.
     bool RefuseIfBusy(const ProductData& productData);
-    void BeginPurchase(const ProductData& productData);
+    /// Saves `record` at once, before the store is asked.
+    void BeginPurchase(const ProductData& productData, std::optional<DeferredPurchase> record);
     /// Whether the store's answer about this product is the one that the running purchase waits for.
     bool IsAwaited(const std::string& productId) const { return _awaitedProductId == productId; }
-    /// Ends it with a delivery. False when nobody listens, so that the delivery must not be confirmed.
-    bool HandOver(InAppPurchaseResult result);
-    void WaitAndEndPurchase(InAppPurchaseResult result);
+    /// Ends it with a delivery, and then runs `confirm`, which tells the store, once that is saved. False when
+    /// nobody listens, so that the delivery must not be confirmed.
+    bool HandOver(InAppPurchaseResult result, Callback confirm = {});
+    /// A failure also forgets what the buyer recorded for it.
+    void WaitAndEndPurchase(InAppPurchaseResult result, Callback confirm = {});
+
+    // Deliveries.
+    /// Whether the reward of this store transaction has been taken, so that it is only to be confirmed.
+    bool IsDelivered(std::string_view transactionId) const { return _delivered.Contains(transactionId); }
+    /// Runs `take`, and saves what it took with the transaction marked delivered and without `record`, as one
+    /// change. False when that change could not be written: the store must then not hear of the delivery.
+    bool Deliver(const std::string& transactionId, const Callback& take, const std::shared_ptr<IReward>& record);
+    /// Removes it from the deferred purchases, and saves.
+    void Forget(const std::shared_ptr<IReward>& record);
+    /// The simulated store gives every delivery the same transaction, which outlives no run.
+    virtual bool KeepsDeliveries() const { return true; }
 
     /// Keeps a delivery that is not awaited, and announces it a frame later.
     void AddPendingPurchase(std::shared_ptr<IPurchase> purchase);
@@ -50,6 +66,9 @@ private:
     std::optional<std::string> _awaitedProductId;
     std::vector<std::shared_ptr<IPurchase>> _pendingPurchases;
     std::vector<DeferredPurchase> _deferredPurchases;
+    /// The reward recorded for the running purchase, if any.
+    std::shared_ptr<IReward> _runningRecord;
+    DeliveredPurchases _delivered;
 };
 
 }

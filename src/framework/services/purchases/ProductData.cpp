@@ -22,7 +22,8 @@ std::string ProductData::LocalizedPriceString() const {
     return _dataBridge ? _dataBridge->LocalizedPriceString() : fmt::format("${:.2f}", _placeholderLocalizedPrice);
 }
 
-void ProductData::Purchase(InAppPurchasesModule& context, PurchaseEndHandler onEnd) const {
+void ProductData::Purchase(InAppPurchasesModule& context, PurchaseEndHandler onEnd,
+                           std::optional<DeferredPurchase> record) const {
     struct Buyer : Tracked {
         bool hasStarted = false;
     };
@@ -35,7 +36,7 @@ void ProductData::Purchase(InAppPurchasesModule& context, PurchaseEndHandler onE
         provider.OnInAppPurchaseEnd.UnsubscribeAll(buyer.get());
         onEnd(result);
     });
-    provider.PurchaseProduct(*this);
+    provider.PurchaseProduct(*this, std::move(record));
     buyer->hasStarted = true;
 }
 

@@ -26,8 +26,10 @@ public:
     void Init(std::shared_ptr<IProductDataBridge> dataBridge) { _dataBridge = std::move(dataBridge); }
 
     /// `onEnd` is called exactly once, inside this call when the purchase cannot start. It is called even when the
-    /// buying screen is gone by then, because what was paid for must still be granted.
-    void Purchase(InAppPurchasesModule& context, PurchaseEndHandler onEnd) const;
+    /// buying screen is gone by then, because what was paid for must still be granted. `record` is what a delivery
+    /// of it gives when no buyer waits for it; see `IInAppPurchasesProvider::PurchaseProduct`.
+    void Purchase(InAppPurchasesModule& context, PurchaseEndHandler onEnd,
+                  std::optional<DeferredPurchase> record = std::nullopt) const;
 
 private:
     bool _useDifferentStoreIds = false;

@@ -39,18 +39,17 @@ void InAppPurchaseView::Describe(Type<InAppPurchaseView>& type) {
 
 void InAppPurchaseView::Purchase(const ProductData& product, EndCallback iapEndCallback,
                                  GetDeferredPurchaseEventHandler getDeferredPurchaseCallback) {
-    const auto onEnd = [=, module = _inAppPurchasesModule,
-                        popup = _inAppPurchaseResponseView](const InAppPurchaseResult& result) {
-        if (result.State() == EInAppPurchaseState::Deferred) {
-            InAppPurchaseProduct* bought = module->Settings().GetProductByProductId(result.ProductId());
-            if (bought && bought->DeferredPurchaseMode() == Mode::CreateOnPurchase)
-                module->Controller().AddDeferredPurchase(getDeferredPurchaseCallback(*bought));
-        }
+    const auto onEnd = [=, popup = _inAppPurchaseResponseView](const InAppPurchaseResult& result) {
         iapEndCallback(result.IsComplete());
         if (!result.IsComplete() && popup)
             popup->Show(result);
     };
-    product.Purchase(*_inAppPurchasesModule, onEnd);
+    // Only the buyer knows what it gives, and a delivery after a kill or a late payment finds no buyer.
+    InAppPurchaseProduct* bought = _inAppPurchasesModule->Settings().GetProductByProductId(product.Id());
+    std::optional<DeferredPurchase> record;
+    if (bought && bought->DeferredPurchaseMode() == Mode::CreateOnPurchase && getDeferredPurchaseCallback)
+        record = getDeferredPurchaseCallback(*bought);
+    product.Purchase(*_inAppPurchasesModule, onEnd, std::move(record));
 }
 
 void InAppPurchaseView::Start() {
@@ -148,10 +147,11 @@ Routine InAppPurchaseView::ProcessDeferredPurchase(std::shared_ptr<IPurchase> pu
     } else {
         _deferredInAppPurchaseCompletedView->Show(result);
         co_await Raised(_deferredInAppPurchaseCompletedView->OnHide);
-        const std::shared_ptr<IRewardController> reward = payout();
-        // The store hears last, so that a kill at any point loses nothing that was paid for.
-        _economyView->GetEconomyModule().Persistence().Save();
-        store.CompletePurchase(purchase);
+        std::shared_ptr<IRewardController> reward;
+        store.CompletePurchase(purchase, [&] {
+            reward = payout();
+            _economyView->GetEconomyModule().Persistence().Save();
+        });
         _rewardView->Show(reward);
         co_await Raised(_rewardView->OnHide);
     }

@@ -33,7 +33,7 @@ struct NoHardCurrencyScreen::Sale {
         hardCurrency->Add(amount);
         Count(*hardCurrency, amount);
         Count(*generators->CollectCurrency(), generators->Controller().TimeJump(timeJump));
-        // At once, because the store has been told already that the goods were handed over.
+        // In the change that records the delivery, which the store hears of only once it is on the disk.
         hardCurrency->Context()->Persistence().Save();
         OnPurchase.Raise(hardCurrency->Model(), amount);
         if (screen)

@@ -257,8 +257,7 @@ Routine RoadMapView::GrantLatePurchases() {
                 _latePurchases.push_back(purchase);
                 continue;
             }
-            TakeStep();
-            store.CompletePurchase(purchase);
+            store.CompletePurchase(purchase, [this] { TakeStep(); });
         } else {
             // Still unpaid: it comes back when the store delivers it again.
         }

@@ -1,8 +1,13 @@
 #include "platform/services/store/LocalStoreService.h"
 
+#include "engine/core/Diagnostics.h"
 #include "engine/core/Time.h"
+#include "platform/files/Files.h"
 
 #include <fmt/format.h>
+
+#include <set>
+#include <sstream>
 
 namespace com::Ostavel {
 namespace {
@@ -28,7 +33,40 @@ void LocalStoreService::Books::Describe(Type<Books>& type) {
     type.Field("ordersTaken", &Books::ordersTaken).Field("orders", &Books::orders);
 }
 
-LocalStoreService::LocalStoreService() : LocalService("store", Faults()), _books(LoadState<Books>()) {}
+LocalStoreService::LocalStoreService() : LocalService("store", Faults()), _books(LoadState<Books>()) {
+    CatchUpWithLog();
+}
+
+/// The log is written before the state, so a kill between the two leaves a line that the state has yet to follow.
+void LocalStoreService::CatchUpWithLog() {
+    std::set<std::pair<std::string, std::string>, std::less<>> logged;
+    const std::filesystem::path log = File(".log");
+    if (!Files::Exists(log))
+        return;
+    try {
+        std::istringstream lines(Files::Read(log));
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string word, productId, transactionId;
+            if (words >> word >> productId >> transactionId)
+                logged.emplace(word, transactionId);
+        }
+    } catch (const std::exception& error) {
+        Diagnostics::Warn("LocalStoreService", log.string() + ": " + error.what());
+        return;
+    }
+    bool isBehind = false;
+    for (StoreOrder& order : _books.orders) {
+        const auto follow = [&](bool& done, const char* word) {
+            if (!done && logged.contains({word, order.transactionId}))
+                done = isBehind = true;
+        };
+        follow(order.paid, "charged");
+        follow(order.confirmed, "confirmed");
+    }
+    if (isBehind)
+        SaveState(_books);
+}
 
 void LocalStoreService::InitializeCore(std::string_view environment, Reply<std::exception_ptr> reply) {
     const std::runtime_error error(fmt::format("The services core could not start in \"{}\"", environment));
@@ -69,6 +107,14 @@ void LocalStoreService::Stock(std::span<const StoreProductDefinition> products) 
         product.metadata = {fmt::format("${:.2f}", price), price, entry->title.Translate(),
                             entry->description.Translate(), "USD"};
     }
+    // A consumable whose confirmation only the log had.
+    const auto isSpent = [this](const StoreOrder& order) {
+        const auto product = _products.find(order.productId);
+        return order.confirmed && product != _products.end() &&
+               product->second.definition.type == EStoreProductType::Consumable;
+    };
+    if (std::erase_if(_books.orders, isSpent) > 0)
+        SaveState(_books);
     for (const StoreOrder& order : _books.orders) {
         if (const auto product = _products.find(order.productId); product != _products.end() && order.paid) {
             product->second.receipt = order.Receipt();
@@ -188,8 +234,8 @@ void LocalStoreService::Charge(const std::string& id) {
     order.paid = true;
     product.receipt = order.Receipt();
     product.transactionId = order.transactionId;
-    SaveState(_books);
     Record(fmt::format("charged {} {} {}", id, order.transactionId, product.metadata.localizedPriceString));
+    SaveState(_books);
 }
 
 void LocalStoreService::Deliver(const std::string& id) {

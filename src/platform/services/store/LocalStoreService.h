@@ -7,7 +7,8 @@
 namespace com::Ostavel {
 
 /// The local service "store". It sells what the StoreListing lists, for no money, and writes each charge and
-/// confirmation to its log. docs/services.md describes its faults.
+/// confirmation to its log, before its state, so that the two agree after a kill. docs/services.md describes its
+/// faults.
 class LocalStoreService final : public IStoreService, public LocalService {
 public:
     LocalStoreService();
@@ -29,6 +30,7 @@ private:
     };
 
     // Starting.
+    void CatchUpWithLog();
     void Stock(std::span<const StoreProductDefinition> products);
     void ResumeOrders();
 

@@ -65,14 +65,15 @@ std::shared_ptr<IProductDataBridge> DummyInAppPurchasesProvider::GetProductDataB
     return product ? std::make_shared<DummyProductDataBridge>(*product) : nullptr;
 }
 
-void DummyInAppPurchasesProvider::PurchaseProduct(const ProductData& productData) {
+void DummyInAppPurchasesProvider::PurchaseProduct(const ProductData& productData,
+                                                  std::optional<InAppPurchases::DeferredPurchase> record) {
     if (!IsConnected()) {
         Log::Warn("Is not connected!!!");
         return Refuse(productData, EInAppPurchaseError::StoreNotInitialized);
     }
     if (RefuseIfBusy(productData))
         return;
-    BeginPurchase(productData);
+    BeginPurchase(productData, std::move(record));
     // Were it to go with the scene, the purchase would never end.
     _screenPrefab.Instantiate<DummyInAppPurchaseScreen>(Scenes::Persistent()).Init(*this, productData);
 }

@@ -11,7 +11,8 @@ public:
     static void Describe(Type<DummyInAppPurchasesProvider>& type);
 
     void Dispose() override;
-    void PurchaseProduct(const ProductData& productData) override;
+    void PurchaseProduct(const ProductData& productData,
+                         std::optional<InAppPurchases::DeferredPurchase> record) override;
     std::shared_ptr<IProductDataBridge> GetProductDataBridge(const std::string& productId) override;
 
     // The screen's three answers.
@@ -24,6 +25,7 @@ public:
 
 private:
     void Connect() override;
+    bool KeepsDeliveries() const override { return false; }
     void Deliver(const ProductData& product);
 
     float _connectionDelay = 0.5f;

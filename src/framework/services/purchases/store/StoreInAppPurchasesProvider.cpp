@@ -98,7 +98,8 @@ std::shared_ptr<IProductDataBridge> StoreInAppPurchasesProvider::GetProductDataB
     return nullptr;
 }
 
-void StoreInAppPurchasesProvider::PurchaseProduct(const ProductData& productData) {
+void StoreInAppPurchasesProvider::PurchaseProduct(const ProductData& productData,
+                                                  std::optional<DeferredPurchase> record) {
     if (!IsConnected()) {
         Log::Warn("Store is null!!!");
         return Refuse(productData, EInAppPurchaseError::StoreNotInitialized);
@@ -112,18 +113,27 @@ void StoreInAppPurchasesProvider::PurchaseProduct(const ProductData& productData
     const StoreProduct* product = Store().FindProduct(productData.Id());
     if (!product)
         return Refuse(productData, EInAppPurchaseError::ProductUnavailable);
-    BeginPurchase(productData);
+    BeginPurchase(productData, std::move(record));
     Store().InitiatePurchase(*product);
 }
 
+/// The store hears that a delivery is complete only once its reward is saved, with the record that it was taken:
+/// until then a kill leaves it pending, and the store delivers it again at the next start.
 EPurchaseProcessingResult StoreInAppPurchasesProvider::ProcessPurchase(const StoreProduct& product) {
+    if (IsDelivered(product.transactionId)) {
+        Log::Notice("Purchase {0} was delivered already: confirmed", product.transactionId);
+        return EPurchaseProcessingResult::Complete;
+    }
     if (!IsAwaited(product.definition.id)) {
         KeepPending(product);
         return EPurchaseProcessingResult::Pending;
     }
     const InAppPurchaseResult result = ProcessPurchaseProduct(product);
-    const bool isDone = HandOver(result) && result.IsComplete() && Context().Settings().AutoCompletePurchase();
-    return isDone ? EPurchaseProcessingResult::Complete : EPurchaseProcessingResult::Pending;
+    Callback confirm;
+    if (Context().Settings().AutoCompletePurchase())
+        confirm = [product] { Store().ConfirmPendingPurchase(product); };
+    HandOver(result, std::move(confirm));
+    return EPurchaseProcessingResult::Pending;
 }
 
 /// A transaction is pending once. Only its payment is news, and replaces the unpaid delivery.

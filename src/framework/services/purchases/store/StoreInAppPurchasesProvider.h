@@ -12,7 +12,7 @@ public:
     static constexpr double ReconnectSeconds = 15;
 
     void Dispose() override { _connectCoroutine.Kill(); }
-    void PurchaseProduct(const ProductData& productData) override;
+    void PurchaseProduct(const ProductData& productData, std::optional<DeferredPurchase> record) override;
     std::shared_ptr<IProductDataBridge> GetProductDataBridge(const std::string& productId) override;
 
 private:

@@ -25,7 +25,7 @@ struct CurrencyPackPanel::Sale {
         if (!success)
             return;
         shop->Controller().PurchaseCurrencyPack(*pack);
-        // At once, because the store has been told already that the goods were handed over.
+        // In the change that records the delivery, which the store hears of only once it is on the disk.
         pack->Currency()->Context()->Persistence().Save();
         const PaidMoney paid{pack->Currency(), static_cast<double>(pack->RewardValue())};
         tile ? paid.FlyFrom(tile->_purchaseButton->GetNode().Position()) : paid.AddToCounter();

@@ -18,7 +18,6 @@
 #include "game/state/cards/rules/CardsPackReward.h"
 #include "game/state/shop/ShopModule.h"
 #include "kit/text/TimeFormatHelper.h"
-#include "platform/files/FileWriter.h"
 
 namespace com::Ostavel::Mirefold {
 namespace {
@@ -49,10 +48,9 @@ struct DealPanel::Sale {
             deals->Controller().EndCurrentDeal();
         const auto rewards = std::static_pointer_cast<MultipleRewardsController>(ContentsOf(*deal).GetController());
         rewards->Take();
-        // At once, because the store has been told already that the goods were handed over. The chest's cards and
-        // the other features were queued for the writer.
+        // In the change that records the delivery, which the store hears of only once it is on the disk, with the
+        // chest's cards and the other features that were queued for the writer.
         economy->Persistence().Save();
-        FileWriter::Flush();
         if (tile && tile->_screen->IsOpen()) {
             Routines::Run(tile, tile->Present(rewards));
         } else {

@@ -64,7 +64,7 @@ void PiggyBankPanel::EndPurchase(Handle<PiggyBankPanel> panel, PiggyBankModule* 
         return;
     }
     const PaidMoney paid{&module->Settings().IncomeCurrency(), module->Controller().Crack()};
-    // At once, because the store has been told already that the goods were handed over.
+    // In the change that records the delivery, which the store hears of only once it is on the disk.
     paid.currency->Context()->Persistence().Save();
     panel ? paid.FlyFrom(panel->_purchaseButton->GetNode().Position()) : paid.AddToCounter();
 }

@@ -1,0 +1,147 @@
+#include "drive/Player.h"
+#include "engine/scene/Scenes.h"
+#include "framework/services/deals/DealsModule.h"
+#include "framework/services/purchases/InAppPurchasesModule.h"
+#include "game/screens/purchases/RewardScreen.h"
+#include "game/screens/shop/ShopView.h"
+#include "game/shell/currency/EconomyView.h"
+#include "game/shell/menu/MenuView.h"
+#include "kit/screens/ViewManager.h"
+#include "platform/services/store/LocalStoreService.h"
+#include "support/GameTest.h"
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+/// When the run that buys is killed.
+enum class EKill {
+    /// On the frame after the store took the money: the game has heard of it and given nothing yet.
+    AfterCharge,
+    /// Once the reward is given, before the store hears that it was.
+    BeforeConfirmation,
+};
+
+struct KilledSale {
+    const char* name;
+    EShopGroup group;
+    const char* buy;
+    const char* sheet;
+    EKill kill;
+    double gems;
+};
+
+void PrintTo(const KilledSale& sale, std::ostream* out) {
+    *out << sale.name;
+}
+
+/// The store, with every confirmation from the game lost on its way, as a kill just before it would lose it.
+class LosesConfirmations final : public IStoreService {
+public:
+    explicit LosesConfirmations(std::shared_ptr<IStoreService> store) : _store(std::move(store)) {}
+
+    void InitializeCore(std::string_view environment, Reply<std::exception_ptr> reply) override {
+        _store->InitializeCore(environment, std::move(reply));
+    }
+    void Initialize(Handle<IStoreListener> listener, std::vector<StoreProductDefinition> products) override {
+        _store->Initialize(listener, std::move(products));
+    }
+    const StoreProduct* FindProduct(std::string_view id) const override { return _store->FindProduct(id); }
+    void InitiatePurchase(const StoreProduct& product) override { _store->InitiatePurchase(product); }
+    void ConfirmPendingPurchase(const StoreProduct&) override {}
+
+private:
+    std::shared_ptr<IStoreService> _store;
+};
+
+class KilledPurchaseTest : public GameTest, public testing::WithParamInterface<KilledSale> {
+protected:
+    void Start() {
+        BootWholeGame();
+        ViewManager::HideAll();
+        RunSeconds(1);
+    }
+    static CurrencyView& Gems() { return Scenes::Find<EconomyView>()->HardCurrencyView(); }
+    static size_t Pending() { return Get<InAppPurchasesModule>().Controller().PendingPurchases().size(); }
+    /// How many lines of the store's log, over all runs, start with this word.
+    int CountInStoreLog(const std::string& word) const {
+        const std::string log = HasFile("services/store.log") ? "\n" + ReadFile("services/store.log") : "";
+        int count = 0;
+        for (size_t at = 0; (at = log.find("\n" + word, at)) != std::string::npos; ++at)
+            ++count;
+        return count;
+    }
+    void Press(std::string_view target) {
+        player.Until(target, 30);
+        player.Tap(target);
+    }
+    /// Opens the late purchase's popup and taps through its rewards.
+    void OpenLatePurchase() {
+        Press("\"Open it\"");
+        player.Until("Caption/Text", 10);
+        while (Scenes::Find<RewardView>()->IsVisible()) {
+            player.Tap("540,1500");
+            player.Wait(1);
+        }
+        player.Wait(3);
+    }
+
+    Drive::Player player{clock};
+};
+
+TEST_P(KilledPurchaseTest, TheNextStartHasTheRewardOnceAndTheStoreAConfirmation) {
+    const KilledSale& sale = GetParam();
+    const double before = EarlierRun([&] {
+        StartPlatform();
+        if (sale.kill == EKill::BeforeConfirmation)
+            Services::Provide<IStoreService>(
+                std::make_shared<LosesConfirmations>(std::make_shared<LocalStoreService>()));
+        Start();
+        const double gems = Gems().Currency().Value();
+        Deal* deal = Get<DealsModule>().Controller().CurrentDeal();
+        Scenes::Find<ShopView>()->Menu().ShowStoreView(sale.group, sale.group == EShopGroup::Deal ? deal : nullptr);
+        Press(sale.buy);
+        Press(fmt::format("\"{}\"", sale.sheet));
+        if (sale.kill == EKill::AfterCharge) {
+            RunUntil([&] { return CountInStoreLog("charged") > 0; }, 5);
+            EXPECT_EQ(Gems().Currency().Value(), gems) << "the kill came too late";
+        } else {
+            if (std::string_view(sale.sheet) == "Pay later") {
+                player.Until("\"payment is pending\"");
+                ViewManager::HideAll();
+                OpenLatePurchase();
+            }
+            player.Wait(5);
+            EXPECT_EQ(Gems().Currency().Value(), gems + sale.gems);
+            EXPECT_EQ(CountInStoreLog("confirmed"), 0);
+        }
+        Kill();
+        return gems;
+    });
+    Start();
+    if (sale.kill == EKill::AfterCharge)
+        OpenLatePurchase();
+    player.Wait(15);
+    player.Absent("\"Open it\"");
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_DOUBLE_EQ(Gems().Currency().Value(), before + sale.gems);
+    EXPECT_EQ(CountInStoreLog("charged"), 1);
+    EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+}
+
+// The starter deal's reward is known only to its panel; a gem pack's is in the catalogue.
+INSTANTIATE_TEST_SUITE_P(
+    , KilledPurchaseTest,
+    testing::Values(KilledSale{"GemPackAfterCharge", EShopGroup::HardCurrencyPacks, "CurrencyPackPanel[1]/Buy", "Buy",
+                               EKill::AfterCharge, 200},
+                    KilledSale{"DealAfterCharge", EShopGroup::Deal, "StarterDealDealPanel/Card/Buy", "Buy",
+                               EKill::AfterCharge, 600},
+                    KilledSale{"GemPackBeforeConfirmation", EShopGroup::HardCurrencyPacks, "CurrencyPackPanel[1]/Buy",
+                               "Buy", EKill::BeforeConfirmation, 200},
+                    KilledSale{"GemPackPaidLaterBeforeConfirmation", EShopGroup::HardCurrencyPacks,
+                               "CurrencyPackPanel[1]/Buy", "Pay later", EKill::BeforeConfirmation, 200},
+                    KilledSale{"DealPaidLaterBeforeConfirmation", EShopGroup::Deal, "StarterDealDealPanel/Card/Buy",
+                               "Pay later", EKill::BeforeConfirmation, 600}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}
+}
