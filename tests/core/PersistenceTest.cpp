@@ -105,6 +105,23 @@ TEST_F(Saving, APendingSaveIsWrittenBeforeItsModuleStops) {
     EXPECT_EQ(Writes(), 1);
 }
 
+TEST_F(Saving, NothingIsWrittenFromAModuleThatHasStopped) {
+    JarModule& jar = BootJar();
+    Content::MountText("test/Elsewhere.assets.yaml",
+                       "Elsewhere: {Scene: {template: test/Empty, loadingScene: test/Empty}}\n"
+                       "ElsewhereModules: {ModulesManager: {modules: []}}");
+    jar.coins = 7;
+    jar.Persistence().WaitAndSaveAsync();
+    // Asked for after the pending save was written on the way out, and still waiting when the module stops.
+    jar.OnBeforeUnload.Subscribe(nullptr, [&] { jar.Persistence().WaitAndSaveAsync(); });
+    ScenesManager::ChangeScene(&Get<Scene>("Elsewhere"));
+    RunUntilActive();
+    jar.Persistence().WaitAndSaveAsync();
+    RunSeconds(2);
+    EXPECT_EQ(ReadFile(file), "\x91\x07");
+    EXPECT_EQ(Writes(), 1);
+}
+
 TEST_F(Saving, TheLockAndTheSwitchRefuseEverySave) {
     JarModule& jar = BootJar();
     for (const bool byLock : {false, true}) {

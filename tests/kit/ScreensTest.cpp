@@ -52,6 +52,11 @@ class TestBanner : public NoticePanel {
 public:
     using NoticePanel::Follow;
     using NoticePanel::Request;
+
+    int shows = 0;
+
+private:
+    void Refresh() override { ++shows; }
 };
 
 class ScreensTest : public TouchTest {
@@ -238,7 +243,7 @@ children: {Strip: {active: false}, Banner: {active: false}})");
     EXPECT_THAT(notices, ElementsAre(false, true));
 }
 
-TEST_F(ScreensTest, BannersHeldBackComeOneAtATimeInTheirColumn) {
+TEST_F(ScreensTest, EveryRequestHeldBackShowsWhenNoticesComeBackOn) {
     Node& column = Build(R"(
 children:
   A: {TestBanner: {noticePanel: Column/A, noticeMessagePanel: Column/A}}
@@ -248,19 +253,31 @@ children:
   Tab: {children: {Side: {active: false}}})");
     const auto banner = [&](std::string_view name) -> TestBanner& { return *column.Find(name)->Get<TestBanner>(); };
     MakeView({.identifier = EScreen::SpinWheel}).Show();
-    for (const char* name : {"A", "B", "Side"})
+    for (const char* name : {"A", "B", "A", "Side", "A"})
         banner(name).Request();
-    ViewManager::HideAll();
     RunSeconds(1);
-    EXPECT_TRUE(banner("A").IsVisible());
-    EXPECT_FALSE(banner("B").IsVisible());
-    EXPECT_TRUE(banner("Side").IsVisible());
+    for (const char* name : {"A", "B", "Side"})
+        EXPECT_EQ(banner(name).shows, 0) << name;
+
+    ViewManager::HideAll();
+    EXPECT_EQ(banner("A").shows, 3);
+    EXPECT_EQ(banner("B").shows, 1);
+    EXPECT_EQ(banner("Side").shows, 1);
+    RunSeconds(1);
+    for (const char* name : {"A", "B", "Side"})
+        EXPECT_TRUE(banner(name).IsVisible()) << name;
+    // The newest is at the top of its column.
+    EXPECT_EQ(column.Find("Column")->Children().front().get(), column.Find("Column/B"));
+
+    // With notices on, a request shows at once whatever else is up.
     RunSeconds(2);
-    EXPECT_FALSE(banner("A").IsVisible());
+    banner("B").Request();
+    banner("A").Request();
+    EXPECT_TRUE(banner("A").IsVisible());
     EXPECT_TRUE(banner("B").IsVisible());
 }
 
-TEST_F(ScreensTest, ABannerUpWhenNoticesGoOffMakesWayAndComesBackFirst) {
+TEST_F(ScreensTest, ABannerUpWhenNoticesGoOffMakesWayAndComesBackWithTheOthers) {
     Node& column = Build(R"(
 children:
   A: {TestBanner: {noticePanel: Column/A, noticeMessagePanel: Column/A}}
@@ -288,10 +305,10 @@ children:
     ViewManager::HideAll();
     RunSeconds(1);
     EXPECT_TRUE(shown("A"));
-    EXPECT_FALSE(banner("B").IsVisible());
+    EXPECT_TRUE(shown("B"));
+    EXPECT_EQ(column.Find("Column")->Children().front().get(), column.Find("Column/B"));
     RunSeconds(2);
     EXPECT_THAT(notices, ElementsAre(false));
-    EXPECT_TRUE(banner("B").IsVisible());
 }
 
 TEST_F(ScreensTest, ASecondWarningNeitherRisesFurtherNorStaysLonger) {

@@ -156,6 +156,21 @@ TEST_F(Tower, TimeAwayPaysWholeCyclesUpToTheCap) {
     EXPECT_DOUBLE_EQ(Coins(), (10 * 150 + 500) * 2);
 }
 
+TEST_F(Tower, TimeAwayIsPaidOnceWhenItsSavesAreCutShort) {
+    WriteSave(100000, {{5, 5}, {1, 1}});
+    const double paid = EarlierRun([&] {
+        // The shops' file cannot be written, as when a kill falls between the coins and the time they were paid to.
+        std::filesystem::create_directories(dataFolder / "Works_1.gd.tmp/in");
+        Start("Triple");
+        Kill();
+        return Coins();
+    });
+    std::filesystem::remove_all(dataFolder / "Works_1.gd.tmp");
+    Start("Triple");
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(Coins(), paid);
+}
+
 TEST_F(Tower, TimePlayedIsNotPaidAgainAfterASceneChange) {
     WriteSave(0, {{5, 10}});
     Start();
@@ -194,6 +209,20 @@ TEST_F(Tower, TimeAwayCountsFromTheLatestMomentSeenAndNotFromAClockSetBack) {
         });
         EXPECT_NEAR(saved, ahead, 1) << secondsAgo << " s ago";
     }
+}
+
+TEST_F(Tower, AClockResetTo1970PaysOnlyTheTimeThatPassed) {
+    WriteSave(0, {{5, 4}});
+    const double rightNow = clock.UnixTime();
+    // A device that has lost its time starts again at 1970.
+    EarlierRun([&] {
+        clock.SetUnixTime(0);
+        Start();
+        EXPECT_EQ(Coins(), 0);
+    });
+    clock.SetUnixTime(rightNow + 3600);
+    Start();
+    EXPECT_NEAR(Works().Persistence().TimeSinceLastSave(), 3600, 60);
 }
 
 TEST_F(Tower, AHostileSaveLoads) {

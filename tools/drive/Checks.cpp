@@ -81,15 +81,13 @@ void ReturnToTower(Player& player) {
             player.Wait(1);
             continue;
         }
-        // Some screens wait for an answer and only sound a warning at the back key, as a notice that a video failed;
-        // a finished challenge's popup goes and comes straight back until its prize is claimed.
+        // Some screens wait for an answer and only sound a warning at the back key, as a notice that a video failed.
         const auto before = ScreenNames();
         player.Back();
         player.Wait(1);
         if (ScreenNames() != before)
             continue;
-        for (const char* answer :
-             {"Panel/Close", "Bar/Close", "Panel/Confirm", "Panel/Take", "ChallengeCompletedScreen/Claim"}) {
+        for (const char* answer : {"Panel/Close", "Bar/Close", "Panel/Confirm", "Panel/Take"}) {
             if (const auto point = FirstEnabled(answer)) {
                 player.Tap(Target(*point));
                 player.Wait(1);

@@ -68,46 +68,21 @@ void NoticePanel::Hide() {
 }
 
 void NoticePanel::Request() {
-    if (_isVisible || (_enableNotices && !IsColumnBusy(Column())))
+    if (_enableNotices)
         return Show();
-    if (std::ranges::find(_held, this, &Handle<NoticePanel>::Get) == _held.end())
-        _held.emplace_back(this);
-    ReleaseHeld();
+    _held.emplace_back(this);
 }
 
 bool NoticePanel::IsRequestWaiting() const {
     return std::ranges::find(_held, this, &Handle<NoticePanel>::Get) != _held.end();
 }
 
-Node* NoticePanel::Column() const {
-    return _noticePanel ? _noticePanel->Parent() : nullptr;
-}
-
-bool NoticePanel::IsColumnBusy(const Node* column) {
-    std::erase_if(_held, [](const Handle<NoticePanel>& held) { return !held; });
-    return std::ranges::any_of(_held, [column](const auto& held) { return held->Column() == column; }) ||
-           std::ranges::any_of(_releasing, [column](const Handle<Node>& busy) { return busy.Get() == column; });
-}
-
 void NoticePanel::ReleaseHeld() {
-    std::erase_if(_held, [](const Handle<NoticePanel>& held) { return !held; });
-    if (!_enableNotices)
-        return;
-    // The first held banner of each column comes now, and the next as this one would have shrunk away by itself.
-    for (auto held = _held.begin(); held != _held.end();) {
-        const Handle<Node> column = (*held)->Column();
-        if (std::ranges::find(_releasing, column) != _releasing.end()) {
-            ++held;
-            continue;
-        }
-        const Handle<NoticePanel> next = *held;
-        held = _held.erase(held);
-        _releasing.push_back(column);
-        Routines::After(nullptr, stayTime + 2 * growTime, [column] {
-            std::erase(_releasing, column);
-            ReleaseHeld();
-        });
-        next->Show();
+    while (_enableNotices && !_held.empty()) {
+        const Handle<NoticePanel> next = _held.front();
+        _held.pop_front();
+        if (next)
+            next->Show();
     }
 }
 

@@ -19,8 +19,9 @@ public:
     NoticePanel();
     ~NoticePanel() override;
 
-    // The switch that holds banners back. It is off until the current screen first changes. A banner that is up when
-    // it goes off makes way at once, keeping what it shows, and comes back first when it is on again.
+    // The switch that holds banners back. It is off until the current screen first changes. Every request made
+    // while it is off shows when it is on again, all at once. A banner that is up when it goes off makes way at once,
+    // keeping what it shows, and comes back first.
     static bool EnableNotices() { return _enableNotices; }
     static void SetEnableNotices(bool enable);
     static inline Event<> OnEnableNoticesChange;
@@ -38,7 +39,7 @@ public:
     Event<bool> OnNotice;
 
 protected:
-    /// Shows the banner now, or once notices are switched on. Banners held back meanwhile then come one at a time.
+    /// Shows the banner now, or once notices are switched on. Each request held back makes one Show then.
     void Request();
     /// A tap: closes every screen, calls `open` and hides. Does nothing unless the banner is visible.
     void Follow(const Callback& open);
@@ -70,10 +71,7 @@ protected:
 private:
     void AnimateHeight(float height, Callback onComplete);
     void SetClipped(bool clipped);
-    /// The node that its banner stacks in.
-    Node* Column() const;
-    static bool IsColumnBusy(const Node* column);
-    /// Shows the first held banner of each column whose last released banner has had its time.
+    /// Makes the Show of every request held back, in the order they came.
     static void ReleaseHeld();
     /// Takes down every banner that is up and holds it back, ahead of those already waiting.
     static void WithdrawShown();
@@ -81,10 +79,8 @@ private:
     static inline bool _enableNotices = false;
     /// Every banner there is.
     static inline std::vector<NoticePanel*> _panels;
-    /// In the order they asked.
+    /// One entry for each request held back, in the order they came.
     static inline std::deque<Handle<NoticePanel>> _held;
-    /// The columns whose released banner is still having its time.
-    static inline std::vector<Handle<Node>> _releasing;
 
     Tween _panelTweener;
     RoutineHandle _autoHide;

@@ -57,9 +57,9 @@ void DataFolder::Open(const std::filesystem::path& folder) {
     // Before anything reads a file, which must find a change of several files whole or not begun.
     try {
         Files::FinishChange(folder);
-    } catch (const std::system_error& failure) {
+    } catch (const std::exception& failure) {
         Close();
-        ThrowUnwritable(folder, failure.code());
+        throw std::runtime_error("cannot write to the data folder " + folder.string() + ": " + failure.what());
     }
     openFolder = std::filesystem::absolute(folder);
 }

@@ -233,10 +233,12 @@ std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view journal)
 void FinishJournal(const std::filesystem::path& folder) {
     const std::filesystem::path journal = folder / Files::JournalName;
     const std::optional<struct stat> status = StatusOfLink(journal);
-    if (!status)
+    // A folder in its place stops no start; a change made later fails on it and changes nothing.
+    if (!status || S_ISDIR(status->st_mode))
         return;
     std::optional<std::vector<JournalEntry>> entries;
-    if (S_ISREG(status->st_mode))
+    // What is larger than any file was never written here.
+    if (S_ISREG(status->st_mode) && static_cast<std::size_t>(status->st_size) <= Files::MaxSize)
         entries = DecodeJournal(Files::Read(journal));
 
     std::set<std::filesystem::path> folders{folder};
@@ -247,7 +249,7 @@ void FinishJournal(const std::filesystem::path& folder) {
         // Gone: renamed before the interruption.
         if (!left || !S_ISREG(left->st_mode) || static_cast<std::size_t>(left->st_size) != entry.size)
             continue;
-        if (Checksum(Files::Read(temporary)) != entry.checksum)
+        if (Checksum(Files::Read(temporary, entry.size)) != entry.checksum)
             continue;
         if (rename(temporary.c_str(), file.c_str()) != 0)
             ThrowFailure(file, "replace");

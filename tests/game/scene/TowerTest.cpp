@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
@@ -21,7 +22,9 @@
 #include "game/state/cards/CardsModule.h"
 #include "kit/buttons/Button.h"
 #include "kit/cameras/VerticalDraggableCamera.h"
+#include "kit/screens/ViewManager.h"
 #include "support/GameTest.h"
+#include "support/HeardClips.h"
 
 namespace com::Ostavel::Mirefold {
 
@@ -154,6 +157,21 @@ TEST_F(TowerTest, ThePopupPreviewsTheNextExpansionAndBuildsItOnce) {
     EXPECT_EQ(track.CurrentExpansionIndex(), 1);
 }
 
+// The expansion popup is on the stack, so the back key closes it rather than offer to quit the game from under it.
+TEST_F(TowerTest, TheBackKeyClosesTheExpansionPopupAndOffersNoExit) {
+    StartWithBakery(100);
+    ViewManager::HideAll();
+    RunSeconds(1);
+    Content().ShowExpandPanel();
+    RunSeconds(0.6);
+    ASSERT_EQ(Showing<ExpandGeneratorScreen>().size(), 1);
+    Input::PressBack();
+    RunSeconds(1);
+    EXPECT_TRUE(Showing<ExpandGeneratorScreen>().empty());
+    EXPECT_FALSE(Scenes::Find<ConfirmExitView>()->IsVisible());
+    EXPECT_EQ(Content().ExpandGenerator().CurrentExpansionIndex(), 0);
+}
+
 TEST_F(TowerTest, AnExpansionBegunBehindTheCurtainLosesNoPartOfTheOneBefore) {
     StartWithBakery(100);
     GeneratorPanel& floor = Content().GetGeneratorPanel();
@@ -165,6 +183,26 @@ TEST_F(TowerTest, AnExpansionBegunBehindTheCurtainLosesNoPartOfTheOneBefore) {
     EXPECT_TRUE(floor.ExpandGenerator().GetNode().Find("Keeper")->IsActiveSelf());
     EXPECT_TRUE(floor.ExpandGenerator().GetNode().Find("PieShelf")->IsActiveSelf());
     EXPECT_FALSE(floor.CurtainRenderer().IsActiveInHierarchy());
+}
+
+// The curtain is heard whenever it moves: rising when a shop opens, and falling and rising again when it expands.
+TEST_F(TowerTest, TheCurtainIsHeardEachTimeItMoves) {
+    Start();
+    const HeardClips heard;
+    SetCoins(Shop().UpgradeCost());
+    Content<ClosedGeneratorPanel>().Purchase();
+    RunSeconds(1);
+    EXPECT_EQ(heard.Count("curtain-up"), 1);
+    EXPECT_EQ(heard.Count("curtain-down"), 0);
+
+    Shop().SetLevel(100);
+    Content().GetGeneratorPanel().Expand();
+    RunSeconds(0.5);
+    EXPECT_EQ(heard.Count("curtain-down"), 1);
+    EXPECT_EQ(heard.Count("curtain-up"), 1);
+    RunSeconds(1);
+    EXPECT_EQ(heard.Count("curtain-up"), 2);
+    EXPECT_EQ(heard.Count("curtain-down"), 1);
 }
 
 TEST_F(TowerTest, ABagThatReturnsWhileTheLastBurstsStays) {

@@ -1,4 +1,5 @@
 #include "drive/Player.h"
+#include "engine/localization/Localization.h"
 #include "engine/text/Text.h"
 #include "framework/production/prestige/PrestigeModule.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
@@ -10,6 +11,7 @@
 #include "kit/notices/NoticePanel.h"
 #include "platform/device/Preferences.h"
 #include "support/GameTest.h"
+#include "support/HeardClips.h"
 
 namespace com::Ostavel::Mirefold {
 namespace {
@@ -151,6 +153,27 @@ TEST_F(DailyScreensTest, AMissionsBannerThatOutlivesItsDayTellsOfNoMission) {
     player.Wait(1);
     ASSERT_FALSE(completed.empty());
     EXPECT_FALSE(completed.back());
+}
+
+// Completions held back while notices are off are each told of when they are on again: one banner, with its
+// sound once for each, and the word for a single mission even when all of them are done.
+TEST_F(DailyScreensTest, MissionsDoneWhileNoticesAreOffShowOneBannerAndSoundOnceEach) {
+    auto& banner = *Scenes::Find<DailyMissionsNoticePanel>();
+    const HeardClips heard;
+    NoticePanel::SetEnableNotices(false);
+    for (size_t mission = 0; mission < Today().CurrentMissions().size(); ++mission)
+        Finish(mission);
+    ASSERT_TRUE(Today().AllDailyMissionsCompleted());
+    player.Wait(2);
+    EXPECT_FALSE(banner.IsVisible());
+    EXPECT_EQ(heard.Count("mission-complete"), 0);
+
+    NoticePanel::SetEnableNotices(true);
+    EXPECT_EQ(heard.Count("mission-complete"), std::ssize(Today().CurrentMissions()));
+    player.Wait(1);
+    player.Expect("Notices/Column/Mission", Localization::Translate("Mission_Notice"));
+    player.Wait(2);
+    EXPECT_FALSE(banner.IsVisible());
 }
 
 TEST_F(DailyScreensTest, TheGiftWaitsForAnOpenScreenAndKeepsTheCameraLocked) {

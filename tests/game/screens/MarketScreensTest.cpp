@@ -2,6 +2,7 @@
 #include "engine/content/Content.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "framework/production/flying_elements/DynamicInteractiveElement.h"
 #include "framework/production/generators/GeneratorsModule.h"
 #include "framework/production/generators/OfflineGeneratorsController.h"
@@ -10,16 +11,20 @@
 #include "game/scene/tower/LevelsUpgrade.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/market/expansions/ExpandGeneratorsScreen.h"
+#include "game/screens/market/get_all/GetAllSummary.h"
 #include "game/screens/market/information/GlobalInfoScreen.h"
 #include "game/screens/market/information/IncomeSources.h"
 #include "game/screens/market/objectives/ObjectivePanel.h"
 #include "game/screens/market/objectives/ObjectivesScreen.h"
 #include "game/screens/market/recipes/ImprovePanel.h"
 #include "game/screens/market/recipes/ImprovesAllConfirmScreen.h"
+#include "game/screens/market/recipes/ImprovesScreen.h"
 #include "game/screens/market/recipes/ImprovesView.h"
 #include "game/screens/market/video_rewards/DynamicInteractiveElementRewardScreen.h"
 #include "game/screens/market/video_rewards/DynamicInteractiveElementsView.h"
 #include "game/screens/market/video_rewards/OfflineRewardScreen.h"
+#include "game/screens/promotions/PromoteTemporaryBoostScreen.h"
+#include "game/screens/promotions/PromoteTimeJumpScreen.h"
 #include "game/screens/promotions/PromotionsView.h"
 #include "game/shell/currency/EconomyView.h"
 #include "game/shell/menu/MenuView.h"
@@ -33,6 +38,8 @@
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
+
+#include <numbers>
 
 namespace com::Ostavel::Mirefold {
 
@@ -149,12 +156,25 @@ TEST_F(MarketScreensTest, PromotionsBecomeOffersInTheirTimeAndAnOfferMayPickASho
         ASSERT_TRUE(ViewManager::CurrentScreens().empty());
     };
 
+    // An offer's amount swells from its resting size to a fifth larger in half a second, and settles again.
+    const auto expectPulse = [&]<class Screen>(std::type_identity<Screen>, std::string_view amount) {
+        const Node& text = *The<Screen>().GetNode().Find(amount);
+        for (int quarter = 0; quarter <= 6; ++quarter) {
+            SCOPED_TRACE(quarter);
+            EXPECT_NEAR(text.Scale().x, 1.1 - 0.1 * std::cos(quarter * std::numbers::pi / 2), 0.005);
+            EXPECT_FLOAT_EQ(text.Scale().y, text.Scale().x);
+            RunSeconds(0.25);
+        }
+    };
+
     promote(31);
     player.Expect("Texts/Reward");
     player.Absent("Texts/Offer");
     close();
     // The offer is due 300 s after the first promotion, a time kept as a float, to within 128 s.
-    promote(430);
+    RunSeconds(430);
+    promotions.NotEnoughSoftCurrency(1.5 * hour);
+    expectPulse(std::type_identity<PromoteTemporaryBoostScreen>(), "Panel/Well/Texts/Offer");
     player.Expect("Texts/Offer");
     close();
 
@@ -168,9 +188,13 @@ TEST_F(MarketScreensTest, PromotionsBecomeOffersInTheirTimeAndAnOfferMayPickASho
     promote(181);
     player.Absent("Well/Offer");
     close();
-    promote(900);
+    RunSeconds(900);
+    promotions.NotEnoughSoftCurrency(1.5 * hour);
+    expectPulse(std::type_identity<PromoteTimeJumpScreen>(), "Panel/Well/Offer");
     player.Expect("Action/Face/Price", "30");
     player.Expect("Well/Offer");
+    // Twice the takings for the price: the badge that deals wear counts what comes on top.
+    player.Expect("PromoteTimeJumpScreen/Panel/Value/Label", "+100% value");
     close();
     promote(181);
     player.Absent("Well/Offer");
@@ -367,6 +391,23 @@ TEST_F(MarketScreensTest, TheCardTooltipNamesTheCardMostWorthUpgrading) {
     }
 }
 
+// Gems that make a card worth upgrading are told of at once, whatever screen is open, unless it is the wheel.
+TEST_F(MarketScreensTest, TheCardTooltipComesWithTheGemsOverAnOpenScreen) {
+    Card& card = *The<IncomeSources>().GetCardsModule().Controller().Cards().front();
+    Gems().Currency().Add(1e6);
+    RunSeconds(4);
+    card.SetQuantity(100);
+    The<ObjectivesView>().Show();
+    RunSeconds(1);
+    player.Absent("Bubble/Action");
+    Gems().Currency().Add(1);
+    RunSeconds(0.2);
+    Tooltip* tip = Scenes::Find<Tooltip>();
+    ASSERT_TRUE(tip && tip->IsActiveInHierarchy());
+    EXPECT_THAT(tip->GetNode().Find("Bubble/Action")->Get<Text>()->GetText(), testing::HasSubstr(card.Model().Name()));
+    EXPECT_TRUE(The<ObjectivesView>().IsVisible());
+}
+
 TEST_F(MarketScreensTest, AShopsTooltipDrawsUnderTheMenuAndTheCardsOverIt) {
     // The menu holds the bar and the pages that open over the tower, such as the recipe book.
     const auto isUnderTheMenu = [&] {
@@ -475,6 +516,61 @@ TEST_F(MarketScreensTest, GetAllPaysEveryReachedObjectiveAndNoRowPaysAfterIt) {
         row->ClaimReward();
     ExpectSettled(Gems(), due);
     EXPECT_EQ(chain.CurrentRewardIndex(), chain.CurrentObjectiveIndex() + 1);
+}
+
+// The market's lists and their confirmations share one popup: the dimmer and the panel take a quarter of a second
+// each way, and the buttons pop up once the panel is in, and then go with it.
+TEST_F(MarketScreensTest, TheMarketsPopupsUnfoldAndFoldAwayInAQuarterOfASecond) {
+    Grow(0, 250);
+    AddCoins(1e30);
+    struct Popup {
+        const char* name;
+        std::function<Node&()> open;
+        std::function<void()> close;
+    };
+    const Popup popups[] = {
+        {"objectives", []() -> Node& { return The<ObjectivesView>().Show().GetNode(); },
+         [] { The<ObjectivesScreen>().Hide(); }},
+        {"expansions", []() -> Node& { return The<ExpandGeneratorsView>().Show().GetNode(); },
+         [] { The<ExpandGeneratorsScreen>().Hide(); }},
+        {"get all",
+         [this]() -> Node& {
+             The<ObjectivesView>().Show();
+             RunSeconds(1);
+             The<ObjectivesScreen>().ShowGetAll();
+             return The<GetAllSummary>().GetNode();
+         },
+         [] { The<GetAllSummary>().Hide(); }},
+        {"improve all",
+         [this]() -> Node& {
+             Press("Bar/Improves");
+             player.Until("ImprovesScreen/BuyAll");
+             The<ImprovesScreen>().ImproveAllPanel();
+             return The<ImprovesAllConfirmScreen>().GetNode();
+         },
+         [] { The<ImprovesAllConfirmScreen>().Hide(); }},
+    };
+    for (const auto& [name, open, close] : popups) {
+        SCOPED_TRACE(name);
+        const Handle<Node> popup = &open();
+        Node& panel = *popup->Find("Panel");
+        Node& button = *panel.Find("Close");
+        RunSeconds(0.26);
+        EXPECT_FLOAT_EQ(popup->Find("Overlay")->Get<Graphic>()->Alpha(), 0.8f);
+        EXPECT_FLOAT_EQ(panel.Scale().y, 1);
+        EXPECT_LT(button.Scale().x, 0.5f);
+        RunSeconds(0.2);
+        EXPECT_FLOAT_EQ(button.Scale().x, 1);
+
+        close();
+        RunSeconds(0.1);
+        EXPECT_FLOAT_EQ(button.Scale().x, 1);
+        EXPECT_GT(panel.Scale().y, 0);
+        RunSeconds(0.16);
+        EXPECT_TRUE(!popup || !popup->IsActiveSelf());
+        ViewManager::HideAll();
+        RunSeconds(1);
+    }
 }
 
 }

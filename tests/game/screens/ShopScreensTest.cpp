@@ -110,16 +110,14 @@ TEST_F(ShopScreensTest, ALaunchLinkOpensTheShopOnceAndTwoLinksAtOnceLeaveOneUsab
     EXPECT_FALSE(Shop().HasScreen());
 }
 
-TEST_F(ShopScreensTest, TheStarterDealsBadgeReadsAsAMultipleInBothLanguagesAsOffersDo) {
+TEST_F(ShopScreensTest, TheStarterDealsBadgeClaimsWhatItIsWorthInBothLanguages) {
     Start();
     Shop().Menu().ShowStoreView(EShopGroup::Deal, &Get<Deal>("StarterDeal"));
     player.Until("StarterDealDealPanel/Card/Buy");
-    player.Expect("StarterDealDealPanel/Card/Value/Text", "x20 value");
+    player.Expect("StarterDealDealPanel/Card/Value/Text", "+50% value");
     Localization::SetCurrentLanguage("Spanish");
     RunFrames();
-    player.Expect("StarterDealDealPanel/Card/Value/Text", "x20 valor");
-    // The time-jump offer fills the same badge with its plain multiplier.
-    EXPECT_EQ(Localization::Translate("Deal_Value", 2.0f), "<size=130%>x2</size><br>valor");
+    player.Expect("StarterDealDealPanel/Card/Value/Text", "+50% de valor");
 }
 
 TEST_F(ShopScreensTest, EveryDealPresentsItsCardPackLast) {

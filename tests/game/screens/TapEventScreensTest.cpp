@@ -1,11 +1,13 @@
 #include "../shell/ShellTest.h"
 #include "framework/production/tap_events/TapEventsModule.h"
+#include "game/screens/spin_wheel/SpinWheelScreen.h"
 #include "game/screens/tap_events/EndTapEventScreen.h"
 #include "game/screens/tap_events/FormatTenths.h"
 #include "game/screens/tap_events/StartTapEventScreen.h"
 #include "game/screens/tap_events/TapEventNoticePanel.h"
 #include "game/screens/tap_events/TapEventsView.h"
 #include "kit/cameras/VerticalDraggableCamera.h"
+#include "kit/notices/NoticePanel.h"
 
 namespace com::Ostavel::Mirefold {
 
@@ -95,6 +97,24 @@ TEST_F(TapEventScreensTest, TheEntranceWaitsForTheOpenScreenAndThenForTheCamera)
     player.Until("\"Tap the bag to play!\"");
     EXPECT_EQ(container.ChildCount(), 1);
     EXPECT_FALSE(The<StartTapEventView>().HasScreen());
+}
+
+// Unlike the notices, the event's banner is not held back by the wheel: it comes, with its time, over the wheel's
+// dimmer, and takes the player to the event.
+TEST_F(TapEventScreensTest, TheBannerShowsWhileTheWheelIsOpen) {
+    The<SpinWheelView>().Show();
+    RunSeconds(1);
+    ASSERT_FALSE(NoticePanel::EnableNotices());
+    Events().InitializeEvent(0);
+    RunSeconds(1);
+    Node& banner = *The<TapEventNoticePanel>().GetNode().Find("TapEvent");
+    EXPECT_TRUE(banner.IsActiveInHierarchy());
+    EXPECT_TRUE(banner.Find("Face/Message/Timer")->IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(banner.Find("Face/Message")->Scale().x, 1);
+
+    The<TapEventNoticePanel>().GoToTapEvent();
+    player.Until("\"Tap the bag to play!\"");
+    EXPECT_FALSE(The<SpinWheelView>().HasScreen());
 }
 
 TEST(FormatTenths, RoundsBeforeItSplits) {

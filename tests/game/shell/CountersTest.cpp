@@ -3,11 +3,16 @@
 #include "engine/text/Text.h"
 #include "game/shell/currency/EconomyView.h"
 #include "game/shell/effects/ObjectPoolsManager.h"
+#include "game/shell/links/ScreenLinks.h"
 #include "game/shell/support/SupportHelper.h"
 #include "kit/buttons/Button.h"
 #include "kit/input/PointerInputController.h"
 #include "platform/device/Device.h"
 #include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
 
 namespace com::Ostavel::Mirefold {
 
@@ -102,6 +107,33 @@ children:
         EXPECT_EQ(gates.Find("Grey")->Get<Button>()->Enabled(), open);
         coins->Currency().Add(1000);
     }
+}
+
+// Only the links that banners greet tell of an unlock they had no condition for; any met condition is told of.
+TEST_F(CountersTest, ALinkWithoutAConditionTellsOfItsUnlockOnlyWhereABannerWaitsForIt) {
+    Node& links = Build(R"(
+params: {met: {CurrencyValueCondition: {currency: SoftCurrency, valueEquation: {ListEquation: {list: [0]}}}}}
+children:
+  Missions: {DailyMissionsSidePanelLink: {panel: Missions/Face}, children: {Face: {active: false}}}
+  Wheel: {SpinWheelSidePanelLink: {panel: Wheel/Face}, children: {Face: {active: false}}}
+  Statistics:
+    GlobalInfoLink: {panel: Statistics/Face, cardsModule: CardsModule, cardsIcon: Statistics/Face}
+    children: {Face: {active: false, Image: {}}}
+  Expansions: {ExpandGeneratorsSidePanelLink: {panel: Expansions/Face}, children: {Face: {active: false}}}
+  Objectives: {ObjectivesSidePanelLink: {panel: Objectives/Face}, children: {Face: {active: false}}}
+  MetMissions: {DailyMissionsSidePanelLink: {panel: MetMissions/Face, enableCondition: $met}, children: {Face: {active: false}}}
+)");
+    std::map<std::string, std::vector<bool>> told;
+    for (const auto& link : links.Children()) {
+        link->Get<SidePanelLink>()->OnUnlock.Subscribe(
+            &links, [&told, name = link->Name()](bool animated) { told[name].push_back(animated); });
+    }
+    RunFrames(2);
+    for (const auto& link : links.Children())
+        EXPECT_TRUE(link->Find("Face")->IsActiveSelf()) << link->Name();
+    EXPECT_THAT(told, testing::UnorderedElementsAre(testing::Pair("Expansions", testing::ElementsAre(false)),
+                                                    testing::Pair("Objectives", testing::ElementsAre(false)),
+                                                    testing::Pair("MetMissions", testing::ElementsAre(false))));
 }
 
 TEST_F(CountersTest, TheFeedbackMailGoesEscapedToTheAddressInTheSettings) {

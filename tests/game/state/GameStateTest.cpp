@@ -144,7 +144,7 @@ TEST_F(GameStateTest, CountsWhatThePlayerDoesOnceAndKeepsIt) {
         Card& card = *Get<CardsModule>().Controller().GetCardByKey("PaperLantern");
         card.SetQuantity(3);
         EXPECT_TRUE(card.Upgrade());
-        for (int shop = 0; shop < 10; ++shop)
+        for (int shop = 0; shop < Shops(); ++shop)
             Shop(shop).SetLevel(4 + shop);
     });
     Boot();

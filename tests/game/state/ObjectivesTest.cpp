@@ -7,8 +7,6 @@ namespace {
 
 class ObjectivesTest : public StateTest {
 protected:
-    static constexpr int All = 10;
-
     static GeneratorObjectivesController& Chain(int index) {
         return *Get<ObjectivesModule>().Controller().GetGeneratorObjectives().at(index);
     }
@@ -74,17 +72,19 @@ TEST_F(ObjectivesTest, AWholeChainPaysItsPacksAndEnds) {
 
 TEST_F(ObjectivesTest, TheLastChainNeedsEveryShopAndAPauseChecksAtOnce) {
     Boot();
-    const auto level = At(All, 0).RequiredGeneratorLevel();
-    for (int shop = 1; shop < All; ++shop)
+    // The chain for all shops comes after one for each.
+    const int all = Shops();
+    const auto level = At(all, 0).RequiredGeneratorLevel();
+    for (int shop = 1; shop < all; ++shop)
         Shop(shop).SetLevel(level);
     Away(0);
-    EXPECT_EQ(Chain(All).CurrentValue(), 9u);
-    EXPECT_EQ(Chain(All).ObjectiveValue(), 10u);
-    EXPECT_FALSE(Chain(All).CanClaimReward());
+    EXPECT_EQ(Chain(all).CurrentValue(), static_cast<std::uint32_t>(all - 1));
+    EXPECT_EQ(Chain(all).ObjectiveValue(), static_cast<std::uint32_t>(all));
+    EXPECT_FALSE(Chain(all).CanClaimReward());
 
     Shop(0).SetLevel(level);
     Away(0);
-    EXPECT_EQ(ReadSave<ObjectivesSaveData>("ObjectivesModule_1.gd").GeneratorObjectiveData[All].CurrentObjectiveIndex,
+    EXPECT_EQ(ReadSave<ObjectivesSaveData>("ObjectivesModule_1.gd").GeneratorObjectiveData[all].CurrentObjectiveIndex,
               0);
 }
 
@@ -113,7 +113,7 @@ TEST_F(ObjectivesTest, ClampsAShortSaveWithWildIndices) {
     EXPECT_EQ(Chain(0).CurrentObjectiveIndex(), Chain(0).Model().Count() - 1);
     EXPECT_FALSE(Chain(1).CanClaimReward());
     EXPECT_EQ(Chain(2).CurrentObjectiveIndex(), -1);
-    EXPECT_FALSE(Chain(All).CanClaimReward());
+    EXPECT_FALSE(Chain(Shops()).CanClaimReward());
 }
 
 }

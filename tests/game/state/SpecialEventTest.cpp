@@ -66,6 +66,25 @@ TEST_F(SpecialEventTest, RunsFromEntryToARewardThatIsPaidOnce) {
     EXPECT_EQ(Cards().GetCardByKey("Fizz")->GetTotalQuantity(), won.copies);
 }
 
+TEST_F(SpecialEventTest, MoonstonesNeverSpentAreStillPaid) {
+    struct Visit {
+        double moonstones;
+        double duration;
+    };
+    const auto [starting, duration] = EarlierRun([&] {
+        BootMarket();
+        GoTo("SpecialEventScene");
+        return Visit{Moonstones().Value(), Duration()};
+    });
+    ASSERT_GT(starting, 0);
+    Away(duration);
+    BootMarket();
+    ASSERT_TRUE(Festival().CanTakeReward());
+    const double gems = Gems().FrameCurrencyValue();
+    Festival().TakeReward();
+    EXPECT_EQ(Gems().FrameCurrencyValue() - gems, starting);
+}
+
 TEST_F(SpecialEventTest, TheRealSceneEarnsAndReportsItsMissions) {
     BootWholeGame();
     GoTo("SpecialEventScene");

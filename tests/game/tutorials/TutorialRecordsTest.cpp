@@ -11,7 +11,9 @@
 #include "game/scene/tower/OpenedGeneratorPanel.h"
 #include "game/tutorials/DisableTutorial.h"
 #include "game/tutorials/challenges/GuidedChallengesModule.h"
+#include "game/tutorials/challenges/GuidedChallengesScreen.h"
 #include "game/tutorials/overlay/TutorialView.h"
+#include "kit/screens/ViewManager.h"
 #include "support/GameTest.h"
 
 namespace com::Ostavel::Mirefold {
@@ -54,18 +56,27 @@ TEST_F(TutorialRecordsTest, AChallengePastTheListCompletesTheChain) {
     EXPECT_TRUE(Get<GuidedChallengesModule>().IsCompleted());
 }
 
-TEST_F(TutorialRecordsTest, ANegativeChallengeIsTheFirstAndItsPopupReturnsUntilItIsClaimed) {
+// The back key closes a finished challenge's popup unclaimed. Nothing offers it again in that run; the next start
+// finds the challenge complete and does.
+TEST_F(TutorialRecordsTest, ANegativeChallengeIsTheFirstAndItsPopupClosedUnclaimedComesAtTheNextStart) {
     OpenBakeryInAnEarlierRun();
-    BootWithRecord("GuidedChallenges", "\x92\xC2\xFF");
+    const bool leftUnclaimed = EarlierRun([this] {
+        BootWithRecord("GuidedChallenges", "\x92\xC2\xFF");
+        Drive::Player player(clock);
+        player.Until("\"3/5\"");
+        Bakery().SetLevel(5);
+        player.Until("ChallengeCompletedScreen/Claim");
+        player.Back();
+        player.Wait(10);
+        return ViewManager::CurrentScreens().empty() && !Scenes::Find<ChallengeCompletedScreen>() &&
+               !Scenes::Find<GuidedChallengesScreen>() && Get<GuidedChallengesModule>().Controller().CanClaimReward();
+    });
+    EXPECT_TRUE(leftUnclaimed);
+
+    BootWithRecord("GuidedChallenges", ReadFile("GuidedChallenges_1.gd"));
     Drive::Player player(clock);
-    player.Until("\"3/5\"");
-    Bakery().SetLevel(5);
-    player.Until("ChallengeCompletedScreen/Claim");
-    player.Back();
-    player.Wait(0.5);
     player.Until("ChallengeCompletedScreen/Claim");
     EXPECT_EQ(Get<GuidedChallengesModule>().Controller().CurrentIndex(), 0);
-
     player.Tap("ChallengeCompletedScreen/Claim");
     player.Wait(3);
     player.Expect("Counters/Hard", "2");

@@ -13,7 +13,7 @@ protected:
             indexes.push_back(recipe->GlobalIndex());
         return indexes;
     }
-    static Improvement& At(int slot) { return *Recipes().CurrentImprovements()[slot]; }
+    static Improvement& At(int slot) { return *Recipes().CurrentImprovements().at(slot); }
 
     void LoadWindow(std::vector<int> indexes) {
         WriteSave("GeneralImprovementsModule_1.gd", GeneralImprovementsSaveData{std::move(indexes)});
@@ -59,16 +59,18 @@ TEST_F(ImprovementsTest, ABatchBuysTheRunThatTheBudgetCovers) {
     EXPECT_EQ(Recipes().PurchaseAllAffordableImprovements(first / 2, count), 0);
     EXPECT_EQ(Recipes().PurchaseAllAffordableImprovements(first, count), first);
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(At(9).Target(), nullptr);
-    EXPECT_EQ(At(10).Target(), &Shop(0));
-    EXPECT_EQ(At(10).Level(), 1);
+    // A round has a recipe for each shop and then one for all; with the first bought, slot s holds recipe s + 1.
+    const int shops = Shops();
+    EXPECT_EQ(At(shops - 1).Target(), nullptr);
+    EXPECT_EQ(At(shops).Target(), &Shop(0));
+    EXPECT_EQ(At(shops).Level(), 1);
 
     const double own = Improvement(Get<GeneralImprovementsModule>(), 0).PowerMultiplier();
-    const double next = At(10).PowerMultiplier();
+    const double next = At(shops).PowerMultiplier();
     Recipes().PurchaseAllAffordableImprovements(INFINITY, count);
     EXPECT_EQ(count, 11);
     EXPECT_THAT(Recipes().PowerMultipliers()[0], IsAbout(own * own * next));
-    EXPECT_THAT(Recipes().PowerMultipliers()[9], IsAbout(own * own));
+    EXPECT_THAT(Recipes().PowerMultipliers()[shops - 1], IsAbout(own * own));
     EXPECT_EQ(any->Progress(), 12);
     EXPECT_EQ(forBakery->Progress(), 2);
 }

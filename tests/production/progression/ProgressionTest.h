@@ -3,6 +3,7 @@
 #include "framework/core/rules/IAction.h"
 #include "framework/production/boost/TemporaryBoostModule.h"
 #include "framework/production/expansions/GeneratorsExpansionsModule.h"
+#include "framework/production/generators/GeneratorsSettings.h"
 #include "framework/production/improvements/GeneralImprovementsModule.h"
 #include "framework/production/prestige/PrestigeModule.h"
 #include "framework/production/tap_events/TapEventsModule.h"
@@ -14,6 +15,8 @@ namespace com::Ostavel::HalcyraFramework {
 class ProgressionTest : public GameTest {
 protected:
     static Generator& Shop(int index) { return *Get<GeneratorsModule>().Controller().Generators()[index]; }
+    /// As many as the content lists.
+    static int Shops() { return static_cast<int>(Get<GeneratorsSettings>("GeneratorsSettings").Generators().size()); }
     static GeneratorExpansionsController& Track(int index) {
         return *Get<GeneratorsExpansionsModule>().Controllers()[index];
     }

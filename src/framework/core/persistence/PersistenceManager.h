@@ -29,7 +29,9 @@ public:
     const IPersistenceProvider& Provider() const { return _settings.PersistenceProvider(); }
     const std::filesystem::path& Filename() const { return _filename; }
 
-    /// Ends this manager's routines and subscriptions. From then on only `Save` and `SaveAsync` write.
+    /// Ends this manager's routines and subscriptions. From then on only `Save` and `SaveAsync` write. A save still
+    /// waiting is dropped: the unload has written what was pending, and a later write would fill the record from a
+    /// module that has stopped.
     virtual void Dispose();
 
     /// Writes now, of every manager, the save that `WaitAndSaveAsync` holds back, as a change that saves several

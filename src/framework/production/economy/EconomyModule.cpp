@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/modules/ModulesManager.h"
+#include "framework/core/persistence/SaveTransaction.h"
 
 namespace com::Ostavel::HalcyraFramework::inline Economy {
 namespace {
@@ -27,6 +28,12 @@ bool EconomyPersistenceManager::Save() {
 }
 
 void EconomyPersistenceManager::SaveAsync(Callback onEnd) {
+    // A change of several files holds the balances as they are now, as `Save` would write them.
+    if (SaveTransaction::IsOpen()) {
+        Publish();
+        Data();
+        return PersistenceManager::SaveAsync(std::move(onEnd));
+    }
     Routines::Run(this, SaveOncePublished(std::move(onEnd)));
 }
 

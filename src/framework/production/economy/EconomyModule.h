@@ -13,7 +13,7 @@ public:
 
     /// Publishes every currency now, even when the write is refused.
     bool Save() override;
-    /// Writes on the next frame, once the late update has published.
+    /// Writes on the next frame, once the late update has published; inside a `SaveTransaction`, publishes now.
     void SaveAsync(Callback onEnd = {}) override;
 
 private:

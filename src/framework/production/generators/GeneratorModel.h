@@ -20,6 +20,7 @@ public:
     const std::string& Key() const { return AssetName(); }
     /// In the player's language.
     const std::string& Name() const;
+    const std::string& NameTerm() const { return _nameTerm; }
     Sprite* Icon() const { return _icon; }
     /// How many active cards it takes for the information button to show its top state.
     int CardsNeededForUltimateState() const { return _cardsNeededForUltimateState; }

@@ -1,5 +1,6 @@
 #include "framework/production/generators/GeneratorsController.h"
 
+#include "framework/production/economy/EconomyModule.h"
 #include "framework/production/generators/GeneratorsModule.h"
 
 namespace com::Ostavel::HalcyraFramework::inline Generators {
@@ -87,8 +88,11 @@ double GeneratorsController::GetTimeJumpPower(float time) const {
 
 double GeneratorsController::TimeJump(float time) {
     const double amount = GetTimeJumpPower(time);
-    _context.CollectCurrency()->Add(amount);
+    CurrencyController& currency = *_context.CollectCurrency();
+    currency.Add(amount);
+    // Both, so that a change that holds the jump holds what it paid.
     _context.Persistence().WaitAndSaveAsync();
+    currency.Context()->Persistence().WaitAndSaveAsync();
     return amount;
 }
 

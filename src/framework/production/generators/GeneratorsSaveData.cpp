@@ -13,9 +13,9 @@ void GeneratorsSaveData::Fill(GeneratorsModule& module) {
     // Time away is counted from the latest moment the game has seen. A clock set back must not make the hours before
     // that moment count as time away a second time once it is right again.
     const double now = TimeHelper::GetTimestamp();
-    saveTimestamp = std::isfinite(saveTimestamp) && saveTimestamp > now && saveTimestamp - now < LongestClockSetBack
-                        ? saveTimestamp
-                        : now;
+    const bool isAhead = std::isfinite(saveTimestamp) && saveTimestamp > now &&
+                         saveTimestamp - std::max(now, FirstDay) < LongestClockSetBack;
+    saveTimestamp = isAhead ? saveTimestamp : now;
     list.clear();
     for (const auto& generator : module.Controller().Generators())
         list.push_back({generator->Level(), generator->NextGenerationTimeLeft()});

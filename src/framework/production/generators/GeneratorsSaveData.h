@@ -20,8 +20,10 @@ struct GeneratorData {
 
 /// Each generator's level and place in its cycle, and the moment from which time away is counted.
 struct GeneratorsSaveData {
-    /// A saved moment further ahead than this is damage, not a clock that was set back.
+    /// A saved moment further ahead than this, of now or of the first day, is damage, not a clock that was set back.
     static constexpr double LongestClockSetBack = 20.0 * 365 * 24 * 3600;
+    /// 2026-01-01 00:00 UTC. A clock that reads earlier has been set back, however far: the game was not played then.
+    static constexpr double FirstDay = 3976214400;
 
     auto Fields() { return std::tie(saveTimestamp, list); }
 

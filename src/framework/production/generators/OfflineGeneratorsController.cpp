@@ -1,6 +1,7 @@
 #include "framework/production/generators/OfflineGeneratorsController.h"
 
 #include "framework/core/modules/ModulesManager.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/core/update/PauseManager.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/production/generators/GeneratorsModule.h"
@@ -32,6 +33,8 @@ void OfflineGeneratorsController::EarnOfflineReward(bool fromPause) {
     OnBeforeOfflineRewardEarn.Raise(timeAway, reward);
     reward *= _offlineRewardMultiplier;
 
+    // The coins and the time they were earned to, so that a kill neither loses them nor pays them again.
+    SaveTransaction earned;
     CurrencyController& currency = *_context.CollectCurrency();
     currency.Add(reward);
     OnOfflineRewardEarn.Raise(timeAway, reward);

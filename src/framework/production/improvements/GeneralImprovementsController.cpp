@@ -1,6 +1,7 @@
 #include "framework/production/improvements/GeneralImprovementsController.h"
 
 #include "framework/core/log/Log.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/production/improvements/GeneralImprovementsModule.h"
 
@@ -139,6 +140,8 @@ void GeneralImprovementsController::RemoveImprovementFromList(int index) {
 }
 
 void GeneralImprovementsController::Save() {
+    // The improvements and what they cost.
+    SaveTransaction purchase;
     _context.SaveAsync();
     _context.PurchaseCurrency()->Context()->Persistence().SaveAsync();
 }

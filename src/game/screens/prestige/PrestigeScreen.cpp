@@ -24,7 +24,6 @@ namespace {
 // Anchored heights.
 constexpr float sunkMenu = -200;
 constexpr float sunkInfoPanel = -725;
-constexpr float restingPointer = 47;
 
 }
 
@@ -93,6 +92,9 @@ Button& PrestigeScreen::PrestigeButton() const {
 }
 
 void PrestigeScreen::OnSetup() {
+    _prestigeCurrencyButtonPlace = _prestigeCurrencyButton->GetNode().AnchoredPosition();
+    _bonusPanelPlace = _bonusPanel->AnchoredPosition();
+    _restingPointer = _pointerCyclicMove->GetNode().AnchoredPosition().y;
     const PrestigeLocationsManager& locations = Context().GetPrestigeLocationsModule().Manager();
     for (int i = 0; i < std::ssize(_entrances); ++i)
         _entrances[i]->Initialize(locations, i);
@@ -162,7 +164,7 @@ Routine PrestigeScreen::SetCurrentClients(Vector2 originPosition, double currenc
 
 Routine PrestigeScreen::MovePointerToCurrentLocation() {
     _pointerCyclicMove->Stop();
-    Tweens::AnchorMoveY(_pointerCyclicMove, restingPointer, 0.1f);
+    Tweens::AnchorMoveY(_pointerCyclicMove, _restingPointer, 0.1f);
     co_await Tweens::Move(_currentEntrancePointer, CurrentEntrance().PointerPosition(), 1).SetEase(Ease::OutQuad).End();
     _pointerCyclicMove->Play();
 }

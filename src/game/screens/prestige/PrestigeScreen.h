@@ -44,6 +44,9 @@ public:
     Node& BonusPanel() const { return *_bonusPanel; }
     Node& PrestigeInfoPanel() const { return *_prestigeInfoPanel; }
     Button& PrestigeButton() const;
+    /// Where the template puts the two pills, as anchored positions, to come back to after the tutorial lifts them.
+    Vector2 PrestigeCurrencyButtonPlace() const { return _prestigeCurrencyButtonPlace; }
+    Vector2 BonusPanelPlace() const { return _bonusPanelPlace; }
 
 private:
     void OnSetup() override;
@@ -77,6 +80,12 @@ private:
     Handle<SpecialEventEnterButton> _specialEventEnterButton;
     Handle<Graphic> _fade;
     Handle<CurrencyExplossionEffectPool> _prestigeCurrencyExplossion;
+
+    // As authored, read at set-up.
+    Vector2 _prestigeCurrencyButtonPlace;
+    Vector2 _bonusPanelPlace;
+    /// The anchored height of the pointer's bobbing part at rest.
+    float _restingPointer = 0;
 
     int _currentEntranceIndex = 0;
     bool _isPrestiging = false;

@@ -5,6 +5,7 @@
 #include "engine/ui/PointerTrigger.h"
 #include "framework/production/boost/TemporaryBoostRules.h"
 #include "framework/services/timed_rewards/TimerActionRewardedModule.h"
+#include "game/screens/promotions/OfferPulse.h"
 #include "game/shell/audio/GameAudioController.h"
 #include "game/shell/videos/AdView.h"
 #include "game/shell/videos/WatchVideoButton.h"
@@ -37,6 +38,9 @@ void PromoteTemporaryBoostScreen::Setup(bool offer, float offerMultiplier) {
                                 TimeFormatHelper::FormatAsTime(duration)));
     _offerRewardText->SetActive(offer);
     _offerRewardText->SetText(TimeFormatHelper::FormatAsTime(duration * offerMultiplier));
+    _offerPulse.Kill();
+    if (offer)
+        _offerPulse = PulseOfferAmount(_offerRewardText);
     if (offer && _offerCharacter)
         _characterImage->SetSprite(_offerCharacter);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "game/state/Framework.h"
 #include "kit/screens/ViewOf.h"
 
@@ -52,6 +53,7 @@ private:
     bool _offer = false;
     float _offerMultiplier = 1;
     RoutineHandle _allowClose;
+    Tween _offerPulse;
 };
 
 class PromoteTemporaryBoostView : public ViewOf<PromoteTemporaryBoostScreen> {

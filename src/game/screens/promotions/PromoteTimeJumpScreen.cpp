@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerTrigger.h"
 #include "framework/production/generators/GeneratorsModule.h"
+#include "game/screens/promotions/OfferPulse.h"
 #include "game/screens/purchases/NoHardCurrencyScreen.h"
 #include "game/shell/currency/CurrencyView.h"
 #include "game/state/shop/ShopModule.h"
@@ -43,6 +44,7 @@ void PromoteTimeJumpScreen::Setup(TimeJump& timeJump, bool offer, float offerMul
     _offerRewardBeforeText->SetActive(offer);
     _offerRewardText->SetActive(offer);
     _offerRewardValuePanel->SetActive(offer);
+    _offerPulse.Kill();
     if (!offer) {
         _rewardText->SetText(CurrencyView::FormatCurrency(coins, plain));
         return;
@@ -50,7 +52,9 @@ void PromoteTimeJumpScreen::Setup(TimeJump& timeJump, bool offer, float offerMul
     _offerRewardBeforeText->SetText("<s>" + CurrencyView::FormatCurrencyWithTint(coins, plain) + "</s>");
     _offerRewardText->SetText(
         CurrencyView::FormatCurrency(coins, generators.Controller().GetTimeJumpPower(offerMultiplier * seconds)));
-    _offerRewardValueText->SetText(Localization::Translate("Deal_Value", offerMultiplier));
+    // The badge that deals wear, which counts what comes on top of the plain amount in percent.
+    _offerRewardValueText->SetText(Localization::Translate("Deal_Value", std::lround((offerMultiplier - 1) * 100)));
+    _offerPulse = PulseOfferAmount(_offerRewardText);
     if (_offerCharacter)
         _characterImage->SetSprite(_offerCharacter);
 }

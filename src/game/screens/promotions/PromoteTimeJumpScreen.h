@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "kit/screens/ViewOf.h"
 
 namespace com::Ostavel {
@@ -41,6 +42,7 @@ private:
 
     TimeJump* _timeJump = nullptr;
     float _offerMultiplier = 1;
+    Tween _offerPulse;
 };
 
 class PromoteTimeJumpView : public ViewOf<PromoteTimeJumpScreen> {

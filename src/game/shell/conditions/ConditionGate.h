@@ -15,6 +15,7 @@ protected:
     /// Starts the condition. False when it is complete already; otherwise Open is called when it is.
     bool Watch();
     virtual void Open() = 0;
+    bool HasCondition() const { return _enableCondition != nullptr; }
 
 private:
     void OnDestroy() override { DropController(); }

@@ -44,6 +44,8 @@ public:
     void ShowExpandGenerators();
 
 private:
+    bool AnnouncesUnconditionalUnlock() const override { return true; }
+
     Handle<ExpandGeneratorsView> _expandGeneratorsView;
 };
 
@@ -53,6 +55,8 @@ public:
     void ShowObjectives();
 
 private:
+    bool AnnouncesUnconditionalUnlock() const override { return true; }
+
     Handle<ObjectivesView> _objectivesView;
 };
 

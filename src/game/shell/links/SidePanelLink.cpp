@@ -19,8 +19,11 @@ void SidePanelLink::ShowPanel(bool shown) {
 
 void SidePanelLink::Start() {
     WhenModulesLoaded(this, [this] {
-        if (!Watch())
-            Unlock(false);
+        if (Watch())
+            return;
+        Reveal();
+        if (HasCondition() || AnnouncesUnconditionalUnlock())
+            OnUnlock.Raise(false);
     });
 }
 

@@ -15,6 +15,8 @@ public:
 protected:
     /// Once, just before OnUnlock.
     virtual void Reveal() { ShowPanel(true); }
+    /// Whether a link without a condition still tells that it was unlocked at the start.
+    virtual bool AnnouncesUnconditionalUnlock() const { return false; }
     void ShowPanel(bool shown);
 
 private:

@@ -63,7 +63,7 @@ void CardUpgradeTooltipController::Card_OnQuantityChange(Card& card, int change)
         return;
     _openCardsPackView->OnHide.SubscribeOnce(this, [this] {
         _waitingForOpenCardsPack = false;
-        PrepareShowWhenClear();
+        PrepareShow();
     });
 }
 
@@ -76,19 +76,13 @@ void CardUpgradeTooltipController::PurchaseCurrency_OnChange(double change) {
     }
     ViewManager::OnScreenBeforeChange.UnsubscribeAll(this);
     if (ViewManager::CanShowNotices())
-        return PrepareShowWhenClear();
+        return PrepareShow();
     ViewManager::OnScreenBeforeChange.Subscribe(this, [this](ViewManager::EScreen next) {
         if (!ViewManager::CanShowNotices(next))
             return;
         ViewManager::OnScreenBeforeChange.UnsubscribeAll(this);
-        PrepareShowWhenClear();
+        PrepareShow();
     });
-}
-
-void CardUpgradeTooltipController::PrepareShowWhenClear() {
-    _clearWait.Kill();
-    _clearWait = ViewManager::WhenStackIsEmpty(this, {.delay = 0.3, .afterAnnounced = true, .afterTutorial = true},
-                                               [this] { PrepareShow(); });
 }
 
 void CardUpgradeTooltipController::AddCandidate(Card& card) {

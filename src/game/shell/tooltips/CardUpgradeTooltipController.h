@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Routines.h"
 #include "game/shell/tooltips/Tooltip.h"
 
 namespace com::Ostavel::Mirefold {
@@ -21,15 +20,12 @@ private:
     void Card_OnQuantityChange(Card& card, int change);
     void PurchaseCurrency_OnChange(double change);
     void AddCandidate(Card& card);
-    /// The tip lies under every screen, so it waits for the stack to empty and for whatever opens by itself then.
-    void PrepareShowWhenClear();
     bool IsBetter(const Card& card, const Card& other) const;
 
     Handle<OpenCardsPacksView> _openCardsPackView;
     CardsModule* _cardsModule = nullptr;
     bool _waitingForOpenCardsPack = false;
     std::vector<Handle<Card>> _sortedCards;
-    RoutineHandle _clearWait;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "game/state/cards/Card.h"
 
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "game/state/cards/CardsModule.h"
 
@@ -63,6 +64,7 @@ bool Card::Upgrade() {
     CurrencyController& currency = *_context.PurchaseCurrency();
     currency.Substract(cost);
     LevelUp();
+    SaveTransaction upgrade;
     _context.SaveAsync();
     currency.Context()->Persistence().SaveAsync();
     OnPurchaseUpgrade.Raise(*this, Saturate<std::int64_t>(cost));

@@ -102,7 +102,8 @@ void GuidedChallengesView::Start() {
     WhenInitialized(this, _guidedChallengesModule, [this] { Routines::Run(this, FollowChain()); });
 }
 
-// A popup closed unclaimed leaves the reward claimable, and so comes again.
+// A popup closed unclaimed, by the back key or by a jump elsewhere, leaves the reward claimable. Nothing offers it
+// again until the scene is loaded anew, which finds the challenge complete and starts over with the popup.
 Routine GuidedChallengesView::FollowChain() {
     const StackWait wait{.delay = 0.1, .afterAnnounced = true, .alsoWhile = [this] {
                              return _challengeCompletedView->HasScreen() || _tutorialView->IsVisible();
@@ -113,6 +114,8 @@ Routine GuidedChallengesView::FollowChain() {
         if (Challenges().CanClaimReward()) {
             _challengeCompletedView->Show();
             co_await Raised(_challengeCompletedView->OnHide);
+            if (Challenges().CanClaimReward())
+                co_return;
         } else {
             Show();
             co_await Raised(Challenges().OnCanClaimRewardChange);

@@ -335,7 +335,7 @@ Routine PrestigeTutorialController::ExplainMap(PrestigeScreen& map) {
     co_await View().ShowStory(Settings().prestigeStoryText, false, onLineLeft);
     Register(Step::IntroducePrestigeBonus_Press);
     View().HideStory();
-    const Tween back = PutBack(map.BonusPanel(), {710, -56});
+    const Tween back = PutBack(map.BonusPanel(), map.BonusPanelPlace());
     co_await back.End();
     View().HideRectTransform(map.BonusPanel());
     View().HideRectTransform(map.PrestigeCurrencyButton());
@@ -356,7 +356,7 @@ void PrestigeTutorialController::LeaveLine(PrestigeScreen& map, int line) {
         ShowOff(clients, 1.8f);
     } else if (line == 2) {
         Register(Step::IntroducePrestigeCurrency_Press);
-        PutBack(clients, {170, -56});
+        PutBack(clients, map.PrestigeCurrencyButtonPlace());
         ShowOff(map.BonusPanel(), 2);
     }
 }
