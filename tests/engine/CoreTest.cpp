@@ -72,6 +72,20 @@ TEST(MathTest, SaturateNeverOverflows) {
     EXPECT_EQ(Saturate<int>(-2.9), -2);
 }
 
+TEST(MathTest, SaturatingAddStopsAtEitherEnd) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    constexpr std::int64_t most64 = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(SaturatingAdd(most, 1), most);
+    EXPECT_EQ(SaturatingAdd(most - 1, 1), most);
+    EXPECT_EQ(SaturatingAdd(most, least), -1);
+    EXPECT_EQ(SaturatingAdd(least, -1), least);
+    EXPECT_EQ(SaturatingAdd(-5, 3), -2);
+    EXPECT_EQ(SaturatingAdd(most64, std::int64_t{1}), most64);
+    EXPECT_EQ(SaturatingAdd(std::numeric_limits<std::uint32_t>::max(), 1u), std::numeric_limits<std::uint32_t>::max());
+    static_assert(SaturatingAdd(2, 3) == 5);
+}
+
 using FrameTest = EngineTest;
 
 TEST_F(FrameTest, SystemSleepIsAPauseAtTheOldTimeAndAResumeAtTheNew) {

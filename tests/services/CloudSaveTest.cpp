@@ -111,6 +111,29 @@ TEST_F(CloudSaveTest, BadDataIsHandedOnAndTheNewestVersionWins) {
     EXPECT_EQ(loaded, "");
 }
 
+TEST_F(CloudSaveTest, AVersionNumberAtItsLargestIsTakenOverByTheNextSave) {
+    EarlierRun([&] {
+        BootAndListen();
+        Save("first");
+    });
+    std::string versions = ReadFile("services/cloud.state.json");
+    const std::string numbered = "\"number\":1";
+    ASSERT_NE(versions.find(numbered), std::string::npos) << versions;
+    versions.replace(versions.find(numbered), numbered.size(), "\"number\":2147483647");
+    WriteFile("services/cloud.state.json", versions);
+    WriteFile("services/cloud.2147483647.bin", ReadFile("services/cloud.1.bin"));
+
+    BootAndListen();
+    Save("second");
+    Fetch();
+    EXPECT_EQ(listed.size(), 1u);
+    Load();
+    EXPECT_EQ(loaded, "second");
+    EXPECT_EQ(heard, "save fetch load");
+    const std::string saved = ReadFile("services/cloud.state.json");
+    EXPECT_EQ(saved.find("2147483647"), saved.rfind("2147483647")) << saved;
+}
+
 TEST_F(CloudSaveTest, OneRequestAtATimeWaitsForTheSignIn) {
     faults = {"sign-in=refused"};
     BootAndListen();

@@ -49,6 +49,28 @@ TEST_F(RateUsTest, ItRestsBetweenDisplaysAndStopsAtTheLimit) {
     EXPECT_EQ(Prompt().RateState(), DontShowAnymore);
 }
 
+TEST_F(RateUsTest, CountsAtTheirLargestStayThere) {
+    constexpr int most = std::numeric_limits<int>::max();
+    const std::string fields = "sessionsWithoutPopupNeeded: 2";
+    EarlierRun([&] {
+        BootPrompt(fields);
+        auto& persistence = Get<RateUsModule>().Persistence();
+        persistence.SetData({Active, most, most}, persistence.Filename(), false);
+        Kill();
+    });
+    BootPrompt(fields);
+    EXPECT_EQ(Prompt().SessionsWithoutPopUp(), most);
+    int offers = 0;
+    Prompt().OnCanShow.Subscribe(nullptr, [&] {
+        ++offers;
+        Prompt().AddDisplay();
+    });
+    IAdsProvider::OnRewardedAdClose.Raise(true);
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(Prompt().TimesDisplayed(), most);
+    EXPECT_EQ(Prompt().RateState(), Active);
+}
+
 TEST_F(RateUsTest, OfflineItWaitsForTheConditionAgain) {
     BootPrompt("");
     ServiceFaults::Set("network=offline");

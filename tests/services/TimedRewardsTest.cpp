@@ -1,3 +1,4 @@
+#include "framework/core/time/TimeHelper.h"
 #include "framework/production/economy/CurrencyController.h"
 #include "framework/services/ads/IAdsProvider.h"
 #include "framework/services/timed_rewards/IncrementTimerActionsAction.h"
@@ -104,6 +105,22 @@ TEST_F(TimedRewardsTest, SurplusVideosCarryOverUntilARefill) {
     Pass(101);
     EXPECT_EQ(Pool().ActionProgress(), 0);
     EXPECT_FALSE(Pool().CanTakeReward());
+}
+
+TEST_F(TimedRewardsTest, AnIncrementStopsAtTheLargestCount) {
+    constexpr int most = std::numeric_limits<int>::max();
+    EarlierRun([&] {
+        BootPool("");
+        auto& persistence = Get<TimerActionRewardedModule>().Persistence();
+        persistence.SetData({.rewardsLeft = most, .refreshTimestamp = TimeHelper::GetTimestamp() + 3600},
+                            persistence.Filename(), false);
+        Kill();
+    });
+    BootPool("");
+    ASSERT_EQ(Pool().RewardsLeft(), most);
+    Pool().IncrementTotalRewards(2);
+    EXPECT_EQ(Pool().RewardsLeft(), most);
+    EXPECT_EQ(Pool().TotalRewards(), 7);
 }
 
 TEST_F(TimedRewardsTest, AnIncrementFillsItsPlacesOnlyDuringPlay) {

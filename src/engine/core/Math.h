@@ -21,6 +21,16 @@ constexpr Integer Saturate(double value) {
     return static_cast<Integer>(value);
 }
 
+/// `value + amount`, stopped at the type's ends instead of wrapping: for counts read from files, which may hold any
+/// number, and are added to.
+template <std::integral Integer>
+constexpr Integer SaturatingAdd(Integer value, Integer amount) {
+    using Limits = std::numeric_limits<Integer>;
+    if (Integer sum; !__builtin_add_overflow(value, amount, &sum))
+        return sum;
+    return amount < Integer{} ? Limits::min() : Limits::max();
+}
+
 constexpr float Clamp01(float value) {
     return value > 0 ? std::min(value, 1.0f) : 0.0f;
 }

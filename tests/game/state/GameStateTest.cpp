@@ -157,6 +157,17 @@ TEST_F(GameStateTest, CountsWhatThePlayerDoesOnceAndKeepsIt) {
     EXPECT_EQ(State::MaxAllGeneratorsLevel(), 4u);
 }
 
+TEST_F(GameStateTest, CountsAtTheirLargestStayThere) {
+    constexpr std::uint32_t mostDays = std::numeric_limits<std::uint32_t>::max();
+    constexpr int mostSessions = std::numeric_limits<int>::max();
+    WriteSave(File, GameStateSaveData{.SaveTimestamp = TimeHelper::GetTimestamp() - 2 * Day,
+                                      .SessionsCount = mostSessions,
+                                      .RetentionStats = GameRetentionStatsData{.DaysPlayed = mostDays}});
+    Boot();
+    EXPECT_EQ(State::DaysPlayed(), mostDays);
+    EXPECT_EQ(State::SessionsCount(), mostSessions);
+}
+
 TEST_F(GameStateTest, DayConditionsCompareTheDaysPlayed) {
     WriteSave(File, GameStateSaveData{.SaveTimestamp = TimeHelper::GetTimestamp(),
                                       .RetentionStats = GameRetentionStatsData{.DaysPlayed = 3}});

@@ -52,6 +52,14 @@ TEST_F(PurchasesTest, APurchaseIsChargedReportedAndConfirmedOnce) {
     EXPECT_EQ(CountInStoreLog("confirmed"), 1);
 }
 
+TEST_F(PurchasesTest, AnOrderCountAtItsLargestStillSells) {
+    WriteFile("services/store.state.json", R"({"ordersTaken": 2147483647, "orders": []})");
+    Boot();
+    ASSERT_THAT(Buy("GemPack1"), EndedAs(Completed));
+    EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+    EXPECT_NE(ReadFile("services/store.log").find("charged mirefold.gems.1 order-2147483647"), std::string::npos);
+}
+
 TEST_F(PurchasesTest, APurchaseInTheWholeGameLogsNoWarning) {
     BootWholeGame();
     ASSERT_THAT(Buy("GemPack1"), EndedAs(Completed));

@@ -1,5 +1,6 @@
 #include "framework/services/rate_us/RateUsController.h"
 
+#include "engine/core/Math.h"
 #include "framework/core/log/Log.h"
 #include "framework/services/rate_us/RateUsModule.h"
 #include "platform/device/Device.h"
@@ -26,7 +27,7 @@ void RateUsController::Init() {
         _showConditionController->Start();
         _showConditionController->OnComplete.Subscribe(this, &RateUsController::ShowCondition_OnComplete);
     }
-    ++_sessionsWithoutPopUp;
+    _sessionsWithoutPopUp = SaturatingAdd(_sessionsWithoutPopUp, 1);
     _context.Persistence().SaveAsync();
 }
 
@@ -37,7 +38,7 @@ void RateUsController::Dispose() {
 
 void RateUsController::AddDisplay() {
     _sessionsWithoutPopUp = 0;
-    ++_timesDisplayed;
+    _timesDisplayed = SaturatingAdd(_timesDisplayed, 1);
     const int limit = _context.Settings().maxDisplays;
     SetState(limit > 0 && _timesDisplayed >= limit ? DontShowAnymore : _rateState == New ? Active : _rateState);
 }

@@ -1,5 +1,6 @@
 #include "framework/services/timed_rewards/TimerActionRewardedController.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "framework/core/modules/ModulesManager.h"
 #include "framework/core/persistence/SaveTransaction.h"
@@ -53,10 +54,10 @@ std::shared_ptr<IRewardController> TimerActionRewardedController::TakeReward(boo
 }
 
 void TimerActionRewardedController::IncrementTotalRewards(int increment) {
-    _totalRewards += increment;
+    _totalRewards = SaturatingAdd(_totalRewards, increment);
     if (!_context.GetModulesManager()->IsLoaded())
         return;
-    _rewardsLeft += increment;
+    _rewardsLeft = SaturatingAdd(_rewardsLeft, increment);
     if (_actionConditionController && SetActionProgress(_actionConditionController->Progress()))
         OnActionProgress.Raise();
     _context.Persistence().SaveAsync();

@@ -55,7 +55,7 @@ void GameStateManager::Merge(const GameStateSaveData& saved, double elapsed) {
     if (retention) {
         _daysPlayed = retention->DaysPlayed;
         if (!TimeHelper::IsToday(saved.SaveTimestamp)) {
-            ++_daysPlayed;
+            _daysPlayed = SaturatingAdd(_daysPlayed, 1u);
             OnDaysPlayedChange.Raise();
         }
     }

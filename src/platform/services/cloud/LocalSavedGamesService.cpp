@@ -1,6 +1,7 @@
 #include "platform/services/cloud/LocalSavedGamesService.h"
 
 #include "engine/content/Type.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "platform/services/sign_in/ISignInService.h"
 
@@ -59,13 +60,15 @@ void LocalSavedGamesService::Commit(const SavedGame& slot, const Bytes& data,
     if (const auto status = data.size() > Files::MaxSize ? BadInputError : StatusOf("commit"); status != Success)
         return Answer(reply, status, {});
 
-    Version version{slot, _versions.empty() ? 1 : _versions.back().number + 1};
+    Version version{slot, _versions.empty() ? 1 : SaturatingAdd(_versions.back().number, 1)};
     version.lastModified = Time::Utc();
     try {
         Files::Replace(DataFile(version.number), data);
     } catch (const std::runtime_error&) {
         return Answer(reply, InternalError, {});
     }
+    // Once the numbers have run out, the last one is written over, and names only this version.
+    std::erase_if(_versions, [&](const Version& kept) { return kept.number == version.number; });
     _versions.push_back(version);
     Has("conflict") ? SaveState(_versions) : Prune(slot.filename, version.number);
     Answer(reply, Success, AsReported(version));

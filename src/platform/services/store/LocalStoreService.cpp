@@ -214,9 +214,10 @@ void LocalStoreService::DeliverUnasked() {
 }
 
 void LocalStoreService::Open(const std::string& id) {
-    _books.orders.push_back({.transactionId = fmt::format("order-{}", ++_books.ordersTaken),
-                             .productId = id,
-                             .purchaseTime = Saturate<std::int64_t>(Time::Utc() * 1000)});
+    _books.orders.push_back(
+        {.transactionId = fmt::format("order-{}", _books.ordersTaken = SaturatingAdd(_books.ordersTaken, 1)),
+         .productId = id,
+         .purchaseTime = Saturate<std::int64_t>(Time::Utc() * 1000)});
     SaveState(_books);
 }
 
