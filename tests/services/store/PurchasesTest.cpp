@@ -52,12 +52,18 @@ TEST_F(PurchasesTest, APurchaseIsChargedReportedAndConfirmedOnce) {
     EXPECT_EQ(CountInStoreLog("confirmed"), 1);
 }
 
-TEST_F(PurchasesTest, AnOrderCountAtItsLargestStillSells) {
-    WriteFile("services/store.state.json", R"({"ordersTaken": 2147483647, "orders": []})");
+// Every order needs a number of its own, since a delivered one is known by it: the last is sold, and then no more.
+TEST_F(PurchasesTest, TheLastOrderNumberIsSoldOnceAndThenTheStoreRefuses) {
+    WriteFile("services/store.state.json", R"({"ordersTaken": 2147483646, "orders": []})");
     Boot();
     ASSERT_THAT(Buy("GemPack1"), EndedAs(Completed));
     EXPECT_EQ(CountInStoreLog("confirmed"), 1);
     EXPECT_NE(ReadFile("services/store.log").find("charged mirefold.gems.1 order-2147483647"), std::string::npos);
+
+    const Results& refused = Order("GemPack1");
+    RunSeconds(0.3);
+    EXPECT_THAT(refused, FailedWith(PurchasingUnavailable));
+    EXPECT_EQ(CountInStoreLog("charged"), 1);
 }
 
 TEST_F(PurchasesTest, APurchaseInTheWholeGameLogsNoWarning) {

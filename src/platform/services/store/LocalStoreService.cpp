@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include <set>
 #include <sstream>
 
@@ -158,7 +160,8 @@ void LocalStoreService::InitiatePurchase(const StoreProduct& product) {
 
 std::optional<EPurchaseFailureReason> LocalStoreService::Refusal(const std::string& id) const {
     using enum EPurchaseFailureReason;
-    if (IsOffline())
+    // A transaction is known by its number, so the store takes no order once the numbers have run out.
+    if (IsOffline() || _books.ordersTaken == std::numeric_limits<int>::max())
         return PurchasingUnavailable;
     const auto order = std::ranges::find(_books.orders, id, &StoreOrder::productId);
     if (order == _books.orders.end())
