@@ -128,6 +128,7 @@ private:
     /// Adds 1 to `total`, and raises `onChange`, for each raise of `source`.
     template <class... Args>
     void Count(Event<Args...>& source, int& total, const Event<>& onChange);
+    void SaveCount();
 
     GameStateModule& _context;
 

@@ -34,10 +34,16 @@ void CountByKey(std::string_view key, std::initializer_list<KeyedCounter> counte
 
 template <class... Args>
 void GameStateManager::Count(Event<Args...>& source, int& total, const Event<>& onChange) {
-    source.Subscribe(this, [&total, &onChange] {
+    source.Subscribe(this, [this, &total, &onChange] {
         Increase(total);
         onChange.Raise();
+        SaveCount();
     });
+}
+
+// A count is saved with the event it counts when that event saves as one change, and a second later otherwise.
+void GameStateManager::SaveCount() {
+    _context.Persistence().WaitAndSaveAsync();
 }
 
 void GameStateManager::CountProduction() {
@@ -61,10 +67,11 @@ void GameStateManager::CountProduction() {
     }
 
     if (GeneralImprovementsModule* improvements = _context.ImproveGenerators()) {
-        improvements->Controller().OnImprovementPurchase.Subscribe(this, [](const Improvements& bought) {
+        improvements->Controller().OnImprovementPurchase.Subscribe(this, [this](const Improvements& bought) {
             const int count = static_cast<int>(bought.size());
             Increase(_general.TotalImproveGeneratorsPurchased, count);
             OnTotalImproveGeneratorsPurchasedChange.Raise(count);
+            SaveCount();
         });
     }
 
@@ -84,20 +91,22 @@ void GameStateManager::CountActivities() {
 }
 
 void GameStateManager::CountCards() {
-    Card::OnPurchaseUpgrade.Subscribe(this, [](Card& card, std::int64_t) {
+    Card::OnPurchaseUpgrade.Subscribe(this, [this](Card& card, std::int64_t) {
         CountByKey(card.Model().Rarity().Key(),
                    {{"Common", _cards.TotalCommonCardsUpgraded, OnTotalCommonCardsUpgradedChange},
                     {"Rare", _cards.TotalRareCardsUpgraded, OnTotalRareCardsUpgradedChange},
                     {"Epic", _cards.TotalEpicCardsUpgraded, OnTotalEpicCardsUpgradedChange},
                     {"Legendary", _cards.TotalLegendaryCardsUpgraded, OnTotalLegendaryCardsUpgradedChange}});
+        SaveCount();
     });
-    CardsPackController::OnCardsPackOpen.Subscribe(this, [](CardsPackController& pack) {
+    CardsPackController::OnCardsPackOpen.Subscribe(this, [this](CardsPackController& pack) {
         CountByKey(pack.Key(),
                    {{"ChestWood", _cards.TotalWoodChestOpened, OnTotalWoodChestOpenedChange},
                     {"ChestSilver", _cards.TotalSilverChestOpened, OnTotalSilverChestOpenedChange},
                     {"ChestGold", _cards.TotalGoldChestOpened, OnTotalGoldChestOpenedChange},
                     {"EpicChest", _cards.TotalEpicChestOpened, OnTotalEpicChestOpenedChange},
                     {"LegendaryChest", _cards.TotalLegendaryChestOpened, OnTotalLegendaryChestOpenedChange}});
+        SaveCount();
     });
 }
 
