@@ -190,6 +190,24 @@ TEST_F(Tower, AShopsLevelAndWhatItCostLandTogether) {
     EXPECT_EQ(Coins(), 100);
 }
 
+TEST_F(Tower, APauseLandsAShopsLevelAndWhatItCostTogether) {
+    EarlierRun([&] {
+        Start();
+        Works().CollectCurrency()->Set(100);
+        Works().CollectCurrency()->Context()->Persistence().Save();
+        std::filesystem::create_directories(dataFolder / "Works_1.gd.tmp/in");
+        Mill().Upgrade();
+        // Within the second that the level's save waits: the pause writes it and the coins, as a quit does.
+        Application::Pause();
+        Kill();
+        return 0;
+    });
+    std::filesystem::remove_all(dataFolder / "Works_1.gd.tmp");
+    Start();
+    EXPECT_EQ(Mill().Level(), 0);
+    EXPECT_EQ(Coins(), 100);
+}
+
 TEST_F(Tower, TimePlayedIsNotPaidAgainAfterASceneChange) {
     WriteSave(0, {{5, 10}});
     Start();

@@ -119,6 +119,14 @@ std::vector<std::string> GameTest::LinesLogged(std::string_view text) const {
     return lines;
 }
 
+void GameTest::KillNow() const {
+    if (!_endTime)
+        throw std::logic_error("only an earlier run can be killed");
+    *_endTime = clock.UnixTime();
+    std::fflush(nullptr);
+    _exit(HasFailure() || Diagnostics::UncaughtErrors() > 0);
+}
+
 void GameTest::RunInChild(const std::function<void(void*)>& run, void* result, size_t size) {
     if (_isStarted)
         throw std::logic_error("an earlier run must come before this process starts the game");
@@ -130,6 +138,7 @@ void GameTest::RunInChild(const std::function<void(void*)>& run, void* result, s
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        _endTime = endTime;
         Diagnostics::Guarded([&] { run(endTime + 1); });
         if (!_isKilled)
             Application::Quit();

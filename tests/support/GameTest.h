@@ -50,6 +50,8 @@ protected:
     }
     /// Makes the earlier run end with no pause and no saving.
     void Kill() { _isKilled = true; }
+    /// Ends the earlier run at once, from anywhere in the game's code, as a kill at that moment would.
+    [[noreturn]] void KillNow() const;
     /// Time passes with the game paused or, between runs, closed.
     void Away(double seconds);
     /// Fails the test, and ends it, when `condition` is still false after `seconds`.
@@ -92,6 +94,8 @@ private:
     std::vector<std::string> _log;
     bool _isStarted = false;
     bool _isKilled = false;
+    /// In an earlier run, where it hands back the time at which it ended.
+    double* _endTime = nullptr;
 };
 
 }

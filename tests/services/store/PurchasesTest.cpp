@@ -349,6 +349,26 @@ TEST_F(PurchasesTest, AListenerThatStartsOnConnectMeetsARecordedPurchaseOnce) {
     EXPECT_THAT(received, SizeIs(1));
 }
 
+TEST_F(PurchasesTest, AKillAsTheStoreLogsAChargeLeavesNoPaidOrderWithoutItsLine) {
+    EarlierRun([&] {
+        Boot();
+        // The log takes no line, and the run ends where that fails: a kill just before the line.
+        std::filesystem::create_directories(dataFolder / "services/store.log/in");
+        Diagnostics::Redirect([this](std::string_view line) {
+            if (line.find("store.log") != std::string_view::npos)
+                KillNow();
+        });
+        Buy("TopUpSmall");
+        ADD_FAILURE() << "the store charged without logging it";
+    });
+    std::filesystem::remove_all(dataFolder / "services/store.log");
+    Boot();
+    Listen();
+    RunSeconds(12);
+    EXPECT_THAT(received, SizeIs(1));
+    EXPECT_EQ(CountInStoreLog("charged"), 1);
+}
+
 /// A kill between a line of the store's log and the state it goes with, which is written after it.
 struct LineAhead {
     const char* line;

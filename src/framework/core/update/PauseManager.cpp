@@ -1,5 +1,7 @@
 #include "framework/core/update/PauseManager.h"
 
+#include "framework/core/persistence/SaveTransaction.h"
+
 namespace com::Ostavel {
 
 void PauseManager::OnCreate() {
@@ -9,7 +11,12 @@ void PauseManager::OnCreate() {
 
 void PauseManager::Application_OnPauseChange(bool paused) {
     OnPauseChange.Raise(paused);
-    (paused ? OnPause : OnResume).Raise();
+    if (!paused)
+        return OnResume.Raise();
+    // What the modules write as the game pauses, or quits, lands as one change: a level and the coins it cost may
+    // both still be waiting.
+    HalcyraFramework::SaveTransaction pausing;
+    OnPause.Raise();
 }
 
 }
