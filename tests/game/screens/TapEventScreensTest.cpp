@@ -99,9 +99,8 @@ TEST_F(TapEventScreensTest, TheEntranceWaitsForTheOpenScreenAndThenForTheCamera)
     EXPECT_FALSE(The<StartTapEventView>().HasScreen());
 }
 
-// Unlike the notices, the event's banner is not held back by the wheel: it comes up with its time, and takes the
-// player to the event. The wheel is a page of its own, drawn over the column, whose Spin button lies where the banner
-// rests, so the banner is seen once the wheel closes.
+// Unlike the notices, the event's banner is not held back by the wheel: it comes, with its time, over the wheel's
+// page, and a tap on it takes the player to the event.
 TEST_F(TapEventScreensTest, TheBannerShowsWhileTheWheelIsOpen) {
     The<SpinWheelView>().Show();
     RunSeconds(1);
@@ -113,7 +112,7 @@ TEST_F(TapEventScreensTest, TheBannerShowsWhileTheWheelIsOpen) {
     EXPECT_TRUE(banner.Find("Face/Message/Timer")->IsActiveInHierarchy());
     EXPECT_FLOAT_EQ(banner.Find("Face/Message")->Scale().x, 1);
 
-    The<TapEventNoticePanel>().GoToTapEvent();
+    player.Tap("Column/TapEvent");
     player.Until("\"Tap the bag to play!\"");
     EXPECT_FALSE(The<SpinWheelView>().HasScreen());
 }

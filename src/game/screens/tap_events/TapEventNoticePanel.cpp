@@ -74,7 +74,13 @@ void TapEventNoticePanel::GoToTapEvent() {
         return;
     OnNotice.Raise(*_tapEvent, true);
     ViewManager::HideAll();
-    _tapEventsView->MoveToEntrance();
+    // The banner is over every screen, so it can be tapped while a popup that has the right of way, such as the
+    // earnings of a time away, waits for the stack to empty; it goes first, or each event would lead into the next.
+    _goingToEvent.Kill();
+    _goingToEvent = ViewManager::WhenStackIsEmpty(this, {.afterAnnounced = true}, [this] {
+        if (_isVisible)
+            _tapEventsView->MoveToEntrance();
+    });
 }
 
 void TapEventNoticePanel::Start() {

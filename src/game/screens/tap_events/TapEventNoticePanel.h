@@ -3,6 +3,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
 #include "game/state/Framework.h"
+#include "kit/screens/ViewManager.h"
 
 namespace com::Ostavel {
 class Image;
@@ -55,6 +56,8 @@ private:
     /// What the timer shows, so that a frame in which it would not change formats nothing.
     int _shownTenths = -1;
     Tween _panelTweener;
+    /// The way to the event, held while a popup that is about to open by itself goes first.
+    RoutineHandle _goingToEvent;
 };
 
 }
