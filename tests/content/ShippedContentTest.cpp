@@ -165,10 +165,11 @@ TEST_F(ShippedContent, NamesTheFileAndKeyOfEachMissingPieceOfAShop) {
     EXPECT_THAT(CheckShops(shops), ElementsAreArray(expected));
 }
 
-/// A deal's badge says how much more it gives than the same money spent on the first gem pack, in tens of percent.
+/// A deal's badge says how much more it gives than the same money spent on the first gem pack, in tens of percent
+/// rounded down: neither more, nor less, nor no badge where the deal is worth one.
 /// What it gives is counted at the shop's own prices, as docs/balance.md does: gems as they are, takings at the
 /// cheapest time jumps that bring as many, chests at their price in gems. The boost and the adverts count for nothing.
-TEST_F(ShippedContent, EachDealsBadgeClaimsNoMoreThanItGives) {
+TEST_F(ShippedContent, EachDealsBadgeIsItsSurplusRoundedDownToTens) {
     StartPlatform();
     ShopSettings& shop = Resources::Get<ShopSettings>("ShopSettings");
     const CurrencyPack& first = **std::ranges::find_if(shop.CurrencyPacks(), std::not_fn(&CurrencyPack::IsFree));
@@ -194,7 +195,8 @@ TEST_F(ShippedContent, EachDealsBadgeClaimsNoMoreThanItGives) {
             }
         }
         const double more = 100 * (gems / deal->IapProduct().MainProductData().LocalizedPrice() / baseline - 1);
-        EXPECT_LE(deal->Value() * 10, more) << deal->Key() << " gives " << gems << " gems' worth";
+        EXPECT_EQ(deal->Value(), static_cast<int>(std::floor(more / 10)))
+            << deal->Key() << " gives " << gems << " gems' worth, " << more << " % more";
     }
 }
 

@@ -557,9 +557,12 @@ TEST_F(MarketScreensTest, TheMarketsPopupsUnfoldAndFoldAwayInAQuarterOfASecond) 
         Node& panel = *popup->Find("Panel");
         Node& button = *panel.Find("Close");
         const Graphic& overlay = *popup->Find("Overlay")->Get<Graphic>();
-        // Halfway, the dimmer has gone three quarters of its way, easing out.
+        // Halfway, the dimmer has gone three quarters of its way, easing out, and the panel has unfolded past its
+        // height, backing out: 1.088 of it.
         RunSeconds(0.125);
         EXPECT_NEAR(overlay.Alpha(), 0.6f, 0.03f);
+        EXPECT_NEAR(panel.Scale().y, 1.088f, 0.02f);
+        EXPECT_FLOAT_EQ(panel.Scale().x, 1);
         RunSeconds(0.135);
         EXPECT_FLOAT_EQ(overlay.Alpha(), 0.8f);
         EXPECT_FLOAT_EQ(panel.Scale().y, 1);
