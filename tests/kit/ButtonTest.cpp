@@ -100,6 +100,33 @@ TEST_F(ButtonTest, DisablingEndsAHoldBeforeOrAfterItsFirstRepeat) {
     }
 }
 
+TEST_F(ButtonTest, AHoldHandedOverGoesOnInTheButtonThatTakesItsPlace) {
+    // Handed over in the first wait and between repeats, the hold keeps its times: A is the first button, B the other.
+    for (const auto& [heldFor, expected] : {std::pair(0.2, "BBBB"), std::pair(0.55, "ABBB")}) {
+        SCOPED_TRACE(heldFor);
+        heard.clear();
+        Node& root = Build(R"(
+Canvas: {}
+children:
+  First: {size: 200, TouchArea: {}, Button: {mode: OnHold}}
+  Other: {size: 200, TouchArea: {}, Button: {mode: OnHold}, active: false})");
+        Button& first = *root.Find("First")->Get<Button>();
+        Button& other = *root.Find("Other")->Get<Button>();
+        first.Action.Subscribe(nullptr, [this] { heard += 'A'; });
+        other.Action.Subscribe(nullptr, [this] { heard += 'B'; });
+        RunFrames();
+        Press(Over);
+        RunSeconds(heldFor);
+        other.SetActive(true);
+        first.HandOverPress(other);
+        first.SetActive(false);
+        RunSeconds(0.77 - heldFor);
+        Lift();
+        EXPECT_EQ(heard, expected);
+        root.SetActive(false);
+    }
+}
+
 TEST_F(ButtonTest, APressThatIsCutShortReleasesOnce) {
     Button& button = Make("OnDownAndRelease");
     Press(Over);

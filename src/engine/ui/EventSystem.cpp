@@ -55,6 +55,13 @@ public:
             Send(_dragged, &IDragHandler::OnDrag);
     }
 
+    void HandOver(const Node& from, Node& to) {
+        if (_pressed.Get() == &from)
+            _pressed = &to;
+        if (_dragged.Get() == &from)
+            _dragged = &to;
+    }
+
     /// A canceled touch leaves before it lifts, so that nothing takes it for a tap.
     void Release(bool canceled) {
         if (canceled)
@@ -163,6 +170,11 @@ std::span<Node* const> EventSystem::Raycast(Vector2 screen) {
 
 void EventSystem::SetGate(std::function<bool()> gate) {
     stepGate = std::move(gate);
+}
+
+void EventSystem::HandOverPress(const Node& from, Node& to) {
+    for (Pointer& pointer : pointers)
+        pointer.HandOver(from, to);
 }
 
 void EventSystem::Process() {

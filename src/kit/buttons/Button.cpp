@@ -1,8 +1,10 @@
 #include "kit/buttons/Button.h"
 
 #include "engine/content/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Prefab.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 
 namespace com::Ostavel {
 
@@ -48,6 +50,29 @@ void Button::ChangeRescaleObject(NodeRef node) {
     node->SetScale(ScaleIn(StartingState()));
 }
 
+void Button::HandOverPress(Button& successor) {
+    if (&successor == this || !_pointerDown)
+        return;
+    std::optional<double> holdWait;
+    if (_hold.IsRunning())
+        holdWait = std::max(0.0, _nextHoldAction - Time::Game());
+    const bool isHovered = _pointerHover;
+    _hold.Kill();
+    _pointerDown = _pointerHover = false;
+    PlayAnimation(RestingState());
+    EventSystem::HandOverPress(GetNode(), successor.GetNode());
+    successor.TakePress(isHovered, holdWait);
+}
+
+void Button::TakePress(bool isHovered, std::optional<double> holdWait) {
+    _pointerDown = true;
+    _pointerHover = isHovered;
+    PlayAnimation(_enabled ? Presets().Pressed() : RestingState());
+    _hold.Kill();
+    if (_mode == ButtonMode::OnHold && holdWait)
+        _hold = Routines::Run(this, Hold(*holdWait));
+}
+
 void Button::OnPointerDown(const PointerEvent&) {
     if (!_enabled) {
         NoInteractableAction.Raise();
@@ -57,7 +82,7 @@ void Button::OnPointerDown(const PointerEvent&) {
     PlayAnimation(Presets().Pressed());
     if (_mode == ButtonMode::OnHold) {
         _hold.Kill();
-        _hold = Routines::Run(this, Hold());
+        _hold = Routines::Run(this, Hold(_firstActionDelay));
     } else if (_mode != ButtonMode::OnClick) {
         Action.Raise();
     }
@@ -137,14 +162,17 @@ void Button::Append(Graphics& graphics, const Graphics& more) {
     graphics.insert(graphics.end(), more.begin(), more.end());
 }
 
-Routine Button::Hold() {
-    co_await Seconds(_firstActionDelay);
+Routine Button::Hold(double firstWait) {
+    _nextHoldAction = Time::Game() + firstWait;
+    co_await Seconds(firstWait);
     while (_pointerHover) {
         if (!_enabled) {
             EndPress();
             NoInteractableAction.Raise();
             co_return;
         }
+        // Before the action, which may hand the press over.
+        _nextHoldAction = Time::Game() + _holdActionRate;
         Action.Raise();
         co_await Seconds(_holdActionRate);
     }

@@ -7,6 +7,8 @@
 #include "engine/ui/ScrollView.h"
 #include "kit/buttons/ButtonStylePresets.h"
 
+#include <optional>
+
 namespace com::Ostavel {
 
 /// Something to tap or hold. It shows its state through shared presets, and hands a drag to the list it lies in.
@@ -46,6 +48,11 @@ public:
     void ChangeResizeObject(NodeRef node);
     void ChangeRescaleObject(NodeRef node);
 
+    /// Gives a press in progress to the button that takes this one's place under the finger, as when a look changes
+    /// in the middle of a hold: the successor goes on with the hold where this one stood, and gets the release. The
+    /// successor must already be active, and stand where this one does.
+    void HandOverPress(Button& successor);
+
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerEnter(const PointerEvent& event) override;
@@ -65,7 +72,8 @@ private:
 
     static void Append(Graphics& graphics, const Graphics& more);
 
-    Routine Hold();
+    Routine Hold(double firstWait);
+    void TakePress(bool isHovered, std::optional<double> holdWait);
     void EndPress();
     /// Whether the finger's coming and going counts.
     bool FollowsFinger() const { return _enabled && _pointerDown && !_draggedView; }
@@ -103,6 +111,8 @@ private:
     bool _pointerHover = false;
     Handle<ScrollView> _draggedView;
     RoutineHandle _hold;
+    /// When a running hold acts next, on the game clock.
+    double _nextHoldAction = 0;
 };
 
 }

@@ -1,3 +1,4 @@
+#include "drive/Player.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
@@ -112,6 +113,22 @@ TEST_F(TowerTest, TheLevelBarIsFullOneLevelBeforeItsMilestone) {
     EXPECT_TRUE(Part<Image>("Level/Completed").IsActiveSelf());
     EXPECT_TRUE(Part<Button>("Boost").IsActiveSelf());
     EXPECT_FALSE(Part<Button>("Upgrade").IsActiveSelf());
+}
+
+TEST_F(TowerTest, AHoldGoesOnOntoTheButtonThatReachesTheMilestone) {
+    StartWithBakery(6);
+    ASSERT_EQ(Shop().NextPowerMultiplier().level, 10u);
+    SetCoins(1e9);
+    VerticalDraggableCamera& camera = tower->GetDraggableCamera();
+    camera.MoveTo({camera.GetNode().Position().x, camera.MaxPosition()});
+    RunSeconds(1);
+
+    // At 9 the milestone's own button takes the plain one's place under the finger, and at 10 the expansion's, which
+    // a hold does not press.
+    Drive::Player player(clock);
+    player.Hold("Bakery/OpenedGeneratorPanel/Canvas/Upgrade", 3);
+    EXPECT_EQ(Shop().Level(), 10u);
+    EXPECT_TRUE(Part<Button>("Expand").IsActiveSelf());
 }
 
 TEST_F(TowerTest, TheGlobalBarIgnoresATableThatHasRunOut) {

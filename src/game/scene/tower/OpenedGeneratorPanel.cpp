@@ -256,8 +256,14 @@ void OpenedGeneratorPanel::SetUpgradeValues() {
 }
 
 void OpenedGeneratorPanel::ShowButtons(bool canExpand) {
-    _upgrade.button->SetActive(!canExpand && !_offersBoost);
-    _boostUpgrade.button->SetActive(!canExpand && _offersBoost);
+    Button& offered = *CurrentOffer().button;
+    Button& other = *(_offersBoost ? _upgrade : _boostUpgrade).button;
+    offered.SetActive(!canExpand);
+    // Both stand in one place, so a finger that holds one as a milestone comes or goes holds the other. The
+    // expansion's button is pressed only by a tap of its own.
+    if (!canExpand)
+        other.HandOverPress(offered);
+    other.SetActive(false);
     _expandButton->SetActive(canExpand);
 }
 
