@@ -29,4 +29,4 @@ endif()
 
 add_custom_target(art DEPENDS ${atlases})
 add_dependencies(content art)
-install(DIRECTORY ${atlas_dir} DESTINATION share/mirefold)
+install(DIRECTORY ${atlas_dir} DESTINATION ${MIREFOLD_GAME_FILES})

@@ -1,11 +1,14 @@
-# Lays out what the programs read at run time in share/mirefold, beside bin/, as it is once installed.
-set(MIREFOLD_DATA_DIR ${PROJECT_BINARY_DIR}/share/mirefold)
+# Lays out what the programs read at run time in share/games/mirefold, beside bin/, as it is once installed. It is
+# not share/mirefold, which is where the saves are under a prefix of ~/.local: a player who deletes that folder to
+# start again must keep a game that starts, and whoever removes the game must keep the saves.
+set(MIREFOLD_GAME_FILES share/games/mirefold)
+set(MIREFOLD_DATA_DIR ${PROJECT_BINARY_DIR}/${MIREFOLD_GAME_FILES})
 file(MAKE_DIRECTORY ${MIREFOLD_DATA_DIR})
 
 # Authored files are linked rather than copied, so an edit needs no build.
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${MIREFOLD_DATA_DIR}/content SYMBOLIC)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/fixtures ${MIREFOLD_DATA_DIR}/fixtures SYMBOLIC)
-install(DIRECTORY content DESTINATION share/mirefold FILES_MATCHING PATTERN *.yaml PATTERN *.json PATTERN art EXCLUDE)
+install(DIRECTORY content DESTINATION ${MIREFOLD_GAME_FILES} FILES_MATCHING PATTERN *.yaml PATTERN *.json PATTERN art EXCLUDE)
 
 # Each step adds its own target to this one with add_dependencies.
 add_custom_target(content ALL)

@@ -24,4 +24,4 @@ endforeach()
 
 add_custom_target(sound DEPENDS ${sound_clips})
 add_dependencies(content sound)
-install(DIRECTORY ${MIREFOLD_DATA_DIR}/sound DESTINATION share/mirefold)
+install(DIRECTORY ${MIREFOLD_DATA_DIR}/sound DESTINATION ${MIREFOLD_GAME_FILES})

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/Checkers.h"
+#include "app/GameFiles.h"
 #include "engine/content/Content.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scenes.h"
@@ -72,7 +73,9 @@ Routine PrepareGlyphs() {
 
 }
 
-Game::Game(const LaunchOptions& options, const Clock& clock) : _engine(clock) {
+// The engine reads the atlases as it starts, before the files can be looked over.
+Game::Game(const LaunchOptions& options, const Clock& clock) try : _engine(clock) {
+    GameFiles::Check();
     Platform::Start(options.platform);
     HalcyraFramework::SimulatedProviders::Choose(options.simulatedProviders);
     PrestigeSuccessfullView::SkipsWelcome = options.skipTutorials;
@@ -91,6 +94,12 @@ Game::Game(const LaunchOptions& options, const Clock& clock) : _engine(clock) {
     Scenes::LoadNow(options.scene.empty() ? bootScene : options.scene);
     Routines::Run(nullptr, GrantOnceLoaded(options.grants));
     Routines::Run(nullptr, PrepareGlyphs());
+} catch (const DataError& error) {
+    GameFiles::Check();
+    throw GameFiles::Damaged(error);
+} catch (const std::filesystem::filesystem_error&) {
+    // Unless a part of them is missing, the error goes on as it came, at the end of this handler.
+    GameFiles::Check();
 }
 
 }

@@ -14,7 +14,7 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 TEST(BigNumbers, ShortensAmounts) {
     const std::pair<double, const char*> cases[] = {
         {999, "999"},          {1000, "1.00K"},  {1005, "1.01K"},    {12345, "12.3K"},      {123456, "123K"},
-        {999999.6, "1000K"},   {1e6, "1.00M"},   {1e12, "1.00T"},    {1e15, "1.00aa"},      {1e18, "1.00ab"},
+        {999999.6, "1.00M"},   {1e6, "1.00M"},   {1e12, "1.00T"},    {1e15, "1.00aa"},      {1e18, "1.00ab"},
         {2e93, "2.00ba"},      {1e93, "1.00ba"}, {1.7e308, "170dt"}, {-999, "-999"},        {-1000, "-1.00K"},
         {-123456, "-123.46K"}, {2.5, "3"},       {-0.4, "0"},        {std::nan(""), "NaN"}, {-Infinity, "-Infinity"},
     };
@@ -26,6 +26,25 @@ TEST(BigNumbers, ShortensAmounts) {
     EXPECT_EQ(Numbers::FormatWithSuffix(15, false, "#111", "#222"), "<color=#222>15</color>");
     Numbers::SetDecimalSeparator(',');
     EXPECT_EQ(Numbers::FormatWithSuffixDecimals(1500, Numbers::F0, Numbers::F1), "1,5K");
+}
+
+TEST(BigNumbers, RoundBeforeChoosingTheLetterAndTheDecimals) {
+    // Each value rounds up to the next number of digits, or the next letter, in what is shown.
+    const std::tuple<double, bool, const char*> cases[] = {
+        {999.4, false, "999"},         {999.5, false, "1.00K"},       {999.994, true, "999.99"},
+        {999.995, true, "1.00K"},      {9994, false, "9.99K"},        {9995, false, "10.0K"},
+        {99949, false, "99.9K"},       {99950, false, "100K"},        {999499, false, "999K"},
+        {999500, false, "1.00M"},      {999990, false, "1.00M"},      {999.5e9, false, "1.00T"},
+        {999.5e12, false, "1.00aa"},   {999.5e15, false, "1.00ab"},   {999.6e90, false, "1.00ba"},
+        {9.9996e305, false, "1.00dt"}, {9.9996e306, false, "10.0dt"}, {1.7976931348623157e308, false, "180dt"},
+        {-999.5, false, "-1.00K"},     {-999.995, true, "-1.00K"},    {-999999, false, "-1.00M"},
+        {-9999.99, false, "-10.00K"},
+    };
+    for (const auto& [value, showDecimals, text] : cases)
+        EXPECT_EQ(Numbers::FormatWithSuffix(value, showDecimals), text) << value;
+    EXPECT_EQ(Numbers::FormatWithSuffixDecimals(999600, Numbers::F0, Numbers::F0), "1M");
+    EXPECT_EQ(Numbers::FormatWithSuffixDecimals(999960, Numbers::F0, Numbers::F1), "1.0M");
+    EXPECT_EQ(Numbers::FormatWithSuffixDecimals(99.96, Numbers::F1), "100.0");
 }
 
 TEST(BigNumbers, ShowsTheTwoLargestUnitsOfADuration) {

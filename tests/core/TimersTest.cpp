@@ -45,6 +45,13 @@ TEST_F(GameTest, TheDebugShiftSurvivesARestart) {
     EXPECT_EQ(TimeHelper::GetTimestamp(), TimeHelper::GetLocalTimestamp());
 }
 
+TEST_F(GameTest, AWholeDebugShiftWrittenByHandMovesTheClock) {
+    WriteFile("preferences.json", R"({"DebugTimeDiff": 86400})");
+    BootWith("TestSceneModules: {ModulesManager: {}}");
+    EXPECT_NEAR(TimeHelper::GetTimestamp() - TimeHelper::GetLocalTimestamp(), 86400, 0.01);
+    EXPECT_EQ(CountLogged("DEBUG date-time set to 2027-01-16 9:00:00"), 1);
+}
+
 TEST_F(Timers, ACountdownEndsOnceAndHasItsOwnFirstPeriod) {
     const auto timer = TimerConfig(std::make_shared<CountdownTimer>(3600, true, 2)).Get();
     CountEnds(*timer);

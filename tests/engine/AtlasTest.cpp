@@ -16,7 +16,7 @@ protected:
     std::string Cut(const std::string& sprites) {
         std::ofstream(folder / "sample.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100'>\n"
                                              << sprites << "</svg>";
-        const auto tool = Content::DataFolder() / "../../bin/mirefold-atlas";
+        const auto tool = Content::DataFolder() / "../../../bin/mirefold-atlas";
         if (std::system(
                 fmt::format("cd {:?} && {:?} sample sample.svg 2>errors", folder.string(), tool.string()).c_str()) == 0)
             Sprite::LoadAtlases(folder);

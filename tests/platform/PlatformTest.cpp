@@ -156,6 +156,22 @@ TEST_F(PlatformTest, PreferencesAreTypedAndSavedOnQuit) {
     EXPECT_FALSE(Preferences::HasKey("Gone"));
 }
 
+TEST_F(PlatformTest, AFloatPreferenceReadsAnyNumberAsWritten) {
+    WriteFile("preferences.json",
+              R"({"Whole": 86400, "Point": 86400.0, "Below": -3, "Wide": 4009046400, "Huge": 18446744073709551615,
+                  "Word": "86400"})");
+    StartPlatform();
+    const std::pair<const char*, float> cases[] = {
+        {"Whole", 86400}, {"Point", 86400}, {"Below", -3}, {"Wide", 4009046400.f}, {"Huge", 18446744073709551615.f},
+    };
+    for (const auto& [key, value] : cases)
+        EXPECT_EQ(Preferences::GetFloat(key, 7), value) << key;
+    EXPECT_EQ(Preferences::GetFloat("Word", 7), 7);
+    EXPECT_EQ(Preferences::GetInt("Whole"), 86400);
+    EXPECT_EQ(Preferences::GetInt("Wide", 7), 7);
+    EXPECT_EQ(Preferences::GetInt("Point", 7), 7);
+}
+
 TEST_F(PlatformTest, DamagedPreferencesGiveAWarningAndDefaults) {
     StartPlatform();
     int warnings = 0;

@@ -157,7 +157,7 @@ const Data& Definition::Composed() {
 
 const std::filesystem::path& Content::DataFolder() {
     static const auto folder =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "mirefold";
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "games" / "mirefold";
     return folder;
 }
 

@@ -45,7 +45,8 @@ private:
 ///     X.<kind>.yaml       for the system that asks for that kind, such as "texts"
 namespace Content {
 
-/// What the build lays out beside the program: content/, and what was generated from it.
+/// What the build lays out beside the program, in share/games/mirefold, and an install copies: content/, and what was
+/// generated from it. It is never the folder of the saves, which may be share/mirefold under the same prefix.
 const std::filesystem::path& DataFolder();
 
 /// With a `cache` file, what the folder's files parse to is kept there for the next start: see ContentCache.

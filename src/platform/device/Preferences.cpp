@@ -6,8 +6,10 @@
 #include "platform/files/Files.h"
 
 #include <cmath>
+#include <concepts>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <variant>
 
 namespace com::Ostavel {
@@ -25,8 +27,16 @@ std::filesystem::path File() {
 template <class T>
 T Get(std::string_view key, T defaultValue) {
     const auto found = values.find(key);
-    const T* value = found != values.end() ? std::get_if<T>(&found->second) : nullptr;
-    return value ? *value : defaultValue;
+    if (found == values.end())
+        return defaultValue;
+    if (const T* value = std::get_if<T>(&found->second))
+        return *value;
+    // A file written by hand may give a float as a whole number, as 86400.
+    if constexpr (std::same_as<T, float>) {
+        if (const int* whole = std::get_if<int>(&found->second))
+            return static_cast<float>(*whole);
+    }
+    return defaultValue;
 }
 
 void MarkChanged() {
@@ -44,9 +54,12 @@ void Set(std::string_view key, Value value) {
 }
 
 Value FromJson(const nlohmann::json& json) {
-    if (json.is_number_integer())
+    // A whole number too wide for an int is still that number, as a float.
+    if (json.is_number_unsigned() && std::in_range<int>(json.get<std::uint64_t>()))
         return json.get<int>();
-    if (json.is_number_float())
+    if (json.is_number_integer() && !json.is_number_unsigned() && std::in_range<int>(json.get<std::int64_t>()))
+        return json.get<int>();
+    if (json.is_number())
         return json.get<float>();
     return json.get<std::string>();
 }

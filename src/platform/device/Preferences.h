@@ -7,8 +7,8 @@ namespace com::Ostavel {
 
 /// Small values that belong to this device rather than to the saved game, kept in "preferences.json".
 ///
-/// A key holds one value of one type; reading it as another type gives the default. Changes reach the disk at `Save`,
-/// and by themselves when the application pauses or quits.
+/// A key holds one value of one type; reading it as another type gives the default, but for a float, which reads a
+/// whole number too. Changes reach the disk at `Save`, and by themselves when the application pauses or quits.
 class Preferences {
 public:
     static int GetInt(std::string_view key, int defaultValue = 0);

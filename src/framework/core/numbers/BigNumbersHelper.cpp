@@ -27,6 +27,18 @@ std::string Suffix(int step) {
     return {static_cast<char>('a' + lettered / letters), static_cast<char>('a' + lettered % letters)};
 }
 
+/// The value as `format` shows it.
+double Rounded(double value, BigNumbersHelper::Format format) {
+    if (!(std::abs(value) < 1e12))
+        return value;
+    // A decimal half such as 1.005 may be stored a hair too low; the nudge lets it round as it reads.
+    constexpr double nudge = 1 + 4 * std::numeric_limits<double>::epsilon();
+    constexpr double scales[] = {1, 10, 100};
+    value = std::round(value * scales[format] * nudge) / scales[format];
+    // Not "-0".
+    return value == 0 ? 0 : value;
+}
+
 std::string Unit(float count, const TimeFormatHandler& formatter, char letter) {
     return formatter ? formatter(Saturate<int>(count)) : fmt::format("{}{}", Saturate<int>(count), letter);
 }
@@ -44,14 +56,23 @@ std::string BigNumbersHelper::FormatWithSuffixDecimals(double value, Format smal
                                                        std::string_view valueHexColor) {
     if (!std::isfinite(value))
         return FormatFixed(value, smallFormat);
-    if (std::abs(value) < 1000)
-        return Colored(FormatFixed(value, smallFormat), valueHexColor);
 
-    int step = -1;
-    for (; std::abs(value) >= 1000; ++step)
-        value /= 1000;
-    const Format format = largeFormat.value_or(value >= 100 ? F0 : value >= 10 ? F1 : F2);
-    return Colored(FormatFixed(value, format), valueHexColor) + Colored(Suffix(step), suffixHexColor);
+    // The letter and the decimals follow what is shown, so 999,990 reads "1.00M" rather than "1000K".
+    const auto threeFigures = [](double shown) { return shown >= 100 ? F0 : shown >= 10 ? F1 : F2; };
+    for (int step = -1;; ++step, value /= 1000) {
+        if (std::abs(value) >= 1000)
+            continue;
+        Format format = step < 0 ? smallFormat : largeFormat.value_or(threeFigures(value));
+        double shown = Rounded(value, format);
+        if (step >= 0 && !largeFormat && threeFigures(shown) != format) {
+            format = threeFigures(shown);
+            shown = Rounded(value, format);
+        }
+        if (std::abs(shown) >= 1000)
+            continue;
+        const std::string text = Colored(FormatFixed(value, format), valueHexColor);
+        return step < 0 ? text : text + Colored(Suffix(step), suffixHexColor);
+    }
 }
 
 std::string BigNumbersHelper::FormatFixed(double value, Format format) {
@@ -60,15 +81,7 @@ std::string BigNumbersHelper::FormatFixed(double value, Format format) {
     if (std::isinf(value))
         return value > 0 ? "Infinity" : "-Infinity";
 
-    if (std::abs(value) < 1e12) {
-        // A decimal half such as 1.005 may be stored a hair too low; the nudge lets it round as it reads.
-        constexpr double nudge = 1 + 4 * std::numeric_limits<double>::epsilon();
-        constexpr double scales[] = {1, 10, 100};
-        value = std::round(value * scales[format] * nudge) / scales[format];
-        if (value == 0)
-            value = 0;
-    }
-    std::string text = fmt::format("{:.{}f}", value, static_cast<int>(format));
+    std::string text = fmt::format("{:.{}f}", Rounded(value, format), static_cast<int>(format));
     std::ranges::replace(text, '.', decimalSeparator);
     return text;
 }

@@ -22,7 +22,8 @@ public:
     /// Three figures and a suffix for each step of a thousand: "12.3K", "1.00M", then "B", "T", "aa", "ab" and so on.
     static std::string FormatWithSuffix(double value, bool showDecimals = false, std::string_view suffixHexColor = {},
                                         std::string_view valueHexColor = {});
-    /// `smallFormat` is for values below a thousand. Without a `largeFormat` the others keep three figures.
+    /// `smallFormat` is for values that it rounds to below a thousand. Without a `largeFormat` the others keep three
+    /// figures as they are rounded: 9,996 is "10.0K" and 999,600 "1.00M".
     static std::string FormatWithSuffixDecimals(double value, Format smallFormat,
                                                 std::optional<Format> largeFormat = {},
                                                 std::string_view suffixHexColor = {},

@@ -59,8 +59,10 @@ public:
         else if constexpr (std::same_as<T, std::string>)
             WriteString(value);
         else if constexpr (ListsFields<T>)
-            // One non-const `Fields` serves both directions; nothing is changed through it here.
-            std::apply([this](const auto&... fields) { WriteArrayOf(fields...); }, const_cast<T&>(value).Fields());
+            // One non-const `Fields` serves both directions; nothing is changed through it here. The lambdas name
+            // `this`, since clang cannot tell that a call on it in a generic lambda uses the capture.
+            std::apply([this](const auto&... fields) { this->WriteArrayOf(fields...); },
+                       const_cast<T&>(value).Fields());
         else
             value.Write(*this);
     }
@@ -120,7 +122,7 @@ public:
         } else if constexpr (std::same_as<T, std::string>) {
             value = SkipNil() ? std::string() : ReadString();
         } else if constexpr (ListsFields<T>) {
-            std::apply([this](auto&... fields) { ReadArrayOf(fields...); }, value.Fields());
+            std::apply([this](auto&... fields) { this->ReadArrayOf(fields...); }, value.Fields());
         } else {
             value.Read(*this);
         }
