@@ -82,7 +82,7 @@ TEST_F(SaveArchiveTest, RefusesAllOfAnArchiveWithAnythingButSaveFiles) {
 }
 
 TEST_F(SaveArchiveTest, ReplacesNoFileWhenOneCannotBeWritten) {
-    std::filesystem::create_directory(dataFolder / "B.gd.tmp");
+    Files::FailWritesOf(dataFolder / "B.gd", EIO);
     ExpectRefused(Archive("add('A.gd', 'new'); add('B.gd', 'new')"));
 }
 

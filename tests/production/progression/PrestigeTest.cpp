@@ -91,7 +91,7 @@ TEST_F(PrestigeTest, APrestigeCutShortChangesNoFile) {
         Get<GeneratorsModule>().Persistence().Save();
         const Before saved{Franchise().PrestigesCount(), Shop(0).Level(), Clients().Value()};
         // The shops' file cannot be written, as when a kill cuts the writes of the prestige short.
-        std::filesystem::create_directories(Get<GeneratorsModule>().Persistence().Filename().string() + ".tmp/in");
+        Files::FailWritesOf(Get<GeneratorsModule>().Persistence().Filename(), EIO);
         Franchise().SetCurrentPrestigeCurrency(500);
         Franchise().Prestige();
         RunFrames(3);

@@ -11,11 +11,15 @@ namespace com::Ostavel::HalcyraFramework::inline InAppPurchases {
 void DeliveredPurchases::Load(std::filesystem::path file) {
     _file = std::move(file);
     _record = {};
-    if (!Files::Exists(_file))
-        return;
     try {
-        if (auto record = DecodeRecord<Record>(Files::Read(_file)))
+        const std::optional<Bytes> contents = Files::ReadIfPresent(_file);
+        if (!contents)
+            return;
+        if (auto record = DecodeRecord<Record>(*contents))
             _record = std::move(*record);
+    } catch (const UnreadableFile& error) {
+        // The file layer writes nothing over it, and no delivery can land while it stands.
+        Log::Error("{0}: {1}; it is kept as it is", _file.filename().string(), error.what());
     } catch (const std::exception& error) {
         Log::Error("{0}: {1}", _file.filename().string(), error.what());
     }
