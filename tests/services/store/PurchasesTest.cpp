@@ -369,6 +369,128 @@ TEST_F(PurchasesTest, AKillAsTheStoreLogsAChargeLeavesNoPaidOrderWithoutItsLine)
     EXPECT_EQ(CountInStoreLog("charged"), 1);
 }
 
+/// What the store cannot write, as root meets it too: a folder where the state's temporary file or the log goes.
+class UnwritableStoreTest : public PurchasesTest, public testing::WithParamInterface<const char*> {
+protected:
+    void Block() const {
+        if (std::filesystem::exists(dataFolder / GetParam()))
+            std::filesystem::rename(dataFolder / GetParam(), dataFolder / "aside");
+        std::filesystem::create_directories(dataFolder / GetParam() / "in");
+    }
+    void Unblock() const {
+        std::filesystem::remove_all(dataFolder / GetParam());
+        if (std::filesystem::exists(dataFolder / "aside"))
+            std::filesystem::rename(dataFolder / "aside", dataFolder / GetParam());
+    }
+};
+
+TEST_P(UnwritableStoreTest, AnOrderThatCannotBeWrittenDownIsRefusedAndNeverCharged) {
+    EarlierRun([&] {
+        Boot();
+        ASSERT_THAT(Buy("GemPack2"), EndedAs(Completed));
+        Block();
+        EXPECT_THAT(Buy("GemPack1"), FailedWith(Unknown));
+        EXPECT_THAT(Buy("TopUpSmall"), FailedWith(Unknown));
+        Unblock();
+        EXPECT_EQ(CountInStoreLog("charged"), 1);
+        Kill();
+    });
+    Boot();
+    Listen();
+    RunSeconds(12);
+    EXPECT_THAT(received, IsEmpty());
+    ASSERT_THAT(Buy("GemPack1"), EndedAs(Completed));
+    EXPECT_EQ(CountInStoreLog("charged"), 2);
+    EXPECT_EQ(CountInStoreLog("confirmed"), 2);
+}
+
+TEST_P(UnwritableStoreTest, AnOrderPaidLaterIsChargedOnceTheChargeCanBeLogged) {
+    Boot();
+    Listen();
+    ASSERT_THAT(Buy("GemPack2"), EndedAs(Completed));
+    ASSERT_THAT(Buy("TopUpSmall", "PayLater"), EndedAs(Deferred));
+    Block();
+    RunSeconds(12);
+    const bool isLogBlocked = std::string_view(GetParam()) == "services/store.log";
+    EXPECT_THAT(received, SizeIs(isLogBlocked ? 0 : 1));
+    Unblock();
+    RunSeconds(12);
+    ASSERT_THAT(received, SizeIs(1));
+    EXPECT_EQ(CountInStoreLog("charged"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnwritableStoreTest, testing::Values("services/store.state.json.tmp", "services/store.log"),
+                         [](const auto& info) {
+                             return std::string(std::string_view(info.param).ends_with(".tmp") ? "State" : "Log");
+                         });
+
+// A confirmation is made once the log has it; until then the order is delivered again at each start.
+TEST_F(PurchasesTest, AConfirmationThatTheLogCannotTakeLeavesTheOrderToBeDeliveredAgain) {
+    EarlierRun([&] {
+        Boot();
+        Listen();
+        ASSERT_THAT(Buy("TopUpSmall", "PayLater"), EndedAs(Deferred));
+        RunSeconds(12);
+        ASSERT_THAT(received, SizeIs(1));
+        const std::filesystem::path log = dataFolder / "services/store.log";
+        std::filesystem::rename(log, dataFolder / "aside");
+        std::filesystem::create_directories(log / "in");
+        Provider().CompletePurchase(received[0]);
+        RunSeconds(1);
+        std::filesystem::remove_all(log);
+        std::filesystem::rename(dataFolder / "aside", log);
+        Kill();
+    });
+    Boot();
+    Listen();
+    RunSeconds(1);
+    EXPECT_THAT(received, IsEmpty()) << "the game knows the transaction, and confirms it without giving it again";
+    EXPECT_EQ(CountInStoreLog("charged"), 1);
+    EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+}
+
+// The state may be missing, damaged or behind its log, as after a session that could not write it: the log has the
+// last word on what was charged, and no id that it names is given again.
+class StateBehindTest : public PurchasesTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(StateBehindTest, AStartTakesFromTheLogEveryOrderThatTheStateLacksAndNumbersPastThem) {
+    WriteFile("services/store.log", "charged mirefold.no_ads order-3 $3.99\n"
+                                    "confirmed mirefold.no_ads order-3\n"
+                                    "charged mirefold.gems.1 order-5 $1.99\n"
+                                    "confirmed mirefold.gems.1 order-5\n"
+                                    "failed mirefold.gems.2 PaymentDeclined\n"
+                                    "charged mirefold.top_up.small order-7 $0.99\n");
+    if (*GetParam())
+        WriteFile("services/store.state.json", GetParam());
+    EarlierRun([&] {
+        Boot();
+        Listen();
+        RunSeconds(1);
+        ASSERT_THAT(received, SizeIs(1));
+        const InAppPurchaseResult recovered = received[0]->Process();
+        EXPECT_EQ(recovered.ProductId(), "mirefold.top_up.small");
+        EXPECT_EQ(recovered.TransactionId(), "order-7");
+        EXPECT_TRUE(recovered.IsComplete());
+        Provider().CompletePurchase(received[0]);
+        EXPECT_TRUE(Product("NoAds").Owned());
+        ASSERT_THAT(Buy("GemPack1"), EndedAs(Completed));
+        EXPECT_NE(ReadFile("services/store.log").find("charged mirefold.gems.1 order-8 "), std::string::npos);
+        Kill();
+    });
+    Boot();
+    Listen();
+    RunSeconds(12);
+    EXPECT_THAT(received, IsEmpty());
+    EXPECT_TRUE(Product("NoAds").Owned());
+    EXPECT_EQ(CountInStoreLog("charged"), 4);
+    EXPECT_EQ(CountInStoreLog("confirmed"), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StateBehindTest, testing::Values("", "{", R"({"ordersTaken": 2, "orders": []})"),
+                         [](const auto& info) {
+                             return std::string(!*info.param ? "Missing" : info.param[1] ? "Behind" : "Damaged");
+                         });
+
 /// A kill between a line of the store's log and the state it goes with, which is written after it.
 struct LineAhead {
     const char* line;
