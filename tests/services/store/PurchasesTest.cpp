@@ -459,19 +459,25 @@ TEST_P(StateBehindTest, AStartTakesFromTheLogEveryOrderThatTheStateLacksAndNumbe
                                     "charged mirefold.gems.1 order-5 $1.99\n"
                                     "confirmed mirefold.gems.1 order-5\n"
                                     "failed mirefold.gems.2 PaymentDeclined\n"
+                                    "charged mirefold.top_up.small order-6 $0.99\n"
                                     "charged mirefold.top_up.small order-7 $0.99\n");
     if (*GetParam())
         WriteFile("services/store.state.json", GetParam());
     EarlierRun([&] {
         Boot();
         Listen();
-        RunSeconds(1);
-        ASSERT_THAT(received, SizeIs(1));
-        const InAppPurchaseResult recovered = received[0]->Process();
-        EXPECT_EQ(recovered.ProductId(), "mirefold.top_up.small");
-        EXPECT_EQ(recovered.TransactionId(), "order-7");
-        EXPECT_TRUE(recovered.IsComplete());
-        Provider().CompletePurchase(received[0]);
+        // One order of a product at a time: the second follows the first's confirmation.
+        std::set<std::string> recovered;
+        for (size_t each = 0; each < 2; ++each) {
+            RunSeconds(1);
+            ASSERT_THAT(received, SizeIs(each + 1));
+            const InAppPurchaseResult result = received[each]->Process();
+            EXPECT_EQ(result.ProductId(), "mirefold.top_up.small");
+            EXPECT_TRUE(result.IsComplete());
+            recovered.insert(result.TransactionId());
+            Provider().CompletePurchase(received[each]);
+        }
+        EXPECT_EQ(recovered, (std::set<std::string>{"order-6", "order-7"}));
         EXPECT_TRUE(Product("NoAds").Owned());
         ASSERT_THAT(Buy("GemPack1"), EndedAs(Completed));
         EXPECT_NE(ReadFile("services/store.log").find("charged mirefold.gems.1 order-8 "), std::string::npos);
@@ -482,8 +488,8 @@ TEST_P(StateBehindTest, AStartTakesFromTheLogEveryOrderThatTheStateLacksAndNumbe
     RunSeconds(12);
     EXPECT_THAT(received, IsEmpty());
     EXPECT_TRUE(Product("NoAds").Owned());
-    EXPECT_EQ(CountInStoreLog("charged"), 4);
-    EXPECT_EQ(CountInStoreLog("confirmed"), 4);
+    EXPECT_EQ(CountInStoreLog("charged"), 5);
+    EXPECT_EQ(CountInStoreLog("confirmed"), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(, StateBehindTest, testing::Values("", "{", R"({"ordersTaken": 2, "orders": []})"),

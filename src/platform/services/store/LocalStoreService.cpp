@@ -94,18 +94,15 @@ void LocalStoreService::CatchUpWithLog() {
             _books.ordersTaken = NumberOf(transactionId);
             isBehind = true;
         }
-        // The books hold at most one order for each product; a later start takes the next.
-        if (!transaction.isCharged || Holds(&StoreOrder::transactionId, transactionId) ||
-            Holds(&StoreOrder::productId, transaction.productId))
+        if (!transaction.isCharged || Holds(&StoreOrder::transactionId, transactionId))
             continue;
         StoreOrder order{.transactionId = transactionId,
                          .productId = transaction.productId,
                          .purchaseTime = Saturate<std::int64_t>(Time::Utc() * 1000),
                          .paid = true,
                          .confirmed = transaction.isConfirmed};
-        // Only the catalogue tells a product that stays owned from one that was spent.
-        if (transaction.isConfirmed) {
-            _confirmedOffBooks.push_back(std::move(order));
+        if (transaction.isConfirmed || Holds(&StoreOrder::productId, transaction.productId)) {
+            _offBooks.push_back(std::move(order));
         } else {
             _books.orders.push_back(std::move(order));
             isBehind = true;
@@ -161,14 +158,17 @@ void LocalStoreService::Stock(std::span<const StoreProductDefinition> products) 
                product->second.definition.type == EStoreProductType::Consumable;
     };
     bool isChanged = std::erase_if(_books.orders, isSpent) > 0;
-    for (StoreOrder& order : std::exchange(_confirmedOffBooks, {})) {
+    // A product that stays owned, whose confirmation only the log had.
+    for (const StoreOrder& order : _offBooks) {
         const auto product = _products.find(order.productId);
-        if (product != _products.end() && product->second.definition.type != EStoreProductType::Consumable &&
+        if (order.confirmed && product != _products.end() &&
+            product->second.definition.type != EStoreProductType::Consumable &&
             !Holds(&StoreOrder::productId, order.productId)) {
-            _books.orders.push_back(std::move(order));
+            _books.orders.push_back(order);
             isChanged = true;
         }
     }
+    std::erase_if(_offBooks, &StoreOrder::confirmed);
     if (isChanged)
         SaveState(_books);
     for (const StoreOrder& order : _books.orders) {
@@ -341,10 +341,22 @@ void LocalStoreService::ConfirmPendingPurchase(const StoreProduct& product) {
         return;
     order->confirmed = true;
     if (product.definition.type == EStoreProductType::Consumable) {
-        StoreProduct& stocked = _products.at(order->productId);
+        const std::string id = order->productId;
+        StoreProduct& stocked = _products.at(id);
         _books.orders.erase(order);
         stocked.receipt.clear();
         stocked.transactionId.clear();
+        // The next charged order of the product that only the log had.
+        if (const auto next = std::ranges::find(_offBooks, id, &StoreOrder::productId); next != _offBooks.end()) {
+            _books.orders.push_back(*next);
+            _offBooks.erase(next);
+            stocked.receipt = OrderOf(id).Receipt();
+            stocked.transactionId = OrderOf(id).transactionId;
+            Later([this, id] {
+                if (Holds(&StoreOrder::productId, id))
+                    Deliver(id);
+            });
+        }
     }
     SaveState(_books);
 }

@@ -54,8 +54,9 @@ private:
     StoreOrder::EDamage Damage() const;
 
     Books _books;
-    /// Confirmed orders that the log has and the state lacks, until the catalogue tells which stay owned.
-    std::vector<StoreOrder> _confirmedOffBooks;
+    /// Charged orders that the log has and the state lacked: a confirmed one until the catalogue tells whether it
+    /// stays owned, another until the order of its product before it is confirmed.
+    std::vector<StoreOrder> _offBooks;
     const StoreListing* _listing = nullptr;
     std::map<std::string, StoreProduct, std::less<>> _products;
     Handle<IStoreListener> _listener;
