@@ -3,6 +3,7 @@
 #include "framework/services/purchases/InAppPurchaseProductConfig.h"
 #include "framework/services/purchases/ProductCatalogHelper.h"
 #include "framework/services/purchases/rules/InAppPurchasePrice.h"
+#include "platform/files/Files.h"
 #include "platform/services/store/StoreListing.h"
 #include "services/store/StoreTest.h"
 
@@ -495,6 +496,82 @@ TEST_P(StateBehindTest, AStartTakesFromTheLogEveryOrderThatTheStateLacksAndNumbe
 INSTANTIATE_TEST_SUITE_P(, StateBehindTest, testing::Values("", "{", R"({"ordersTaken": 2, "orders": []})"),
                          [](const auto& info) {
                              return std::string(!*info.param ? "Missing" : info.param[1] ? "Behind" : "Damaged");
+                         });
+
+/// A disk that fails from the Nth operation of a kind on, or at that one only.
+struct DiskFault {
+    FileOperation operation;
+    int error;
+    bool once;
+};
+
+void PrintTo(const DiskFault& fault, std::ostream* out) {
+    *out << NameOf(fault.operation) << " " << std::strerror(fault.error) << (fault.once ? " once" : "");
+}
+
+class FailingDiskTest : public PurchasesTest, public testing::WithParamInterface<DiskFault> {};
+
+// Each write, sync, rename or removal in turn fails while a gem pack is bought, at once and paid later. The purchase
+// ends completed, refused or paid later; once the disk is mended and the game has taken what the store delivers,
+// each order that the store charged was confirmed once, one that was refused was never charged, and no id was given
+// twice.
+TEST_P(FailingDiskTest, NoOrderIsChargedAndLostOrGivenTwice) {
+    const DiskFault& fault = GetParam();
+    struct Round {
+        EInAppPurchaseState state;
+        int operations;
+    };
+    for (const char* button : {"Buy", "PayLater"}) {
+        for (int nth = 1;; ++nth) {
+            SCOPED_TRACE(testing::Message() << button << " " << nth);
+            const int charged = CountInStoreLog("charged");
+            const Round round = EarlierRun([&] {
+                Boot();
+                Files::SetDurable(true);
+                const int before = Files::OperationCount(fault.operation);
+                Files::FailOperation(fault.operation, nth, fault.error, fault.once);
+                const Results& results = Buy("GemPack1", button);
+                RunSeconds(12);
+                const Round ran{results.empty() ? Error : results[0].State(),
+                                Files::OperationCount(fault.operation) - before};
+                Files::ClearFaults();
+                RunSeconds(24);
+                Kill();
+                return ran;
+            });
+            EarlierRun([&] {
+                Boot();
+                Listen();
+                RunSeconds(12);
+                for (const std::shared_ptr<IPurchase>& purchase : received)
+                    Provider().CompletePurchase(purchase);
+                if (HasFile("services/store.state.json")) {
+                    EXPECT_THAT(Json::Parse(ReadFile("services/store.state.json")).At("orders").Items(), IsEmpty());
+                }
+            });
+            EXPECT_EQ(CountInStoreLog("charged") - charged, round.state == Error ? 0 : 1);
+            EXPECT_EQ(CountInStoreLog("confirmed"), CountInStoreLog("charged"));
+            if (round.operations < nth || HasFailure())
+                break;
+        }
+    }
+    std::set<std::string> ids;
+    std::istringstream lines(HasFile("services/store.log") ? ReadFile("services/store.log") : "");
+    for (std::string word, productId, id; lines >> word >> productId >> id; lines.ignore(256, '\n')) {
+        if (word == "charged") {
+            EXPECT_TRUE(ids.insert(id).second) << id << " charged twice";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailingDiskTest,
+                         testing::Values(DiskFault{FileOperation::Write, ENOSPC, false},
+                                         DiskFault{FileOperation::Write, EIO, true},
+                                         DiskFault{FileOperation::Sync, EIO, false},
+                                         DiskFault{FileOperation::Rename, EROFS, false},
+                                         DiskFault{FileOperation::Remove, EACCES, true}),
+                         [](const auto& info) {
+                             return std::string(NameOf(info.param.operation)) + (info.param.once ? "Once" : "");
                          });
 
 /// A kill between a line of the store's log and the state it goes with, which is written after it.
