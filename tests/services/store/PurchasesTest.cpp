@@ -564,15 +564,12 @@ TEST_P(FailingDiskTest, NoOrderIsChargedAndLostOrGivenTwice) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, FailingDiskTest,
-                         testing::Values(DiskFault{FileOperation::Write, ENOSPC, false},
-                                         DiskFault{FileOperation::Write, EIO, true},
-                                         DiskFault{FileOperation::Sync, EIO, false},
-                                         DiskFault{FileOperation::Rename, EROFS, false},
-                                         DiskFault{FileOperation::Remove, EACCES, true}),
-                         [](const auto& info) {
-                             return std::string(NameOf(info.param.operation)) + (info.param.once ? "Once" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , FailingDiskTest,
+    testing::Values(DiskFault{FileOperation::Write, ENOSPC, false}, DiskFault{FileOperation::Write, EIO, true},
+                    DiskFault{FileOperation::Sync, EIO, false}, DiskFault{FileOperation::Rename, EROFS, false},
+                    DiskFault{FileOperation::Remove, EACCES, true}),
+    [](const auto& info) { return std::string(NameOf(info.param.operation)) + (info.param.once ? "Once" : ""); });
 
 /// A kill between a line of the store's log and the state it goes with, which is written after it.
 struct LineAhead {
