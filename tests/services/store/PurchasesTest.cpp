@@ -532,6 +532,7 @@ TEST_P(FailingDiskTest, NoOrderIsChargedAndLostOrGivenTwice) {
                 Files::FailOperation(fault.operation, nth, fault.error, fault.once);
                 const Results& results = Buy("GemPack1", button);
                 RunSeconds(12);
+                EXPECT_THAT(results, SizeIs(1));
                 const Round ran{results.empty() ? Error : results[0].State(),
                                 Files::OperationCount(fault.operation) - before};
                 Files::ClearFaults();
