@@ -452,9 +452,9 @@ TEST_F(PurchasesTest, AConfirmationThatTheLogCannotTakeLeavesTheOrderToBeDeliver
 
 // The state may be missing, damaged or behind its log, as after a session that could not write it: the log has the
 // last word on what was charged, and no id that it names is given again.
-class StateBehindTest : public PurchasesTest, public testing::WithParamInterface<const char*> {};
+class StoreStateBehindTest : public PurchasesTest, public testing::WithParamInterface<const char*> {};
 
-TEST_P(StateBehindTest, AStartTakesFromTheLogEveryOrderThatTheStateLacksAndNumbersPastThem) {
+TEST_P(StoreStateBehindTest, AStartTakesFromTheLogEveryOrderThatTheStateLacksAndNumbersPastThem) {
     WriteFile("services/store.log", "charged mirefold.no_ads order-3 $3.99\n"
                                     "confirmed mirefold.no_ads order-3\n"
                                     "charged mirefold.gems.1 order-5 $1.99\n"
@@ -493,7 +493,7 @@ TEST_P(StateBehindTest, AStartTakesFromTheLogEveryOrderThatTheStateLacksAndNumbe
     EXPECT_EQ(CountInStoreLog("confirmed"), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(, StateBehindTest, testing::Values("", "{", R"({"ordersTaken": 2, "orders": []})"),
+INSTANTIATE_TEST_SUITE_P(, StoreStateBehindTest, testing::Values("", "{", R"({"ordersTaken": 2, "orders": []})"),
                          [](const auto& info) {
                              return std::string(!*info.param ? "Missing" : info.param[1] ? "Behind" : "Damaged");
                          });
@@ -509,13 +509,13 @@ void PrintTo(const DiskFault& fault, std::ostream* out) {
     *out << NameOf(fault.operation) << " " << std::strerror(fault.error) << (fault.once ? " once" : "");
 }
 
-class FailingDiskTest : public PurchasesTest, public testing::WithParamInterface<DiskFault> {};
+class StoreDiskFaultTest : public PurchasesTest, public testing::WithParamInterface<DiskFault> {};
 
 // Each write, sync, rename or removal in turn fails while a gem pack is bought, at once and paid later. The purchase
 // ends completed, refused or paid later; once the disk is mended and the game has taken what the store delivers,
 // each order that the store charged was confirmed once, one that was refused was never charged, and no id was given
 // twice.
-TEST_P(FailingDiskTest, NoOrderIsChargedAndLostOrGivenTwice) {
+TEST_P(StoreDiskFaultTest, NoOrderIsChargedAndLostOrGivenTwice) {
     const DiskFault& fault = GetParam();
     struct Round {
         EInAppPurchaseState state;
@@ -566,7 +566,7 @@ TEST_P(FailingDiskTest, NoOrderIsChargedAndLostOrGivenTwice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , FailingDiskTest,
+    , StoreDiskFaultTest,
     testing::Values(DiskFault{FileOperation::Write, ENOSPC, false}, DiskFault{FileOperation::Write, EIO, true},
                     DiskFault{FileOperation::Sync, EIO, false}, DiskFault{FileOperation::Rename, EROFS, false},
                     DiskFault{FileOperation::Remove, EACCES, true}),
