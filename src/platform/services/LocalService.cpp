@@ -26,9 +26,9 @@ RoutineHandle LocalService::Later(Callback work, double extraSeconds) const {
     return Routines::After(this, latency + extraSeconds, std::move(work)).Unpausable();
 }
 
-void LocalService::Record(std::string line) const {
+bool LocalService::Record(std::string line) const {
     std::ranges::replace(line, '\n', ' ');
-    WarnOnFailure(File(".log"), [&] { Files::AppendLine(File(".log"), line); });
+    return WarnOnFailure(File(".log"), [&] { Files::AppendLine(File(".log"), line); });
 }
 
 std::filesystem::path LocalService::File(std::string_view suffix) const {
@@ -42,8 +42,8 @@ bool LocalService::ReadJson(const std::filesystem::path& file, const std::functi
     });
 }
 
-void LocalService::WriteState(const std::string& json) const {
-    WarnOnFailure(StateFile(), [&] { Files::Replace(StateFile(), json + '\n'); });
+bool LocalService::WriteState(const std::string& json) const {
+    return WarnOnFailure(StateFile(), [&] { Files::Replace(StateFile(), json + '\n'); });
 }
 
 bool LocalService::WarnOnFailure(const std::filesystem::path& file, const Callback& work) const {

@@ -41,13 +41,14 @@ protected:
         ReadJson(StateFile(), [&state](const Data& data) { state = Read<T>(data, {.lenient = true}); });
         return state;
     }
+    /// False, after a warning, when the file could not be written.
     template <class T>
-    void SaveState(const T& state) const {
-        WriteState(ToJson(state));
+    bool SaveState(const T& state) const {
+        return WriteState(ToJson(state));
     }
 
-    /// Adds one line to "<name>.log", for a person to read.
-    void Record(std::string line) const;
+    /// Adds one line to "<name>.log", for a person to read. False, after a warning, when it could not.
+    bool Record(std::string line) const;
     /// "services/<name><suffix>" in the data folder.
     std::filesystem::path File(std::string_view suffix) const;
     /// Calls `read` if the file exists. False, after a warning, when the file is damaged or `read` throws.
@@ -57,7 +58,7 @@ protected:
 
 private:
     std::filesystem::path StateFile() const { return File(".state.json"); }
-    void WriteState(const std::string& json) const;
+    bool WriteState(const std::string& json) const;
 
     std::string _name;
 };

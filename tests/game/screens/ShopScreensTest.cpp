@@ -349,6 +349,34 @@ TEST_F(ShopScreensTest, AStoreStepWithoutAProductShowsTheErrorPopupAndStaysUntak
     EXPECT_EQ(Step(), 0);
 }
 
+// The deal's reward is known only to its panel, which forgets it when the purchase fails: a deal charged after its
+// failure would never be given.
+TEST_F(ShopScreensTest, ADealThatTheStoreCannotWriteDownShowsTheErrorPopupAndIsNeitherGivenNorCharged) {
+    const std::filesystem::path blocked = dataFolder / "services/store.state.json.tmp";
+    const double gems = EarlierRun([&] {
+        Start();
+        const double gems = Gems().CurrencyValue();
+        std::filesystem::create_directories(blocked / "in");
+        Shop().Menu().ShowStoreView(EShopGroup::Deal, Get<DealsModule>().Controller().CurrentDeal());
+        Press("StarterDealDealPanel/Card/Buy");
+        Press("\"Buy\"");
+        player.Until("\"did not go through\"");
+        player.Wait(3);
+        ExpectGems(gems);
+        EXPECT_FALSE(GameStateManager::NoAds());
+        return gems;
+    });
+    std::filesystem::remove_all(blocked);
+    Start();
+    player.Wait(15);
+    player.Absent("\"Open it\"");
+    ExpectGems(gems);
+    EXPECT_FALSE(GameStateManager::NoAds());
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_EQ(Get<DealsModule>().Controller().CurrentDeal(), &Get<Deal>("StarterDeal"));
+    EXPECT_FALSE(HasFile("services/store.log") && ReadFile("services/store.log").find("charged") != std::string::npos);
+}
+
 TEST_F(ShopScreensTest, APurchaseDeliveredForALaterStepWaitsForItAndIsGrantedOnce) {
     SetRemoteConfig(RoadMapOf(R"({"Type": "FREE", "Rewards": [{"Type": "GEMS", "Total": 5}]},
                                  {"Type": "IAP_LOW", "Rewards": [{"Type": "GEMS", "Total": 150}]},

@@ -3,6 +3,7 @@
 #include "framework/services/purchases/InAppPurchaseProductConfig.h"
 #include "framework/services/purchases/ProductCatalogHelper.h"
 #include "framework/services/purchases/rules/InAppPurchasePrice.h"
+#include "platform/files/Files.h"
 #include "platform/services/store/StoreListing.h"
 #include "services/store/StoreTest.h"
 
@@ -368,6 +369,208 @@ TEST_F(PurchasesTest, AKillAsTheStoreLogsAChargeLeavesNoPaidOrderWithoutItsLine)
     EXPECT_THAT(received, SizeIs(1));
     EXPECT_EQ(CountInStoreLog("charged"), 1);
 }
+
+/// What the store cannot write, as root meets it too: a folder where the state's temporary file or the log goes.
+class UnwritableStoreTest : public PurchasesTest, public testing::WithParamInterface<const char*> {
+protected:
+    void Block() const {
+        if (std::filesystem::exists(dataFolder / GetParam()))
+            std::filesystem::rename(dataFolder / GetParam(), dataFolder / "aside");
+        std::filesystem::create_directories(dataFolder / GetParam() / "in");
+    }
+    void Unblock() const {
+        std::filesystem::remove_all(dataFolder / GetParam());
+        if (std::filesystem::exists(dataFolder / "aside"))
+            std::filesystem::rename(dataFolder / "aside", dataFolder / GetParam());
+    }
+};
+
+TEST_P(UnwritableStoreTest, AnOrderThatCannotBeWrittenDownIsRefusedAndNeverCharged) {
+    EarlierRun([&] {
+        Boot();
+        ASSERT_THAT(Buy("GemPack2"), EndedAs(Completed));
+        Block();
+        EXPECT_THAT(Buy("GemPack1"), FailedWith(Unknown));
+        EXPECT_THAT(Buy("TopUpSmall"), FailedWith(Unknown));
+        Unblock();
+        EXPECT_EQ(CountInStoreLog("charged"), 1);
+        Kill();
+    });
+    Boot();
+    Listen();
+    RunSeconds(12);
+    EXPECT_THAT(received, IsEmpty());
+    ASSERT_THAT(Buy("GemPack1"), EndedAs(Completed));
+    EXPECT_EQ(CountInStoreLog("charged"), 2);
+    EXPECT_EQ(CountInStoreLog("confirmed"), 2);
+}
+
+TEST_P(UnwritableStoreTest, AnOrderPaidLaterIsChargedOnceTheChargeCanBeLogged) {
+    Boot();
+    Listen();
+    ASSERT_THAT(Buy("GemPack2"), EndedAs(Completed));
+    ASSERT_THAT(Buy("TopUpSmall", "PayLater"), EndedAs(Deferred));
+    Block();
+    RunSeconds(12);
+    const bool isLogBlocked = std::string_view(GetParam()) == "services/store.log";
+    EXPECT_THAT(received, SizeIs(isLogBlocked ? 0 : 1));
+    Unblock();
+    RunSeconds(12);
+    ASSERT_THAT(received, SizeIs(1));
+    EXPECT_EQ(CountInStoreLog("charged"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnwritableStoreTest, testing::Values("services/store.state.json.tmp", "services/store.log"),
+                         [](const auto& info) {
+                             return std::string(std::string_view(info.param).ends_with(".tmp") ? "State" : "Log");
+                         });
+
+// A confirmation is made once the log has it; until then the order is delivered again at each start.
+TEST_F(PurchasesTest, AConfirmationThatTheLogCannotTakeLeavesTheOrderToBeDeliveredAgain) {
+    EarlierRun([&] {
+        Boot();
+        Listen();
+        ASSERT_THAT(Buy("TopUpSmall", "PayLater"), EndedAs(Deferred));
+        RunSeconds(12);
+        ASSERT_THAT(received, SizeIs(1));
+        const std::filesystem::path log = dataFolder / "services/store.log";
+        std::filesystem::rename(log, dataFolder / "aside");
+        std::filesystem::create_directories(log / "in");
+        Provider().CompletePurchase(received[0]);
+        RunSeconds(1);
+        std::filesystem::remove_all(log);
+        std::filesystem::rename(dataFolder / "aside", log);
+        Kill();
+    });
+    Boot();
+    Listen();
+    RunSeconds(1);
+    EXPECT_THAT(received, IsEmpty()) << "the game knows the transaction, and confirms it without giving it again";
+    EXPECT_EQ(CountInStoreLog("charged"), 1);
+    EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+}
+
+// The state may be missing, damaged or behind its log, as after a session that could not write it: the log has the
+// last word on what was charged, and no id that it names is given again.
+class StoreStateBehindTest : public PurchasesTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(StoreStateBehindTest, AStartTakesFromTheLogEveryOrderThatTheStateLacksAndNumbersPastThem) {
+    WriteFile("services/store.log", "charged mirefold.no_ads order-3 $3.99\n"
+                                    "confirmed mirefold.no_ads order-3\n"
+                                    "charged mirefold.gems.1 order-5 $1.99\n"
+                                    "confirmed mirefold.gems.1 order-5\n"
+                                    "failed mirefold.gems.2 PaymentDeclined\n"
+                                    "charged mirefold.top_up.small order-6 $0.99\n"
+                                    "charged mirefold.top_up.small order-7 $0.99\n");
+    if (*GetParam())
+        WriteFile("services/store.state.json", GetParam());
+    EarlierRun([&] {
+        Boot();
+        Listen();
+        // One order of a product at a time: the second follows the first's confirmation.
+        std::set<std::string> recovered;
+        for (size_t each = 0; each < 2; ++each) {
+            RunSeconds(1);
+            ASSERT_THAT(received, SizeIs(each + 1));
+            const InAppPurchaseResult result = received[each]->Process();
+            EXPECT_EQ(result.ProductId(), "mirefold.top_up.small");
+            EXPECT_TRUE(result.IsComplete());
+            recovered.insert(result.TransactionId());
+            Provider().CompletePurchase(received[each]);
+        }
+        EXPECT_EQ(recovered, (std::set<std::string>{"order-6", "order-7"}));
+        EXPECT_TRUE(Product("NoAds").Owned());
+        ASSERT_THAT(Buy("GemPack1"), EndedAs(Completed));
+        EXPECT_NE(ReadFile("services/store.log").find("charged mirefold.gems.1 order-8 "), std::string::npos);
+        Kill();
+    });
+    Boot();
+    Listen();
+    RunSeconds(12);
+    EXPECT_THAT(received, IsEmpty());
+    EXPECT_TRUE(Product("NoAds").Owned());
+    EXPECT_EQ(CountInStoreLog("charged"), 5);
+    EXPECT_EQ(CountInStoreLog("confirmed"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoreStateBehindTest, testing::Values("", "{", R"({"ordersTaken": 2, "orders": []})"),
+                         [](const auto& info) {
+                             return std::string(!*info.param ? "Missing" : info.param[1] ? "Behind" : "Damaged");
+                         });
+
+/// A disk that fails from the Nth operation of a kind on, or at that one only.
+struct DiskFault {
+    FileOperation operation;
+    int error;
+    bool once;
+};
+
+void PrintTo(const DiskFault& fault, std::ostream* out) {
+    *out << NameOf(fault.operation) << " " << std::strerror(fault.error) << (fault.once ? " once" : "");
+}
+
+class StoreDiskFaultTest : public PurchasesTest, public testing::WithParamInterface<DiskFault> {};
+
+// Each write, sync, rename or removal in turn fails while a gem pack is bought, at once and paid later. The purchase
+// ends completed, refused or paid later; once the disk is mended and the game has taken what the store delivers,
+// each order that the store charged was confirmed once, one that was refused was never charged, and no id was given
+// twice.
+TEST_P(StoreDiskFaultTest, NoOrderIsChargedAndLostOrGivenTwice) {
+    const DiskFault& fault = GetParam();
+    struct Round {
+        EInAppPurchaseState state;
+        int operations;
+    };
+    for (const char* button : {"Buy", "PayLater"}) {
+        for (int nth = 1;; ++nth) {
+            SCOPED_TRACE(testing::Message() << button << " " << nth);
+            const int charged = CountInStoreLog("charged");
+            const Round round = EarlierRun([&] {
+                Boot();
+                Files::SetDurable(true);
+                const int before = Files::OperationCount(fault.operation);
+                Files::FailOperation(fault.operation, nth, fault.error, fault.once);
+                const Results& results = Buy("GemPack1", button);
+                RunSeconds(12);
+                EXPECT_THAT(results, SizeIs(1));
+                const Round ran{results.empty() ? Error : results[0].State(),
+                                Files::OperationCount(fault.operation) - before};
+                Files::ClearFaults();
+                RunSeconds(24);
+                Kill();
+                return ran;
+            });
+            EarlierRun([&] {
+                Boot();
+                Listen();
+                RunSeconds(12);
+                for (const std::shared_ptr<IPurchase>& purchase : received)
+                    Provider().CompletePurchase(purchase);
+                if (HasFile("services/store.state.json")) {
+                    EXPECT_THAT(Json::Parse(ReadFile("services/store.state.json")).At("orders").Items(), IsEmpty());
+                }
+            });
+            EXPECT_EQ(CountInStoreLog("charged") - charged, round.state == Error ? 0 : 1);
+            EXPECT_EQ(CountInStoreLog("confirmed"), CountInStoreLog("charged"));
+            if (round.operations < nth || HasFailure())
+                break;
+        }
+    }
+    std::set<std::string> ids;
+    std::istringstream lines(HasFile("services/store.log") ? ReadFile("services/store.log") : "");
+    for (std::string word, productId, id; lines >> word >> productId >> id; lines.ignore(256, '\n')) {
+        if (word == "charged") {
+            EXPECT_TRUE(ids.insert(id).second) << id << " charged twice";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , StoreDiskFaultTest,
+    testing::Values(DiskFault{FileOperation::Write, ENOSPC, false}, DiskFault{FileOperation::Write, EIO, true},
+                    DiskFault{FileOperation::Sync, EIO, false}, DiskFault{FileOperation::Rename, EROFS, false},
+                    DiskFault{FileOperation::Remove, EACCES, true}),
+    [](const auto& info) { return std::string(NameOf(info.param.operation)) + (info.param.once ? "Once" : ""); });
 
 /// A kill between a line of the store's log and the state it goes with, which is written after it.
 struct LineAhead {

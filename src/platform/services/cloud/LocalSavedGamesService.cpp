@@ -71,7 +71,10 @@ void LocalSavedGamesService::Commit(const SavedGame& slot, const Bytes& data,
     // Once the numbers have run out, the last one is written over, and names only this version.
     std::erase_if(_versions, [&](const Version& kept) { return kept.number == version.number; });
     _versions.push_back(version);
-    Has("conflict") ? SaveState(_versions) : Prune(slot.filename, version.number);
+    if (Has("conflict"))
+        SaveState(_versions);
+    else
+        Prune(slot.filename, version.number);
     Answer(reply, Success, AsReported(version));
 }
 

@@ -6,9 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <limits>
-
-#include <set>
 #include <sstream>
 
 namespace com::Ostavel {
@@ -18,6 +17,17 @@ constexpr int lastReason = static_cast<int>(EPurchaseFailureReason::Unknown);
 
 std::string ReasonFault(int reason) {
     return fmt::format("reason-{}", reason);
+}
+
+/// The number of an id that this store gave, or 0.
+int NumberOf(std::string_view transactionId) {
+    constexpr std::string_view prefix = "order-";
+    int number = 0;
+    if (!transactionId.starts_with(prefix))
+        return 0;
+    const std::string_view digits = transactionId.substr(prefix.size());
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc() && end == digits.data() + digits.size() && number > 0 ? number : 0;
 }
 
 std::vector<std::string> Faults() {
@@ -39,9 +49,17 @@ LocalStoreService::LocalStoreService() : LocalService("store", Faults()), _books
     CatchUpWithLog();
 }
 
-/// The log is written before the state, so a kill between the two leaves a line that the state has yet to follow.
+/// The log is written before the state, so a kill between the two leaves a line that the state has yet to follow, and a
+/// state that could not be written, or was lost, lacks orders that the log has. Every id that the log names is taken.
 void LocalStoreService::CatchUpWithLog() {
-    std::set<std::pair<std::string, std::string>, std::less<>> logged;
+    struct Logged {
+        std::string productId;
+        bool isCharged = false;
+        bool isConfirmed = false;
+    };
+    for (const StoreOrder& order : _books.orders)
+        _books.ordersTaken = std::max(_books.ordersTaken, NumberOf(order.transactionId));
+    std::map<std::string, Logged, std::less<>> logged;
     const std::filesystem::path log = File(".log");
     if (!Files::Exists(log))
         return;
@@ -50,8 +68,11 @@ void LocalStoreService::CatchUpWithLog() {
         for (std::string line; std::getline(lines, line);) {
             std::istringstream words(line);
             std::string word, productId, transactionId;
-            if (words >> word >> productId >> transactionId)
-                logged.emplace(word, transactionId);
+            if (!(words >> word >> productId >> transactionId) || (word != "charged" && word != "confirmed"))
+                continue;
+            Logged& transaction = logged[transactionId];
+            transaction.productId = productId;
+            (word == "charged" ? transaction.isCharged : transaction.isConfirmed) = true;
         }
     } catch (const std::exception& error) {
         Diagnostics::Warn("LocalStoreService", log.string() + ": " + error.what());
@@ -59,12 +80,33 @@ void LocalStoreService::CatchUpWithLog() {
     }
     bool isBehind = false;
     for (StoreOrder& order : _books.orders) {
-        const auto follow = [&](bool& done, const char* word) {
-            if (!done && logged.contains({word, order.transactionId}))
+        const auto follow = [&](bool& done, bool isLogged) {
+            if (!done && isLogged)
                 done = isBehind = true;
         };
-        follow(order.paid, "charged");
-        follow(order.confirmed, "confirmed");
+        if (const auto line = logged.find(order.transactionId); line != logged.end()) {
+            follow(order.paid, line->second.isCharged);
+            follow(order.confirmed, line->second.isConfirmed);
+        }
+    }
+    for (const auto& [transactionId, transaction] : logged) {
+        if (NumberOf(transactionId) > _books.ordersTaken) {
+            _books.ordersTaken = NumberOf(transactionId);
+            isBehind = true;
+        }
+        if (!transaction.isCharged || Holds(&StoreOrder::transactionId, transactionId))
+            continue;
+        StoreOrder order{.transactionId = transactionId,
+                         .productId = transaction.productId,
+                         .purchaseTime = Saturate<std::int64_t>(Time::Utc() * 1000),
+                         .paid = true,
+                         .confirmed = transaction.isConfirmed};
+        if (transaction.isConfirmed || Holds(&StoreOrder::productId, transaction.productId)) {
+            _offBooks.push_back(std::move(order));
+        } else {
+            _books.orders.push_back(std::move(order));
+            isBehind = true;
+        }
     }
     if (isBehind)
         SaveState(_books);
@@ -115,7 +157,19 @@ void LocalStoreService::Stock(std::span<const StoreProductDefinition> products) 
         return order.confirmed && product != _products.end() &&
                product->second.definition.type == EStoreProductType::Consumable;
     };
-    if (std::erase_if(_books.orders, isSpent) > 0)
+    bool isChanged = std::erase_if(_books.orders, isSpent) > 0;
+    // A product that stays owned, whose confirmation only the log had.
+    for (const StoreOrder& order : _offBooks) {
+        const auto product = _products.find(order.productId);
+        if (order.confirmed && product != _products.end() &&
+            product->second.definition.type != EStoreProductType::Consumable &&
+            !Holds(&StoreOrder::productId, order.productId)) {
+            _books.orders.push_back(order);
+            isChanged = true;
+        }
+    }
+    std::erase_if(_offBooks, &StoreOrder::confirmed);
+    if (isChanged)
         SaveState(_books);
     for (const StoreOrder& order : _books.orders) {
         if (const auto product = _products.find(order.productId); product != _products.end() && order.paid) {
@@ -184,12 +238,18 @@ void LocalStoreService::Settle(const std::string& id, PurchaseSheet::EChoice cho
     if (const auto reason = failure ? failure : Refusal(id))
         return Fail(id, *reason);
 
-    Open(id);
-    const bool paysLater = choice == PurchaseSheet::EChoice::PayLater;
+    // An order that the store cannot write down is refused, since it could be neither charged nor remembered.
+    if (!Open(id))
+        return Fail(id, EPurchaseFailureReason::Unknown);
+    bool paysLater = choice == PurchaseSheet::EChoice::PayLater;
+    if (!paysLater && !Has("unpaid") && !Charge(id)) {
+        // Once written down, an order that cannot be taken off again is paid when the log can take its charge.
+        if (Drop(id))
+            return Fail(id, EPurchaseFailureReason::Unknown);
+        paysLater = true;
+    }
     if (paysLater || Has("unpaid"))
         Routines::Run(this, ChargeLater(id)).Unpausable();
-    else
-        Charge(id);
 
     if (!paysLater)
         Deliver(id);
@@ -210,35 +270,59 @@ void LocalStoreService::DeliverUnasked() {
     for (const std::string& id : _listing->unasked) {
         if (id == _onSheet || !FindProduct(id) || Refusal(id))
             continue;
-        Open(id);
-        Charge(id);
-        return Deliver(id);
+        if (!Open(id))
+            return;
+        if (Charge(id))
+            Deliver(id);
+        else if (!Drop(id))
+            Routines::Run(this, ChargeLater(id)).Unpausable();
+        return;
     }
 }
 
-void LocalStoreService::Open(const std::string& id) {
+bool LocalStoreService::Open(const std::string& id) {
     _books.orders.push_back(
         {.transactionId = fmt::format("order-{}", _books.ordersTaken = SaturatingAdd(_books.ordersTaken, 1)),
          .productId = id,
          .purchaseTime = Saturate<std::int64_t>(Time::Utc() * 1000)});
-    SaveState(_books);
+    if (SaveState(_books))
+        return true;
+    // The number stays taken: the state may have landed all the same.
+    _books.orders.pop_back();
+    return false;
 }
 
+/// Charges once the charge can be logged, so that the log knows of every payment.
 Routine LocalStoreService::ChargeLater(std::string id) {
-    const double dueTime = Time::Real() + _listing->payLaterSeconds;
-    co_await Until([&] { return Time::Real() >= dueTime && !IsOffline(); });
-    Charge(id);
+    do {
+        const double dueTime = Time::Real() + _listing->payLaterSeconds;
+        co_await Until([&] { return Time::Real() >= dueTime && !IsOffline(); });
+    } while (!Charge(id));
     Deliver(id);
 }
 
-void LocalStoreService::Charge(const std::string& id) {
+/// Nothing is charged unless its line is in the log.
+bool LocalStoreService::Charge(const std::string& id) {
     StoreOrder& order = OrderOf(id);
     StoreProduct& product = _products.at(id);
+    if (!Record(fmt::format("charged {} {} {}", id, order.transactionId, product.metadata.localizedPriceString)))
+        return false;
     order.paid = true;
     product.receipt = order.Receipt();
     product.transactionId = order.transactionId;
-    Record(fmt::format("charged {} {} {}", id, order.transactionId, product.metadata.localizedPriceString));
     SaveState(_books);
+    return true;
+}
+
+/// Takes an order that was never charged off the books, unless the state cannot be written without it.
+bool LocalStoreService::Drop(const std::string& id) {
+    const auto order = std::ranges::find(_books.orders, id, &StoreOrder::productId);
+    const StoreOrder dropped = *order;
+    _books.orders.erase(order);
+    if (SaveState(_books))
+        return true;
+    _books.orders.push_back(dropped);
+    return false;
 }
 
 void LocalStoreService::Deliver(const std::string& id) {
@@ -251,17 +335,34 @@ void LocalStoreService::Deliver(const std::string& id) {
 
 void LocalStoreService::ConfirmPendingPurchase(const StoreProduct& product) {
     const auto order = std::ranges::find(_books.orders, product.transactionId, &StoreOrder::transactionId);
-    if (order == _books.orders.end() || order->confirmed || !order->paid)
+    // A confirmation that the log cannot take is not made: the order is delivered again at the next start.
+    if (order == _books.orders.end() || order->confirmed || !order->paid ||
+        !Record(fmt::format("confirmed {} {}", order->productId, order->transactionId)))
         return;
-    Record(fmt::format("confirmed {} {}", order->productId, order->transactionId));
     order->confirmed = true;
     if (product.definition.type == EStoreProductType::Consumable) {
-        StoreProduct& stocked = _products.at(order->productId);
+        const std::string id = order->productId;
+        StoreProduct& stocked = _products.at(id);
         _books.orders.erase(order);
         stocked.receipt.clear();
         stocked.transactionId.clear();
+        // The next charged order of the product that only the log had.
+        if (const auto next = std::ranges::find(_offBooks, id, &StoreOrder::productId); next != _offBooks.end()) {
+            _books.orders.push_back(*next);
+            _offBooks.erase(next);
+            stocked.receipt = OrderOf(id).Receipt();
+            stocked.transactionId = OrderOf(id).transactionId;
+            Later([this, id] {
+                if (Holds(&StoreOrder::productId, id))
+                    Deliver(id);
+            });
+        }
     }
     SaveState(_books);
+}
+
+bool LocalStoreService::Holds(std::string StoreOrder::*field, std::string_view value) const {
+    return std::ranges::find(_books.orders, value, field) != _books.orders.end();
 }
 
 StoreOrder& LocalStoreService::OrderOf(const std::string& id) {

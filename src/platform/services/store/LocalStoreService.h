@@ -7,8 +7,9 @@
 namespace com::Ostavel {
 
 /// The local service "store". It sells what the StoreListing lists, for no money, and writes each charge and
-/// confirmation to its log, before its state, so that the two agree after a kill. docs/services.md describes its
-/// faults.
+/// confirmation to its log, before its state, so that the two agree after a kill. It writes an order down before it
+/// charges it and refuses one that it cannot; a start takes from the log what the state lacks. docs/services.md
+/// describes its faults.
 class LocalStoreService final : public IStoreService, public LocalService {
 public:
     LocalStoreService();
@@ -42,14 +43,20 @@ private:
     void DeliverUnasked();
 
     // The life of an order, by its product's id.
-    void Open(const std::string& id);
+    // Each that writes is false, and changes nothing, when the store cannot write it down.
+    bool Open(const std::string& id);
     Routine ChargeLater(std::string id);
-    void Charge(const std::string& id);
+    bool Charge(const std::string& id);
+    bool Drop(const std::string& id);
     void Deliver(const std::string& id);
+    bool Holds(std::string StoreOrder::*field, std::string_view value) const;
     StoreOrder& OrderOf(const std::string& id);
     StoreOrder::EDamage Damage() const;
 
     Books _books;
+    /// Charged orders that the log has and the state lacked: a confirmed one until the catalogue tells whether it
+    /// stays owned, another until the order of its product before it is confirmed.
+    std::vector<StoreOrder> _offBooks;
     const StoreListing* _listing = nullptr;
     std::map<std::string, StoreProduct, std::less<>> _products;
     Handle<IStoreListener> _listener;
