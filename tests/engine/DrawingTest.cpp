@@ -266,6 +266,49 @@ Echo:
     EXPECT_THAT(At(-0.2f, 1.6f), LooksLike(white));
 }
 
+// A software renderer pays for every pixel of a pass, so one that says how far it reads is laid only that far around
+// what the target holds, with the same picture.
+TEST_F(Drawing, APassWithAReachCoversOnlyWhatLiesWithinItOfTheTarget) {
+    Content::MountText("pass.assets.yaml", R"(
+Halo:
+  Material:
+    reach: 0.05
+    shader: |
+      uniform vec4 line;
+      void main() {
+        float near = 0.0;
+        for (int i = -1; i <= 1; ++i)
+          near = max(near, texture(target, uv + vec2(0.0, 0.05 * float(i))).b);
+        pixel = line * near;
+      })");
+    const Material& halo = Resources::Get<Material>("Halo");
+    Resources::Get<Material>("Halo").SetColor("line", green);
+    const auto shoot = [&](Vector2 at) {
+        Shoot([&](Painter& painter) {
+            painter.BeginTarget();
+            painter.BeginSilhouette(blue, 0.5f);
+            painter.DrawRect(Rect::Around(at, {0.2f, 0.2f}), {});
+            painter.EndSilhouette();
+            painter.EndTarget(halo);
+        });
+    };
+    // A frame with the shape far off first, so that the target holds it when the next one moves it.
+    shoot({-0.8f, -1.8f});
+    shoot({0.5f, 1});
+    // The reach is a twentieth of the picture's height: 24 pixels, 0.24 units here.
+    for (const auto& [x, y, color] : std::initializer_list<std::tuple<float, float, Color>>{{0.5f, 1, green},
+                                                                                            {0.5f, 1.3f, green},
+                                                                                            {0.5f, 0.7f, green},
+                                                                                            {0.5f, 1.4f, black},
+                                                                                            {0.5f, 0.6f, black},
+                                                                                            {-0.8f, -1.8f, black},
+                                                                                            {-0.5f, 1, black}})
+        EXPECT_THAT(At(x, y), LooksLike(color)) << x << ", " << y;
+    // The square of 20 pixels and its reach all round, with a pixel or two for the nearest texel and whole pixels.
+    EXPECT_LE(screen.GetGpu().PassPixels(), 72 * 72);
+    EXPECT_EQ(screen.GetGpu().DrawCalls(), 2);
+}
+
 TEST_F(Drawing, LinesTurnCornersWithoutGapsOrOverlaps) {
     Build("LineRenderer: {points: [[-1, 0], [0, 0], [0, 1]], width: 0.2, color: [1, 1, 1, 0.5]}");
     Shoot();

@@ -45,6 +45,8 @@ struct DrawList {
         std::size_t begin;
         std::size_t end;
         const Material* material;
+        /// The pixels that the indices cover.
+        Rect area;
     };
 
     int width = 0;

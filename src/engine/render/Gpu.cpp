@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 
 #include <GLES3/gl3.h>
+#include <cmath>
 #include <stdexcept>
 
 namespace com::Ostavel {
@@ -46,10 +47,12 @@ constexpr const char* fragmentShader = R"(
         pixel = texel * tint + fill * clamp(texel.a * ramp.x + ramp.y, 0.0, 1.0);
     })";
 
+// Over `passArea`, from its bottom left to its top right corner in fractions of the screen.
 constexpr const char* passVertexShader = R"(
+    uniform vec4 passArea;
     out vec2 uv;
     void main() {
-        uv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+        uv = mix(passArea.xy, passArea.zw, vec2(gl_VertexID & 1, gl_VertexID >> 1));
         gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
     })";
 
@@ -95,6 +98,43 @@ void ClearTo(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// Whole pixels, from the bottom left.
+struct PixelBox {
+    int left;
+    int bottom;
+    int width;
+    int height;
+
+    /// In fractions of a picture of that size.
+    Rect Within(int pictureWidth, int pictureHeight) const {
+        const Vector2 size{static_cast<float>(pictureWidth), static_cast<float>(pictureHeight)};
+        const Vector2 min{static_cast<float>(left), static_cast<float>(bottom)};
+        const Vector2 extent{static_cast<float>(width), static_cast<float>(height)};
+        return {Vector2{min.x / size.x, min.y / size.y},
+                Vector2{(min.x + extent.x) / size.x, (min.y + extent.y) / size.y}};
+    }
+};
+
+/// Where a detour's pass lays anything, with `reaches` 1, or reads its target, with 2: a pass that says how far it
+/// reads lays nothing further than that around what its target holds, and so reads no further than twice that. The
+/// rest of a target may keep what earlier frames left there. A pixel more each way is for the nearest texel.
+PixelBox Reached(const DrawList::Detour& detour, const DrawList& list, int reaches) {
+    const std::optional<float> reach = detour.material->Reach();
+    if (!reach)
+        return {0, 0, list.width, list.height};
+    const float pixels = static_cast<float>(reaches) * (*reach * static_cast<float>(list.height) + 1);
+    const int left = std::clamp(static_cast<int>(std::floor(detour.area.min.x - pixels)), 0, list.width);
+    const int bottom = std::clamp(static_cast<int>(std::floor(detour.area.min.y - pixels)), 0, list.height);
+    const int right = std::clamp(static_cast<int>(std::ceil(detour.area.max.x + pixels)), left, list.width);
+    const int top = std::clamp(static_cast<int>(std::ceil(detour.area.max.y + pixels)), bottom, list.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
+void Scissor(const PixelBox& box) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.left, box.bottom, box.width, box.height);
+}
+
 }
 
 Gpu::Gpu() : _program(Link(vertexShader, fragmentShader)), _pixelSize(glGetUniformLocation(_program, "pixelSize")) {
@@ -116,11 +156,28 @@ Gpu::Gpu() : _program(Link(vertexShader, fragmentShader)), _pixelSize(glGetUnifo
 
 void Gpu::Draw(const DrawList& list, int left, int bottom) {
     _drawCalls = 0;
+    _passPixels = 0;
     _cache.Prepare(list, _vertices);
     Fill(GL_ARRAY_BUFFER, _vertices);
     Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
     glUseProgram(_program);
     glUniform2f(_pixelSize, 2.0f / list.width, 2.0f / list.height);
+
+    // The targets come first, each its own, so that the screen is drawn at one go: a software renderer finishes
+    // what it has for one framebuffer before it turns to another, and waits for all its threads each time.
+    if (_targets.size() < list.detours.size())
+        _targets.resize(list.detours.size());
+    for (std::size_t i = 0; i < list.detours.size(); ++i) {
+        const DrawList::Detour& detour = list.detours[i];
+        UseTarget(_targets[i], list.width, list.height);
+        Scissor(Reached(detour, list, 2));
+        ClearTo(Color::Clear());
+        DrawTriangles(detour.begin, detour.end);
+    }
+    if (!list.detours.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+    }
 
     const bool hasBars = left > 0 || bottom > 0;
     if (hasBars) {
@@ -133,13 +190,12 @@ void Gpu::Draw(const DrawList& list, int left, int bottom) {
     glViewport(left, bottom, list.width, list.height);
 
     std::size_t next = 0;
-    for (const DrawList::Detour& detour : list.detours) {
+    for (std::size_t i = 0; i < list.detours.size(); ++i) {
+        const DrawList::Detour& detour = list.detours[i];
         DrawTriangles(next, detour.begin);
-        UseTarget(list.width, list.height);
-        DrawTriangles(detour.begin, detour.end);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(left, bottom, list.width, list.height);
-        DrawPass(*detour.material);
+        const PixelBox covered = Reached(detour, list, 1);
+        DrawPass(*detour.material, _targets[i], covered.Within(list.width, list.height));
+        _passPixels += static_cast<long>(covered.width) * covered.height;
         next = detour.end;
     }
     DrawTriangles(next, list.indices.size());
@@ -162,38 +218,43 @@ void Gpu::DrawTriangles(std::size_t begin, std::size_t end) {
     ++_drawCalls;
 }
 
-void Gpu::UseTarget(int width, int height) {
-    glActiveTexture(GL_TEXTURE0 + targetUnit);
-    if (_target == 0) {
-        GLuint texture = 0;
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
+void Gpu::UseTarget(Target& target, int width, int height) {
+    if (target.framebuffer == 0) {
+        glActiveTexture(GL_TEXTURE0 + targetUnit);
+        glGenTextures(1, &target.texture);
+        glBindTexture(GL_TEXTURE_2D, target.texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
             glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-        glGenFramebuffers(1, &_target);
-        glBindFramebuffer(GL_FRAMEBUFFER, _target);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        glGenFramebuffers(1, &target.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+        glActiveTexture(GL_TEXTURE0);
     }
-    if (width != _targetWidth || height != _targetHeight)
+    if (width != target.width || height != target.height) {
+        glActiveTexture(GL_TEXTURE0 + targetUnit);
+        glBindTexture(GL_TEXTURE_2D, target.texture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    _targetWidth = width;
-    _targetHeight = height;
-    glActiveTexture(GL_TEXTURE0);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, _target);
+        glActiveTexture(GL_TEXTURE0);
+        target.width = width;
+        target.height = height;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, width, height);
-    ClearTo(Color::Clear());
 }
 
-void Gpu::DrawPass(const Material& material) {
+void Gpu::DrawPass(const Material& material, const Target& target, const Rect& area) {
     GLuint& program = _passPrograms[material.Shader()];
     if (program == 0)
         program = Link(passVertexShader, (passHeader + material.Shader()).c_str());
 
+    glActiveTexture(GL_TEXTURE0 + targetUnit);
+    glBindTexture(GL_TEXTURE_2D, target.texture);
+    glActiveTexture(GL_TEXTURE0);
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "target"), targetUnit);
+    glUniform4f(glGetUniformLocation(program, "passArea"), area.min.x, area.min.y, area.max.x, area.max.y);
     for (const auto& [name, value] : material.Floats())
         glUniform1f(glGetUniformLocation(program, name.c_str()), value);
     for (const auto& [name, color] : material.Colors())

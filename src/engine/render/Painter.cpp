@@ -271,11 +271,17 @@ void Painter::DrawGlyph(const Texture& texture, const Rect& rect, const Rect& te
 
 void Painter::BeginTarget() {
     _targetBegin = _list.indices.size();
+    _targetFirstVertex = _list.vertices.size();
 }
 
 void Painter::EndTarget(const Material& material) {
-    if (_list.indices.size() > _targetBegin)
-        _list.detours.push_back({_targetBegin, _list.indices.size(), &material});
+    if (_list.indices.size() == _targetBegin)
+        return;
+    const Vector2 first = _list.vertices[_targetFirstVertex].position;
+    Rect area{first, first};
+    for (const DrawList::Vertex& vertex : std::span(_list.vertices).subspan(_targetFirstVertex))
+        area = area.Union({vertex.position, vertex.position});
+    _list.detours.push_back({_targetBegin, _list.indices.size(), &material, area});
 }
 
 void Painter::BeginSilhouette(Color color, float alphaCutoff) {

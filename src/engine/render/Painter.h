@@ -124,6 +124,7 @@ private:
     std::optional<Band> _band;
     std::optional<Shading> _silhouette;
     std::size_t _targetBegin = 0;
+    std::size_t _targetFirstVertex = 0;
 };
 
 }

@@ -60,7 +60,9 @@ void GlobalOutlineManager::Draw(Painter& painter) {
 
 void GlobalOutlineManager::OnCreate() {
     _outlineShaderMaterial = &Resources::Get<Material>("OutlineMaterial");
+    // The shader reads the target that far around each pixel, and lays nothing where it finds no shape.
     _outlineShaderMaterial->SetFloat("_LineThickness", _outlineThickness / 1000);
+    _outlineShaderMaterial->SetReach(_outlineThickness / 1000);
     _colors.resize(bufferColors.size());
     for (int number = 1; const Color color : _colors)
         _outlineShaderMaterial->SetColor(fmt::format("_LineColor{}", number++), color);

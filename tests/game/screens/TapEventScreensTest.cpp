@@ -1,5 +1,8 @@
 #include "../shell/ShellTest.h"
+#include "engine/window/Offscreen.h"
+#include "framework/production/flying_elements/DynamicInteractiveElementModel.h"
 #include "framework/production/tap_events/TapEventsModule.h"
+#include "game/screens/market/video_rewards/DynamicInteractiveElementsView.h"
 #include "game/screens/spin_wheel/SpinWheelScreen.h"
 #include "game/screens/tap_events/EndTapEventScreen.h"
 #include "game/screens/tap_events/FormatTenths.h"
@@ -8,6 +11,7 @@
 #include "game/screens/tap_events/TapEventsView.h"
 #include "kit/cameras/VerticalDraggableCamera.h"
 #include "kit/notices/NoticePanel.h"
+#include "kit/outlines/GlobalOutline.h"
 
 namespace com::Ostavel::Mirefold {
 
@@ -115,6 +119,28 @@ TEST_F(TapEventScreensTest, TheBannerShowsWhileTheWheelIsOpen) {
     player.Tap("Column/TapEvent");
     player.Until("\"Tap the bag to play!\"");
     EXPECT_FALSE(The<SpinWheelView>().HasScreen());
+}
+
+// A software renderer pays for each pass over the picture. The banner has a canvas of its own, to stay over every
+// screen, and still costs the tower no draw call; a flying prize's gold line costs a pass over little more than it.
+TEST_F(TapEventScreensTest, TheTowerStaysInADrawCallWithTheBannerAndAFlyingPrizeCostsAPassOnlyAroundIt) {
+    Offscreen screen(540, 960);
+    const Gpu& gpu = screen.GetGpu();
+    screen.TakePicture();
+    EXPECT_LE(gpu.DrawCalls(), 2) << "without the banner";
+    Events().InitializeEvent(0);
+    RunSeconds(1);
+    ASSERT_TRUE(The<TapEventNoticePanel>().GetNode().Find("TapEvent")->IsActiveInHierarchy());
+    screen.TakePicture();
+    EXPECT_LE(gpu.DrawCalls(), 2) << "with the banner";
+    EXPECT_EQ(gpu.PassPixels(), 0);
+
+    Resources::Find<DynamicInteractiveElementModel>("FlyingGem")->InvokePrefab(The<DynamicInteractiveElementsView>());
+    RunSeconds(3);
+    ASSERT_FALSE(The<GlobalOutlineManager>().Bounds().IsEmpty());
+    screen.TakePicture();
+    EXPECT_GT(gpu.PassPixels(), 0);
+    EXPECT_LT(gpu.PassPixels(), 540 * 960 / 10);
 }
 
 TEST(FormatTenths, RoundsBeforeItSplits) {
