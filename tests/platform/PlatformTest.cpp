@@ -172,10 +172,12 @@ TEST_F(PlatformTest, AChangeThatTheDiskFailsAtAnyStepLeavesEveryFileOldOrEveryFi
                 const int before = Files::OperationCount(operation);
                 Files::FailOperation(operation, nth, error);
                 int failure = 0;
+                bool decided = false;
                 try {
                     Files::ReplaceAll(change, dataFolder);
                 } catch (const std::system_error& refused) {
                     failure = refused.code().value();
+                    decided = dynamic_cast<const DecidedChange*>(&refused) != nullptr;
                 }
                 const bool untouched = Files::OperationCount(operation) - before < nth;
                 Files::ClearFaults();
@@ -183,9 +185,9 @@ TEST_F(PlatformTest, AChangeThatTheDiskFailsAtAnyStepLeavesEveryFileOldOrEveryFi
                 Files::FinishChange(dataFolder);
                 EXPECT_EQ(contents().size(), 1u);
                 EXPECT_EQ(leftovers(), 0);
-                if (failure == 0) {
-                    EXPECT_EQ(contents(), std::set<std::string>{"new"});
-                }
+                // A change that says it was decided is the one that the next start finishes; any other failure
+                // changed nothing.
+                EXPECT_EQ(contents(), std::set<std::string>{failure == 0 || decided ? "new" : "old"});
                 if (untouched) {
                     EXPECT_EQ(failure, 0);
                     EXPECT_GT(nth, 1);

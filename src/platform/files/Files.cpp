@@ -718,14 +718,21 @@ std::vector<std::filesystem::path> Files::ReplaceAll(const std::map<std::filesys
     }
 
     // From here the change is decided: what is not renamed now is at the next start.
-    for (const Written& each : written)
-        RenameOver(each);
-    SyncFolders(folders);
-    const Place journalPlace = Locate(journal);
-    if (RemoveAt(journalPlace.folder, journalPlace.name.c_str()) != 0)
-        ThrowFailure(journal, "remove");
-    // A journal that outlived a power cut would vouch for whatever lay later under its names.
-    SyncFolder(folder);
+    try {
+        for (const Written& each : written)
+            RenameOver(each);
+        SyncFolders(folders);
+        const Place journalPlace = Locate(journal);
+        if (RemoveAt(journalPlace.folder, journalPlace.name.c_str()) != 0)
+            ThrowFailure(journal, "remove");
+        // A journal that outlived a power cut would vouch for whatever lay later under its names.
+        SyncFolder(folder);
+    } catch (const std::system_error& failure) {
+        throw DecidedChange(failure.code(), std::string(failure.what()) + "; the change lands at the next start");
+    } catch (const std::exception& failure) {
+        throw DecidedChange(std::make_error_code(std::errc::io_error),
+                            std::string(failure.what()) + "; the change lands at the next start");
+    }
     return leftOut;
 }
 

@@ -29,6 +29,13 @@ private:
     std::filesystem::path _file;
 };
 
+/// A change of several files that the disk refused after its journal had landed. The change is decided all the same:
+/// the next change in its folder, or the next start, completes it, so what it holds is to be taken as written.
+class DecidedChange : public std::system_error {
+public:
+    using std::system_error::system_error;
+};
+
 /// Whole-file reading and writing. A failure throws `std::runtime_error` naming the file. Safe on any thread.
 ///
 /// Every write goes through "<file>.tmp", which is created afresh and never followed: whatever lies there before, a
@@ -67,7 +74,8 @@ public:
     /// power cut, `FinishChange(folder)` leaves either all of them replaced or none. A file that can never land
     /// there (see `CanHold`), or that could not be read in this process, is left out and logged, and the rest lands;
     /// the files left out are returned. A failure before the change is decided throws and changes nothing; one after
-    /// it (a rename the disk refuses) throws and leaves the journal, so that the next `FinishChange` completes it.
+    /// it (a rename the disk refuses) throws `DecidedChange` and leaves the journal, so that the next change or
+    /// `FinishChange` completes it.
     static std::vector<std::filesystem::path> ReplaceAll(const std::map<std::filesystem::path, std::string_view>& files,
                                                          const std::filesystem::path& folder);
     /// Completes the change that a `ReplaceAll` in `folder` left journaled, or, when there is no whole journal, undoes
