@@ -1,5 +1,6 @@
 #include "framework/core/persistence/PersistentModule.h"
 #include "framework/core/persistence/SaveTransaction.h"
+#include "framework/core/persistence/WaitingSaves.h"
 #include "platform/files/FileWriter.h"
 #include "support/GameTest.h"
 
@@ -215,6 +216,67 @@ TEST_F(Saving, AChangeLandsTheSavesOfSeveralModulesTogetherOrNone) {
     }
     EXPECT_EQ(ReadFile("Pot_v2.gd"), "\x91\x03");
     EXPECT_EQ(ReadFile("ledger"), "delivered");
+}
+
+// A change that the save writer could not land is not forgotten: a load sees its files, and they go with the next
+// save, so that nothing saved after a failure lands without what failed before it.
+TEST_F(Saving, AChangeThatTheDiskRefusedWaitsAndLandsWithTheNextSave) {
+    auto [jar, pot] = BootTwoJars();
+    const std::filesystem::path blocked = dataFolder / "Pot_v2.gd.tmp";
+    std::filesystem::create_directories(blocked / "inside");
+    FileWriter::SetLockstep(false);
+    {
+        SaveTransaction change;
+        jar.coins = 2;
+        jar.Persistence().SaveAsync();
+        pot.coins = 3;
+        pot.Persistence().SaveAsync();
+        change.CommitInBackground();
+    }
+    FileWriter::Flush();
+    EXPECT_EQ(pot.Persistence().Load().coins, 3);
+    // A single save takes the pot along, and so fails with it.
+    jar.coins = 4;
+    jar.Persistence().SaveAsync();
+    FileWriter::Flush();
+    EXPECT_FALSE(HasFile(file));
+    EXPECT_EQ(jar.Persistence().Load().coins, 4);
+
+    std::filesystem::remove_all(blocked);
+    jar.coins = 5;
+    EXPECT_TRUE(jar.Persistence().Save());
+    EXPECT_EQ(ReadFile(file), "\x91\x05");
+    EXPECT_EQ(ReadFile("Pot_v2.gd"), "\x91\x03");
+}
+
+TEST_F(Saving, TheGameHearsThatSavingFailsUntilASaveLandsAndWhatWaitedForItFollows) {
+    JarModule& jar = BootJar();
+    std::vector<bool> heard;
+    const Tracked listener;
+    WaitingSaves::OnFailingChange.Subscribe(&listener, [&](bool failing) { heard.push_back(failing); });
+    bool followed = false;
+    WaitingSaves::WhenLanded([&] { followed = true; });
+    EXPECT_TRUE(followed);
+
+    std::filesystem::create_directory(dataFolder / (file + ".tmp"));
+    for (jar.coins = 1; jar.coins <= 2; ++jar.coins)
+        EXPECT_FALSE(jar.Persistence().Save());
+    followed = false;
+    WaitingSaves::WhenLanded([&] { followed = true; });
+    RunFrames();
+    EXPECT_TRUE(WaitingSaves::IsFailing());
+    EXPECT_FALSE(WaitingSaves::IsDiskFull());
+    EXPECT_THAT(heard, testing::ElementsAre(true));
+    EXPECT_FALSE(followed);
+
+    std::filesystem::remove(dataFolder / (file + ".tmp"));
+    FileWriter::SetLockstep(false);
+    jar.Persistence().SaveAsync();
+    FileWriter::Flush();
+    RunFrames();
+    EXPECT_THAT(heard, testing::ElementsAre(true, false));
+    EXPECT_TRUE(followed);
+    EXPECT_EQ(ReadFile(file), "\x91\x03");
 }
 
 TEST_F(Saving, ADamagedFileIsLoggedAndGivesANewRecord) {

@@ -1,5 +1,6 @@
 #include "drive/Player.h"
 #include "engine/scene/Scenes.h"
+#include "framework/production/economy/EconomyModule.h"
 #include "framework/services/deals/DealsModule.h"
 #include "framework/services/purchases/InAppPurchasesModule.h"
 #include "game/screens/purchases/RewardScreen.h"
@@ -53,7 +54,8 @@ private:
     std::shared_ptr<IStoreService> _store;
 };
 
-class KilledPurchaseTest : public GameTest, public testing::WithParamInterface<KilledSale> {
+/// A whole game whose runs buy in the shop.
+class PurchaseRunTest : public GameTest {
 protected:
     void Start() {
         BootWholeGame();
@@ -87,6 +89,8 @@ protected:
 
     Drive::Player player{clock};
 };
+
+class KilledPurchaseTest : public PurchaseRunTest, public testing::WithParamInterface<KilledSale> {};
 
 TEST_P(KilledPurchaseTest, TheNextStartHasTheRewardOnceAndTheStoreAConfirmation) {
     const KilledSale& sale = GetParam();
@@ -142,6 +146,87 @@ INSTANTIATE_TEST_SUITE_P(
                     KilledSale{"DealPaidLaterBeforeConfirmation", EShopGroup::Deal, "StarterDealDealPanel/Card/Buy",
                                "Pay later", EKill::BeforeConfirmation, 600}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}
+}
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+class RefusedSavePurchaseTest : public PurchaseRunTest {
+protected:
+    void BuyGemPack() {
+        Scenes::Find<ShopView>()->Menu().ShowStoreView(EShopGroup::HardCurrencyPacks, nullptr);
+        Press("CurrencyPackPanel[1]/Buy");
+    }
+
+    const double gemPack = 200;
+};
+
+// The disk refuses the delivery's change and takes saves again a moment later. Before, a later save wrote the gems
+// and the record of their delivery was never written, so the store delivered them again at the next start.
+TEST_F(RefusedSavePurchaseTest, ADeliveryThatTheDiskRefusedLandsWithALaterSaveAndIsPaidOnce) {
+    const std::filesystem::path blocked = dataFolder / "Economy_2.gd.tmp";
+    const double before = EarlierRun([&] {
+        Start();
+        const double gems = Gems().Currency().Value();
+        std::filesystem::create_directories(blocked / "inside");
+        BuyGemPack();
+        Press("\"Buy\"");
+        player.Until([&] { return Gems().Currency().Value() > gems; }, "the gems");
+        player.Expect("\"Progress cannot be saved\"");
+        std::filesystem::remove_all(blocked);
+        Get<EconomyModule>().Persistence().Save();
+        player.Wait(1);
+        player.Absent("\"Progress cannot be saved\"");
+        EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+        return gems;
+    });
+    Start();
+    player.Wait(5);
+    if (Pending() > 0)
+        OpenLatePurchase();
+    EXPECT_DOUBLE_EQ(Gems().Currency().Value(), before + gemPack);
+    EXPECT_EQ(CountInStoreLog("charged"), 1);
+    EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+}
+
+// Before, such an order paid its gems again at every start.
+TEST_F(RefusedSavePurchaseTest, ADeliveryWhoseRecordCanNeverBeSavedWaitsWithTheStore) {
+    const std::filesystem::path blocked = dataFolder / "DeliveredPurchases.gd.tmp";
+    std::filesystem::create_directories(blocked / "inside");
+    const double before = EarlierRun([&] {
+        Start();
+        const double gems = Gems().Currency().Value();
+        BuyGemPack();
+        Press("\"Buy\"");
+        player.Until("\"Not saved yet\"");
+        player.Expect("\"cannot save just now\"");
+        Press("\"All right\"");
+        player.Wait(1);
+        // Paid for, not on its way.
+        BuyGemPack();
+        player.Until("\"Not saved yet\"");
+        player.Absent("\"still on the way\"");
+        EXPECT_EQ(Gems().Currency().Value(), gems);
+        return gems;
+    });
+    for (int start = 1; start <= 2; ++start) {
+        EarlierRun([&] {
+            Start();
+            Press("\"Open it\"");
+            player.Until("\"Not saved yet\"");
+            player.Wait(3);
+            EXPECT_EQ(Gems().Currency().Value(), before) << "start " << start;
+        });
+    }
+    std::filesystem::remove_all(blocked);
+    Start();
+    OpenLatePurchase();
+    EXPECT_DOUBLE_EQ(Gems().Currency().Value(), before + gemPack);
+    EXPECT_EQ(CountInStoreLog("charged"), 1);
+    EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+}
 
 }
 }
