@@ -222,8 +222,7 @@ TEST_F(Saving, AChangeLandsTheSavesOfSeveralModulesTogetherOrNone) {
 // save, so that nothing saved after a failure lands without what failed before it.
 TEST_F(Saving, AChangeThatTheDiskRefusedWaitsAndLandsWithTheNextSave) {
     auto [jar, pot] = BootTwoJars();
-    const std::filesystem::path blocked = dataFolder / "Pot_v2.gd.tmp";
-    std::filesystem::create_directories(blocked / "inside");
+    Files::FailOperation(FileOperation::Write, 1, ENOSPC);
     FileWriter::SetLockstep(false);
     {
         SaveTransaction change;
@@ -242,7 +241,7 @@ TEST_F(Saving, AChangeThatTheDiskRefusedWaitsAndLandsWithTheNextSave) {
     EXPECT_FALSE(HasFile(file));
     EXPECT_EQ(jar.Persistence().Load().coins, 4);
 
-    std::filesystem::remove_all(blocked);
+    Files::ClearFaults();
     jar.coins = 5;
     EXPECT_TRUE(jar.Persistence().Save());
     EXPECT_EQ(ReadFile(file), "\x91\x05");
@@ -258,18 +257,21 @@ TEST_F(Saving, TheGameHearsThatSavingFailsUntilASaveLandsAndWhatWaitedForItFollo
     WaitingSaves::WhenLanded([&] { followed = true; });
     EXPECT_TRUE(followed);
 
-    std::filesystem::create_directory(dataFolder / (file + ".tmp"));
-    for (jar.coins = 1; jar.coins <= 2; ++jar.coins)
+    for (const int error : {EIO, ENOSPC}) {
+        Files::FailOperation(FileOperation::Rename, 1, error);
+        ++jar.coins;
         EXPECT_FALSE(jar.Persistence().Save());
+        EXPECT_EQ(WaitingSaves::IsDiskFull(), error == ENOSPC);
+    }
     followed = false;
     WaitingSaves::WhenLanded([&] { followed = true; });
     RunFrames();
     EXPECT_TRUE(WaitingSaves::IsFailing());
-    EXPECT_FALSE(WaitingSaves::IsDiskFull());
     EXPECT_THAT(heard, testing::ElementsAre(true));
     EXPECT_FALSE(followed);
 
-    std::filesystem::remove(dataFolder / (file + ".tmp"));
+    Files::ClearFaults();
+    jar.coins = 3;
     FileWriter::SetLockstep(false);
     jar.Persistence().SaveAsync();
     FileWriter::Flush();

@@ -163,22 +163,28 @@ protected:
     const double gemPack = 200;
 };
 
-// The disk refuses the delivery's change and takes saves again a moment later. Before, a later save wrote the gems
-// and the record of their delivery was never written, so the store delivered them again at the next start.
+// The disk is full as the delivery's change is written, and takes saves again a moment later. Before, a later save
+// wrote the gems and the record of their delivery was never written, so the store delivered them again at the next
+// start.
 TEST_F(RefusedSavePurchaseTest, ADeliveryThatTheDiskRefusedLandsWithALaterSaveAndIsPaidOnce) {
-    const std::filesystem::path blocked = dataFolder / "Economy_2.gd.tmp";
     const double before = EarlierRun([&] {
         Start();
         const double gems = Gems().Currency().Value();
-        std::filesystem::create_directories(blocked / "inside");
         BuyGemPack();
         Press("\"Buy\"");
+        RunUntil([&] { return CountInStoreLog("charged") > 0; }, 5);
+        Files::FailOperation(FileOperation::Write, 1, ENOSPC);
         player.Until([&] { return Gems().Currency().Value() > gems; }, "the gems");
-        player.Expect("\"Progress cannot be saved\"");
-        std::filesystem::remove_all(blocked);
+        player.Expect("\"Disk full\"");
+        // Paid for, not on its way.
+        BuyGemPack();
+        player.Until("\"Not saved yet\"");
+        player.Absent("\"still on the way\"");
+        Press("\"All right\"");
+        Files::ClearFaults();
         Get<EconomyModule>().Persistence().Save();
         player.Wait(1);
-        player.Absent("\"Progress cannot be saved\"");
+        player.Absent("\"Disk full\"");
         EXPECT_EQ(CountInStoreLog("confirmed"), 1);
         return gems;
     });
