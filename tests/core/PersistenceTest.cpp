@@ -248,6 +248,22 @@ TEST_F(Saving, AChangeThatTheDiskRefusedWaitsAndLandsWithTheNextSave) {
     EXPECT_EQ(ReadFile("Pot_v2.gd"), "\x91\x03");
 }
 
+// Before, one such file failed every change that it was part of.
+TEST_F(Saving, AFileWhosePlaceCanNeverTakeOneCostsItsOwnSavesAlone) {
+    auto [jar, pot] = BootTwoJars();
+    std::filesystem::create_directories(dataFolder / "Pot_v2.gd" / "inside");
+    for (const int coins : {1, 2}) {
+        SaveTransaction change;
+        jar.coins = pot.coins = coins;
+        jar.Persistence().Save();
+        pot.Persistence().Save();
+        EXPECT_TRUE(change.Commit());
+        EXPECT_EQ(ReadFile(file), "\x91"s + static_cast<char>(coins));
+    }
+    EXPECT_EQ(CountLogged("cannot be saved where it lies"), 2);
+    EXPECT_FALSE(WaitingSaves::IsFailing());
+}
+
 TEST_F(Saving, TheGameHearsThatSavingFailsUntilASaveLandsAndWhatWaitedForItFollows) {
     JarModule& jar = BootJar();
     std::vector<bool> heard;

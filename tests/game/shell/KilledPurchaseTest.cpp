@@ -1,4 +1,5 @@
 #include "drive/Player.h"
+#include "engine/core/EnumNames.h"
 #include "engine/scene/Scenes.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/services/deals/DealsModule.h"
@@ -10,6 +11,8 @@
 #include "kit/screens/ViewManager.h"
 #include "platform/services/store/LocalStoreService.h"
 #include "support/GameTest.h"
+
+#include <cstring>
 
 namespace com::Ostavel::Mirefold {
 namespace {
@@ -233,6 +236,63 @@ TEST_F(RefusedSavePurchaseTest, ADeliveryWhoseRecordCanNeverBeSavedWaitsWithTheS
     EXPECT_EQ(CountInStoreLog("charged"), 1);
     EXPECT_EQ(CountInStoreLog("confirmed"), 1);
 }
+
+}
+}
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+/// From which of its operations on the delivery's frame the disk fails, and how, until it mends.
+struct DiskFault {
+    FileOperation operation;
+    int nth;
+    int error;
+};
+
+void PrintTo(const DiskFault& fault, std::ostream* out) {
+    *out << NameOf(fault.operation) << " " << fault.nth << " " << std::strerror(fault.error);
+}
+
+class FailingDiskPurchaseTest : public RefusedSavePurchaseTest, public testing::WithParamInterface<DiskFault> {};
+
+// Whichever step of the delivery's change the disk refuses, the gems are taken, land with the saves that follow once
+// it mends, and are confirmed to the store after that: the next start neither pays them again nor lacks them.
+TEST_P(FailingDiskPurchaseTest, AGemPackIsPaidOnceWhicheverStepOfItsDeliveryTheDiskRefuses) {
+    const DiskFault fault = GetParam();
+    const double before = EarlierRun([&] {
+        Start();
+        const double gems = Gems().Currency().Value();
+        BuyGemPack();
+        Press("\"Buy\"");
+        RunUntil([&] { return CountInStoreLog("charged") > 0; }, 5);
+        Files::FailOperation(fault.operation, fault.nth, fault.error);
+        player.Wait(3);
+        EXPECT_EQ(Gems().Currency().Value(), gems + gemPack);
+        Files::ClearFaults();
+        player.Wait(3);
+        return gems;
+    });
+    Start();
+    player.Wait(5);
+    if (Pending() > 0)
+        OpenLatePurchase();
+    EXPECT_DOUBLE_EQ(Gems().Currency().Value(), before + gemPack);
+    EXPECT_EQ(CountInStoreLog("charged"), 1);
+    EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FailingDiskPurchaseTest,
+    testing::Values(DiskFault{FileOperation::Write, 1, ENOSPC}, DiskFault{FileOperation::Write, 3, EIO},
+                    DiskFault{FileOperation::Write, 7, ENOSPC}, DiskFault{FileOperation::Sync, 1, EIO},
+                    DiskFault{FileOperation::Sync, 4, EIO}, DiskFault{FileOperation::Rename, 1, EROFS},
+                    DiskFault{FileOperation::Rename, 2, EIO}, DiskFault{FileOperation::Rename, 4, EACCES},
+                    DiskFault{FileOperation::Remove, 1, EIO}),
+    [](const auto& info) {
+        return fmt::format("{}{}{}", NameOf(info.param.operation), info.param.nth,
+                           info.param.error == ENOSPC ? "Full" : "");
+    });
 
 }
 }

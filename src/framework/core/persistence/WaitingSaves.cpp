@@ -39,6 +39,27 @@ void Write(const std::map<std::filesystem::path, Bytes>& files) {
     Files::ReplaceAll(contents, DataFolder::Path());
 }
 
+/// Leaves out, logged, what can never land, so that it does not hold back the rest. Guarded.
+bool TryWrite(std::map<std::filesystem::path, Bytes>& change) {
+    std::erase_if(change, [](const auto& file) {
+        if (WaitingSaves::CanLand(file.first))
+            return false;
+        Log::Error("{0} cannot be saved where it lies, so its saves are dropped", file.first.string());
+        return true;
+    });
+    try {
+        if (!change.empty())
+            Write(change);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Exception(error, change.size() == 1 ? change.begin()->first.filename().string()
+                                                 : "a change of " + std::to_string(change.size()) + " files");
+        const auto* cause = dynamic_cast<const std::system_error*>(&error);
+        diskFull = cause && (cause->code() == std::errc::no_space_on_device || cause->code().value() == EDQUOT);
+        return false;
+    }
+}
+
 }
 
 bool WaitingSaves::Land(std::map<std::filesystem::path, Bytes> files) {
@@ -52,23 +73,22 @@ bool WaitingSaves::Land(std::map<std::filesystem::path, Bytes> files) {
             change.insert_or_assign(file, std::move(bytes));
         if (change.empty())
             return true;
-        try {
-            Write(change);
-            landed = true;
+        landed = TryWrite(change);
+        if (landed)
             ++landings;
-        } catch (const std::exception& error) {
-            Log::Exception(error, change.size() == 1 ? change.begin()->first.filename().string()
-                                                     : "a change of " + std::to_string(change.size()) + " files");
-            const auto* cause = dynamic_cast<const std::system_error*>(&error);
-            diskFull = cause && (cause->code() == std::errc::no_space_on_device || cause->code().value() == EDQUOT);
+        else
             waiting = std::move(change);
-        }
         isNews = failing == landed || (landed && carries);
         failing = !landed;
     }
     if (isNews)
         Application::Post(Report);
     return landed;
+}
+
+bool WaitingSaves::CanLand(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return !std::filesystem::is_directory(file, ignored);
 }
 
 const Bytes* WaitingSaves::Find(const std::filesystem::path& file) {

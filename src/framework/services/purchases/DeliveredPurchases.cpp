@@ -79,10 +79,10 @@ bool DeliveredPurchases::Contains(std::string_view transactionId) const {
     return std::ranges::find(_others, transactionId) != _others.end();
 }
 
+/// A folder where its temporary file goes is never cleared away, so every change with the list would fail.
 bool DeliveredPurchases::CanLand() const {
     std::error_code ignored;
-    return !std::filesystem::is_directory(_file, ignored) &&
-           !std::filesystem::is_directory(_file.string() + ".tmp", ignored);
+    return WaitingSaves::CanLand(_file) && !std::filesystem::is_directory(_file.string() + ".tmp", ignored);
 }
 
 void DeliveredPurchases::Add(std::string transactionId) {
