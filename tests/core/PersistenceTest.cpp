@@ -162,7 +162,7 @@ TEST_F(Saving, QueuedWritesKeepTheirOrderAndAreAwaited) {
 TEST_F(Saving, AFailedWriteLeavesTheOldSaveAndStillEnds) {
     WriteFile(file, "\x91\x09");
     JarModule& jar = BootJar();
-    std::filesystem::create_directory(dataFolder / (file + ".tmp"));
+    Files::FailOperation(FileOperation::Write, 1, ENOSPC);
     jar.coins = 1;
     EXPECT_FALSE(jar.Persistence().Save());
 
@@ -179,12 +179,8 @@ TEST_F(Saving, AChangeLandsTheSavesOfSeveralModulesTogetherOrNone) {
     WriteFile(file, "\x91\x01");
     auto [jar, pot] = BootTwoJars();
     const auto ledger = dataFolder / "ledger";
-    // A folder where the last file's temporary one must go fails the change after the others have been written.
-    std::filesystem::create_directories(ledger.string() + ".tmp/inside");
     for (const bool fails : {true, false}) {
         SCOPED_TRACE(fails ? "failing" : "succeeding");
-        if (!fails)
-            std::filesystem::remove_all(ledger.string() + ".tmp");
         std::vector<std::string> ended;
         {
             SaveTransaction change;
@@ -204,6 +200,10 @@ TEST_F(Saving, AChangeLandsTheSavesOfSeveralModulesTogetherOrNone) {
             EXPECT_EQ(ReadFile(file), "\x91\x01");
             EXPECT_FALSE(HasFile("Pot_v2.gd"));
             EXPECT_TRUE(ended.empty());
+            // A full disk refuses the last file once the others have been written: its creation is the fifth write,
+            // after the creation and the contents of each file before it.
+            if (fails)
+                Files::FailOperation(FileOperation::Write, 5, ENOSPC, true);
             EXPECT_EQ(change.Commit(), !fails);
         }
         EXPECT_FALSE(SaveTransaction::IsOpen());

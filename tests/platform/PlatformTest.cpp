@@ -4,6 +4,9 @@
 #include "platform/files/Files.h"
 #include "platform/services/LocalService.h"
 #include "support/GameTest.h"
+#include "support/TemporaryFolder.h"
+
+#include <fmt/format.h>
 
 #include <csignal>
 #include <fstream>
@@ -12,6 +15,7 @@
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace com::Ostavel {
@@ -95,20 +99,17 @@ TEST_F(PlatformTest, NothingLyingWhereATemporaryFileGoesIsWrittenThrough) {
 }
 
 TEST_F(PlatformTest, AChangeOfSeveralFilesCutShortIsFinishedOrUndoneAtTheNextStart) {
-    // A rename the disk refuses stops a change just where a kill among its renames would: "Bank" fails, so with
-    // "Bag" renamed before it and "Box" not.
-    const auto cutShort = [&](const std::string& refused) {
+    // A rename the disk refuses stops a change just where a kill among its renames would. The journal's own is the
+    // first, then come "Bag", "Bank" and "Box": with the third refused, "Bag" is renamed before it and "Box" not.
+    const auto cutShort = [&](int refusedRename) {
         for (const char* name : {"Bag.gd", "Bank.gd", "Box.gd"})
             WriteFile(name, "old");
-        std::filesystem::remove(dataFolder / refused);
-        std::filesystem::create_directories(dataFolder / refused / "inside");
         std::map<std::filesystem::path, std::string_view> change;
         for (const char* name : {"Bag.gd", "Bank.gd", "Box.gd"})
             change[dataFolder / name] = "new";
+        Files::FailOperation(FileOperation::Rename, refusedRename, EIO, true);
         EXPECT_THROW(Files::ReplaceAll(change, dataFolder), std::system_error);
-        std::filesystem::remove_all(dataFolder / refused);
-        // Not through `Files`, which would clear away the temporary file that the change left.
-        std::ofstream(dataFolder / refused) << "old";
+        Files::ClearFaults();
     };
     const auto contents = [&] {
         std::string all;
@@ -123,7 +124,7 @@ TEST_F(PlatformTest, AChangeOfSeveralFilesCutShortIsFinishedOrUndoneAtTheNextSta
         return count;
     };
 
-    cutShort("Bank.gd");
+    cutShort(3);
     EXPECT_EQ(contents(), "new old old ");
     WriteFile("services/till.state.json.tmp", "half a sta");
     StartPlatform();
@@ -132,12 +133,13 @@ TEST_F(PlatformTest, AChangeOfSeveralFilesCutShortIsFinishedOrUndoneAtTheNextSta
 
     // A journal cut short vouches for nothing: the change never began.
     DataFolder::Close();
-    cutShort("Bag.gd");
+    cutShort(2);
     const auto journal = dataFolder / Files::JournalName;
     std::filesystem::resize_file(journal, std::filesystem::file_size(journal) - 3);
     DataFolder::Open(dataFolder);
     EXPECT_EQ(contents(), "old old old ");
     EXPECT_EQ(leftovers(), 0);
+    EXPECT_EQ(CountLogged("changes.journal is ignored, and its change undone: it is torn"), 1);
 }
 
 TEST_F(PlatformTest, AChangeThatTheDiskFailsAtAnyStepLeavesEveryFileOldOrEveryFileNew) {
@@ -194,6 +196,170 @@ TEST_F(PlatformTest, AChangeThatTheDiskFailsAtAnyStepLeavesEveryFileOldOrEveryFi
         }
     }
     Files::SetDurable(false);
+}
+
+/// A journal as the file layer writes it, for changes that it would never write itself.
+std::string Journal(const std::vector<std::tuple<std::string, std::string_view, std::size_t>>& entries) {
+    const auto checksum = [](std::string_view bytes, std::size_t size) {
+        std::uint64_t hash = 14695981039346656037u;
+        for (std::size_t i = 0; i < size; ++i)
+            hash = (hash ^ static_cast<unsigned char>(i < bytes.size() ? bytes[i] : '\0')) * 1099511628211u;
+        return fmt::format("{:016x}", hash);
+    };
+    std::string body;
+    for (const auto& [name, contents, size] : entries)
+        body += checksum(contents, size) + " " + std::to_string(size) + " " + name + "\n";
+    return body + "end " + std::to_string(entries.size()) + " " + checksum(body, body.size()) + "\n";
+}
+
+TEST_F(PlatformTest, NothingInsideTheDataFolderIsReachedThroughALink) {
+    const TemporaryFolder outside("outside");
+    std::ofstream(outside / "cloud.1.bin") << "outside";
+    std::ofstream(outside / "x.gd") << "outside";
+    const auto untouched = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(outside.Path()))
+            names.insert(entry.path().filename().string() + "=" + Files::Read(entry.path()));
+        return names == std::set<std::string>{"cloud.1.bin=outside", "x.gd=outside"};
+    };
+
+    // The folder of the services: a start is refused, and so is every file reached through it.
+    std::filesystem::create_directory_symlink(outside.Path(), dataFolder / "services");
+    EXPECT_THAT([&] { DataFolder::Open(dataFolder); }, ThrowsMessage<std::runtime_error>(HasSubstr("link")));
+    Files::Confine(dataFolder);
+    const auto services = dataFolder / "services";
+    EXPECT_THROW(Files::Replace(services / "store.state.json", "{}"), std::system_error);
+    EXPECT_THROW(Files::AppendLine(services / "store.log", "charged"), std::system_error);
+    EXPECT_THROW(Files::Remove(services / "cloud.1.bin"), std::system_error);
+    EXPECT_THROW(Files::CreateFolders(services / "deeper"), std::system_error);
+    EXPECT_TRUE(untouched());
+    std::filesystem::remove(services);
+
+    // A change that an interruption left journaled, whose folder is then made a link to a copy of itself outside.
+    std::filesystem::create_directories(dataFolder / "sub");
+    WriteFile("sub/x.gd", "old");
+    WriteFile("A.gd", "old");
+    Files::FailOperation(FileOperation::Rename, 3, EIO, true);
+    EXPECT_THROW(Files::ReplaceAll({{dataFolder / "A.gd", "new"}, {dataFolder / "sub/x.gd", "new"}}, dataFolder),
+                 std::system_error);
+    std::filesystem::copy_file(dataFolder / "sub/x.gd.tmp", outside / "x.gd.tmp");
+    std::filesystem::remove_all(dataFolder / "sub");
+    std::filesystem::create_directory_symlink(outside.Path(), dataFolder / "sub");
+    DataFolder::Open(dataFolder);
+    EXPECT_EQ(ReadFile("A.gd"), "new");
+    EXPECT_FALSE(HasFile(Files::JournalName.data()));
+    EXPECT_EQ(Files::Read(outside / "x.gd"), "outside");
+    EXPECT_EQ(CountLogged("left out of an earlier change"), 1);
+    std::filesystem::remove(outside / "x.gd.tmp");
+    EXPECT_TRUE(untouched());
+
+    // A log with a second name, which could lie anywhere.
+    std::filesystem::create_hard_link(outside / "x.gd", dataFolder / "services/till.log");
+    EXPECT_THAT([&] { Files::AppendLine(dataFolder / "services/till.log", "line"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("another link")));
+    std::filesystem::remove(dataFolder / "services/till.log");
+    EXPECT_TRUE(untouched());
+
+    // The lock, a link to nothing yet.
+    DataFolder::Close();
+    std::filesystem::remove(dataFolder / "instance.lock");
+    std::filesystem::create_symlink(outside / "made", dataFolder / "instance.lock");
+    EXPECT_THAT([&] { DataFolder::Open(dataFolder); }, ThrowsMessage<std::runtime_error>(HasSubstr("link")));
+    EXPECT_FALSE(std::filesystem::exists(outside / "made"));
+    EXPECT_TRUE(untouched());
+}
+
+TEST_F(PlatformTest, NoEntryOfAJournalStopsAStartForGood) {
+    WriteFile("Economy_2.gd", "old");
+    std::filesystem::create_directories(dataFolder / "GameStateModule_v3.gd/inside");
+    WriteFile("GameStateModule_v3.gd.tmp", "new");
+    WriteFile("Bag.gd.tmp", "new");
+    // Sparse, and one byte over the largest file.
+    const std::size_t large = Files::MaxSize + 1;
+    std::ofstream(dataFolder / "Big.gd.tmp").close();
+    std::filesystem::resize_file(dataFolder / "Big.gd.tmp", large);
+    WriteFile(Files::JournalName.data(), Journal({
+                                             {"Bag.gd", "new", 3},
+                                             {"Big.gd", "", large},
+                                             {"Economy_2.gd/x", "new", 3},
+                                             {"GameStateModule_v3.gd", "new", 3},
+                                             {std::string(300, 'n') + ".gd", "new", 3},
+                                         }));
+
+    StartPlatform();
+    EXPECT_EQ(ReadFile("Bag.gd"), "new");
+    EXPECT_EQ(ReadFile("Economy_2.gd"), "old");
+    EXPECT_FALSE(HasFile("Big.gd"));
+    EXPECT_TRUE(std::filesystem::is_directory(dataFolder / "GameStateModule_v3.gd/inside"));
+    EXPECT_EQ(CountLogged("left out of an earlier change"), 4);
+    for (const char* leftover : {"changes.journal", "Bag.gd.tmp", "Big.gd.tmp", "GameStateModule_v3.gd.tmp"})
+        EXPECT_FALSE(HasFile(leftover)) << leftover;
+
+    // A journal that no change wrote is said to be ignored, and why.
+    DataFolder::Close();
+    WriteFile(Files::JournalName.data(), Journal({{"../Bag.gd", "new", 3}}));
+    DataFolder::Open(dataFolder);
+    EXPECT_EQ(CountLogged("lies outside its folder"), 1);
+    EXPECT_FALSE(HasFile(Files::JournalName.data()));
+}
+
+TEST_F(PlatformTest, AFileWhosePlaceCanNeverTakeItIsLeftOutOfAChangeAndTheRestLands) {
+    StartPlatform();
+    WriteFile("Economy_2.gd", "plain");
+    std::filesystem::create_directories(dataFolder / "GameStateModule_v3.gd/inside");
+    std::filesystem::create_directories(dataFolder / "Bank.gd.tmp/inside");
+    std::filesystem::create_directories(dataFolder / "Box.gd.tmp");
+    std::filesystem::create_directory_symlink(dataFolder / "elsewhere", dataFolder / "linked");
+    const std::map<std::string, bool> holds{
+        {"Bag.gd", true},          {"Economy_2.gd", true},           {"Box.gd", true},
+        {"Economy_2.gd/x", false}, {"GameStateModule_v3.gd", false}, {"Bank.gd", false},
+        {"linked/Bag.gd", false},  {std::string(253, 'n'), false},
+    };
+    for (const auto& [name, holds] : holds)
+        EXPECT_EQ(Files::CanHold(dataFolder / name), holds) << name;
+
+    std::map<std::filesystem::path, std::string_view> change;
+    for (const char* name : {"Bag.gd", "Bank.gd", "Box.gd", "GameStateModule_v3.gd"})
+        change[dataFolder / name] = "new";
+    EXPECT_EQ(Files::ReplaceAll(change, dataFolder),
+              (std::vector<std::filesystem::path>{dataFolder / "Bank.gd", dataFolder / "GameStateModule_v3.gd"}));
+    EXPECT_EQ(ReadFile("Bag.gd") + ReadFile("Box.gd"), "newnew");
+    EXPECT_EQ(CountLogged("left out of a change"), 2);
+    EXPECT_TRUE(std::filesystem::is_directory(dataFolder / "Bank.gd.tmp/inside"));
+}
+
+TEST_F(PlatformTest, ASaveThatIsThereAndCannotBeReadStopsTheStartAndIsNeverWrittenOver) {
+    const TemporaryFolder outside("outside");
+    std::ofstream(outside / "Economy_2.gd") << "200 gems";
+    std::map<std::string, std::function<void(const std::filesystem::path&)>> makers{
+        {"a link", [&](const auto& save) { std::filesystem::create_symlink(outside / "Economy_2.gd", save); }},
+    };
+    // Root reads whatever it likes.
+    if (geteuid() != 0) {
+        makers["a file its user cannot read"] = [](const auto& save) {
+            std::ofstream(save) << "200 gems";
+            std::filesystem::permissions(save, std::filesystem::perms::none);
+        };
+    }
+    for (const auto& [kind, make] : makers) {
+        SCOPED_TRACE(kind);
+        const auto save = dataFolder / "Economy_2.gd";
+        make(save);
+        EXPECT_THAT([&] { DataFolder::Open(dataFolder); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("the save " + save.string() + " cannot be read (")));
+
+        Files::Confine(dataFolder);
+        EXPECT_THROW(Files::ReadIfPresent(save), UnreadableFile);
+        EXPECT_EQ(Files::ReadIfPresent(dataFolder / "Cards_1.gd"), std::nullopt);
+        EXPECT_THROW(Files::Replace(save, "nothing"), std::runtime_error);
+        EXPECT_EQ(Files::ReplaceAll({{save, "nothing"}, {dataFolder / "Cards_1.gd", "cards"}}, dataFolder),
+                  std::vector{save});
+        EXPECT_EQ(ReadFile("Cards_1.gd"), "cards");
+        EXPECT_EQ(Files::Read(outside / "Economy_2.gd"), "200 gems");
+        std::filesystem::remove(save);
+        std::filesystem::remove(dataFolder / "Cards_1.gd");
+        Files::Confine({});
+    }
 }
 
 TEST_F(PlatformTest, PreferencesAreTypedAndSavedOnQuit) {

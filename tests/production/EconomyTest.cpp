@@ -184,7 +184,8 @@ TEST_F(Currencies, AnOldSaveIsConvertedAndKeptAsABackup) {
 
 TEST_F(Currencies, AnOldSaveStaysWhenTheNewOneCannotBeWritten) {
     WriteFile("Economy_1.gd", "unreadable");
-    WriteFile("Economy_2.gd.tmp/obstacle", "");
+    StartPlatform();
+    Files::FailOperation(FileOperation::Write, 1, ENOSPC);
     Start();
     EXPECT_TRUE(HasFile("Economy_1.gd"));
     EXPECT_FALSE(HasFile("Economy_2.gd"));

@@ -160,13 +160,13 @@ TEST_F(Tower, TimeAwayPaysWholeCyclesUpToTheCap) {
 TEST_F(Tower, TimeAwayIsPaidOnceWhenItsSavesAreCutShort) {
     WriteSave(100000, {{5, 5}, {1, 1}});
     const double paid = EarlierRun([&] {
-        // The shops' file cannot be written, as when a kill falls between the coins and the time they were paid to.
-        std::filesystem::create_directories(dataFolder / "Works_1.gd.tmp/in");
+        // The disk refuses the saves, as when a kill falls between the coins and the time they were paid to.
+        StartPlatform();
+        Files::FailOperation(FileOperation::Write, 1, ENOSPC);
         Start("Triple");
         Kill();
         return Coins();
     });
-    std::filesystem::remove_all(dataFolder / "Works_1.gd.tmp");
     Start("Triple");
     EXPECT_GT(paid, 0);
     EXPECT_EQ(Coins(), paid);
@@ -177,14 +177,13 @@ TEST_F(Tower, AShopsLevelAndWhatItCostLandTogether) {
         Start();
         Works().CollectCurrency()->Set(100);
         Works().CollectCurrency()->Context()->Persistence().Save();
-        // The shops' file cannot be written, as when a kill falls between the level's save and its cost's.
-        std::filesystem::create_directories(dataFolder / "Works_1.gd.tmp/in");
+        // The disk refuses the shops' file, as when a kill falls between the level's save and its cost's.
+        Files::FailOperation(FileOperation::Write, 1, ENOSPC);
         Mill().Upgrade();
         RunSeconds(3);
         Kill();
         return 0;
     });
-    std::filesystem::remove_all(dataFolder / "Works_1.gd.tmp");
     Start();
     EXPECT_EQ(Mill().Level(), 0);
     EXPECT_EQ(Coins(), 100);
@@ -195,14 +194,13 @@ TEST_F(Tower, APauseLandsAShopsLevelAndWhatItCostTogether) {
         Start();
         Works().CollectCurrency()->Set(100);
         Works().CollectCurrency()->Context()->Persistence().Save();
-        std::filesystem::create_directories(dataFolder / "Works_1.gd.tmp/in");
+        Files::FailOperation(FileOperation::Write, 1, ENOSPC);
         Mill().Upgrade();
         // Within the second that the level's save waits: the pause writes it and the coins, as a quit does.
         Application::Pause();
         Kill();
         return 0;
     });
-    std::filesystem::remove_all(dataFolder / "Works_1.gd.tmp");
     Start();
     EXPECT_EQ(Mill().Level(), 0);
     EXPECT_EQ(Coins(), 100);

@@ -90,12 +90,16 @@ void Preferences::DeleteKey(std::string_view key) {
 void Preferences::Load() {
     values.clear();
     changed = false;
-    if (!Files::Exists(File()))
-        return;
     try {
-        const auto json = nlohmann::json::parse(Files::Read(File()));
+        const std::optional<Bytes> contents = Files::ReadIfPresent(File());
+        if (!contents)
+            return;
+        const auto json = nlohmann::json::parse(*contents);
         for (const auto& [key, value] : json.get_ref<const nlohmann::json::object_t&>())
             values[key] = FromJson(value);
+    } catch (const UnreadableFile& error) {
+        Diagnostics::Error("Preferences", std::string(error.what()) + "; the defaults apply, and it is kept as it is");
+        values.clear();
     } catch (const std::exception& error) {
         Diagnostics::Warn("Preferences", File().string() + " is damaged, so the defaults apply: " + error.what());
         values.clear();

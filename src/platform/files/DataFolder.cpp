@@ -26,6 +26,29 @@ std::filesystem::path FolderNamedBy(const char* variable) {
     throw std::runtime_error("cannot write to the data folder " + folder.string() + ": " + error.message());
 }
 
+/// A save that is there and cannot be read would start afresh and then be written over, so the game does not start.
+/// Its records are read later, by the modules; opening them is the test here.
+void RefuseUnreadableSaves(const std::filesystem::path& folder) {
+    for (const std::filesystem::path& place : {folder, folder / "services"}) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(place, error)) {
+            const std::string extension = entry.path().extension().string();
+            if (extension != ".gd" && extension != ".json" && extension != ".bin" && extension != ".log")
+                continue;
+            try {
+                // A size of 0 reads nothing once the file is open; contents too large, or no file, are damage,
+                // which its reader deals with.
+                Files::ReadIfPresent(entry.path(), 0);
+            } catch (const UnreadableFile& failure) {
+                DataFolder::Close();
+                throw std::runtime_error("the save " + failure.File().string() + " cannot be read (" +
+                                         failure.code().message() + "), and the game stops rather than write over it");
+            } catch (const std::exception&) {
+            }
+        }
+    }
+}
+
 }
 
 std::filesystem::path DataFolder::Default() {
@@ -38,15 +61,26 @@ std::filesystem::path DataFolder::Default() {
 
 void DataFolder::Open(const std::filesystem::path& folder) {
     Close();
-    std::error_code error;
-    std::filesystem::create_directories(folder / "services", error);
-    if (error)
-        ThrowUnwritable(folder, error);
+    const auto refuse = [&](const std::exception& failure) {
+        Close();
+        throw std::runtime_error("cannot write to the data folder " + folder.string() + ": " + failure.what());
+    };
+    try {
+        // The folder itself is the player's to place, through a link if they like; nothing inside it is followed.
+        Files::CreateFolders(folder);
+        Files::Confine(folder);
+        Files::CreateFolders(folder / "services");
+    } catch (const std::exception& failure) {
+        refuse(failure);
+    }
 
-    const bool writable = access(folder.c_str(), W_OK) == 0;
-    lockDescriptor = writable ? open((folder / "instance.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
-    if (lockDescriptor < 0)
+    if (access(folder.c_str(), W_OK) != 0)
         ThrowUnwritable(folder, {errno, std::generic_category()});
+    try {
+        lockDescriptor = Files::OpenToLock(folder / "instance.lock");
+    } catch (const std::exception& failure) {
+        refuse(failure);
+    }
 
     // The kernel drops the lock with the process, so a crash leaves nothing stale. A file system
     // that has no locks fails with another error, and the game then runs unguarded.
@@ -58,13 +92,14 @@ void DataFolder::Open(const std::filesystem::path& folder) {
     try {
         Files::FinishChange(folder);
     } catch (const std::exception& failure) {
-        Close();
-        throw std::runtime_error("cannot write to the data folder " + folder.string() + ": " + failure.what());
+        refuse(failure);
     }
+    RefuseUnreadableSaves(folder);
     openFolder = std::filesystem::absolute(folder);
 }
 
 void DataFolder::Close() {
+    Files::Confine({});
     if (lockDescriptor >= 0)
         close(lockDescriptor);
     lockDescriptor = -1;

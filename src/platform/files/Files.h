@@ -3,23 +3,40 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace com::Ostavel {
+
+/// Binary data. A string, so that it can be sliced with views and compared with literals.
+using Bytes = std::string;
 
 /// What the file layer asks of the disk, as its faults are counted: `Write` is the creation of a file or a folder and
 /// each write of bytes, `Sync` a wait for the disk of a file or a folder, `Remove` an unlink or a rmdir.
 enum class FileOperation { Write, Sync, Rename, Remove };
 
-/// Binary data. A string, so that it can be sliced with views and compared with literals.
-using Bytes = std::string;
+/// A file that is there but cannot be read: anything but its absence or its contents, such as a permission, a link
+/// that is not followed or a disk that fails. What it holds is unknown, so it must not be written over.
+class UnreadableFile : public std::system_error {
+public:
+    UnreadableFile(const std::filesystem::path& file, int error);
+    const std::filesystem::path& File() const { return _file; }
+
+private:
+    std::filesystem::path _file;
+};
 
 /// Whole-file reading and writing. A failure throws `std::runtime_error` naming the file. Safe on any thread.
 ///
 /// Every write goes through "<file>.tmp", which is created afresh and never followed: whatever lies there before, a
-/// link, a pipe or a stale file, is removed (a folder is refused), and only the file written here
+/// link, a pipe or a stale file, is removed (a folder is refused unless it is empty), and only the file written here
 /// is ever renamed over `file`.
+///
+/// Below the folder given to `Confine` (the data folder), no link is ever followed, at any depth: every path is
+/// resolved from that folder's descriptor, and a link on the way fails with ELOOP.
 class Files {
 public:
     /// Far above any save or settings file; what is larger is damaged or hostile.
@@ -27,21 +44,46 @@ public:
     /// Lies in the folder of a change of several files while it is being made.
     static constexpr std::string_view JournalName = "changes.journal";
 
+    /// Holds `folder`, itself reached as its path says, as the one below which no link is followed; an empty path
+    /// lets it go.
+    static void Confine(const std::filesystem::path& folder);
+
+    /// Whether anything lies there; what cannot be reached without a link counts as there, so that reading it fails.
     static bool Exists(const std::filesystem::path& file);
+    /// Throws `UnreadableFile` when the file is there and cannot be read, `std::system_error` when it is absent, and
+    /// `std::runtime_error` when it is not a file or is larger than `maxSize`, which is damage.
     static Bytes Read(const std::filesystem::path& file, std::size_t maxSize = MaxSize);
+    /// The same, with nothing for a file that is absent (or whose folder is).
+    static std::optional<Bytes> ReadIfPresent(const std::filesystem::path& file, std::size_t maxSize = MaxSize);
+
+    /// Whether the file's place can ever take a file: not if a folder lies there or at its temporary file's place (an
+    /// empty one there is removed), if the name is too long, or if the way to it goes through a file or a link; nor,
+    /// in this process, once the file could not be read.
+    static bool CanHold(const std::filesystem::path& file);
 
     /// Writes "<file>.tmp" and renames it over the file, so an interruption leaves the old contents or the new.
     static void Replace(const std::filesystem::path& file, std::string_view contents);
     /// The same for several files in `folder` or below it, as one change: after an interruption at any moment, even a
-    /// power cut, `FinishChange(folder)` leaves either all of them replaced or none. A failure before the change is
-    /// decided throws and changes nothing; one after it (a rename the disk refuses) throws and leaves the journal, so
-    /// that the next `FinishChange` completes it.
-    static void ReplaceAll(const std::map<std::filesystem::path, std::string_view>& files,
-                           const std::filesystem::path& folder);
+    /// power cut, `FinishChange(folder)` leaves either all of them replaced or none. A file that can never land
+    /// there (see `CanHold`), or that could not be read in this process, is left out and logged, and the rest lands;
+    /// the files left out are returned. A failure before the change is decided throws and changes nothing; one after
+    /// it (a rename the disk refuses) throws and leaves the journal, so that the next `FinishChange` completes it.
+    static std::vector<std::filesystem::path> ReplaceAll(const std::map<std::filesystem::path, std::string_view>& files,
+                                                         const std::filesystem::path& folder);
     /// Completes the change that a `ReplaceAll` in `folder` left journaled, or, when there is no whole journal, undoes
     /// what was begun; then removes every leftover "*.tmp" below the folder. Run it before anything reads the files.
+    /// An entry that can never be renamed is logged and skipped; a failure of the disk throws.
     static void FinishChange(const std::filesystem::path& folder);
+    /// Appends to a file that has no other link.
     static void AppendLine(const std::filesystem::path& file, std::string_view line);
+    /// Makes the folder and those above it that are missing; a link in the place of one is refused.
+    static void CreateFolders(const std::filesystem::path& folder);
+    /// Renames a file within the data folder, or removes it; neither follows a link. Absent is no failure.
+    static void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    static void Remove(const std::filesystem::path& file);
+    /// Opens the file, created if it is absent and never through a link, for reading and writing; the caller closes
+    /// the descriptor.
+    static int OpenToLock(const std::filesystem::path& file);
 
     /// Whether writes wait for the disk, file and folder, which guards against a power cut. Simulated runs do without.
     static void SetDurable(bool durable);

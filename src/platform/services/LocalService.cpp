@@ -36,7 +36,10 @@ std::filesystem::path LocalService::File(std::string_view suffix) const {
 }
 
 bool LocalService::ReadJson(const std::filesystem::path& file, const std::function<void(const Data&)>& read) const {
-    return !Files::Exists(file) || WarnOnFailure(file, [&] { read(Json::Parse(Files::Read(file))); });
+    return WarnOnFailure(file, [&] {
+        if (const std::optional<Bytes> contents = Files::ReadIfPresent(file))
+            read(Json::Parse(*contents));
+    });
 }
 
 void LocalService::WriteState(const std::string& json) const {

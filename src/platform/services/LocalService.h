@@ -52,11 +52,12 @@ protected:
     std::filesystem::path File(std::string_view suffix) const;
     /// Calls `read` if the file exists. False, after a warning, when the file is damaged or `read` throws.
     bool ReadJson(const std::filesystem::path& file, const std::function<void(const Data&)>& read) const;
+    /// Runs `work` on the file; false, after a warning that names the file, when it throws.
+    bool WarnOnFailure(const std::filesystem::path& file, const Callback& work) const;
 
 private:
     std::filesystem::path StateFile() const { return File(".state.json"); }
     void WriteState(const std::string& json) const;
-    bool WarnOnFailure(const std::filesystem::path& file, const Callback& work) const;
 
     std::string _name;
 };

@@ -13,11 +13,15 @@ void IPersistenceProvider::ReadFile(const std::filesystem::path& filename,
     Log::Notice("Loading data from {0}", filename.string());
     FileWriter::Flush();
     const Bytes* held = SaveTransaction::Held(filename);
-    if (!held && !Files::Exists(filename))
-        return;
-    Log::Notice("File found! Reading...");
     try {
-        decode(FromFile(held ? *held : Files::Read(filename)));
+        const std::optional<Bytes> read = held ? std::nullopt : Files::ReadIfPresent(filename);
+        if (!held && !read)
+            return;
+        Log::Notice("File found! Reading...");
+        decode(FromFile(held ? *held : *read));
+    } catch (const UnreadableFile& error) {
+        // The file layer writes nothing over it.
+        Log::Error("{0}: {1}; it is kept as it is", filename.filename().string(), error.what());
     } catch (const std::exception& error) {
         Log::Error("{0}: {1}", filename.filename().string(), error.what());
     }

@@ -42,7 +42,7 @@ void Write(const std::map<std::filesystem::path, Bytes>& files) {
 /// Leaves out, logged, what can never land, so that it does not hold back the rest. Guarded.
 bool TryWrite(std::map<std::filesystem::path, Bytes>& change) {
     std::erase_if(change, [](const auto& file) {
-        if (WaitingSaves::CanLand(file.first))
+        if (Files::CanHold(file.first))
             return false;
         Log::Error("{0} cannot be saved where it lies, so its saves are dropped", file.first.string());
         return true;
@@ -84,11 +84,6 @@ bool WaitingSaves::Land(std::map<std::filesystem::path, Bytes> files) {
     if (isNews)
         Application::Post(Report);
     return landed;
-}
-
-bool WaitingSaves::CanLand(const std::filesystem::path& file) {
-    std::error_code ignored;
-    return !std::filesystem::is_directory(file, ignored);
 }
 
 const Bytes* WaitingSaves::Find(const std::filesystem::path& file) {

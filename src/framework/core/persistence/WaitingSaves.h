@@ -15,15 +15,13 @@ class WaitingSaves {
 public:
     /// Writes `files` with every file that waits, as one change; a single file with nothing waiting is replaced
     /// alone. False, logged, when the disk refused it: then every one of them waits, the newest contents of each.
-    /// Files that can never land are left out (see CanLand). Any thread, in the order the writes were asked for.
+    /// A file that can never land (`Files::CanHold`) is left out, logged, so that it costs its own saves alone. Any
+    /// thread, in the order the writes were asked for.
     static bool Land(std::map<std::filesystem::path, Bytes> files);
     /// Null unless the file waits. Main thread, with the save writer idle.
     static const Bytes* Find(const std::filesystem::path& file);
     /// Runs `then` once every file that waits now has landed: at once when none waits. Main thread.
     static void WhenLanded(Callback then);
-    /// Whether the file's place can take a file at all. One that cannot is left out of every change, logged, so that
-    /// it costs that file's saves alone.
-    static bool CanLand(const std::filesystem::path& file);
     /// Forgets what waits, and what was to follow its landing, once something else has replaced the saves.
     static void Discard();
 

@@ -134,7 +134,7 @@ void Zip::Decompress(std::string_view data, const std::filesystem::path& path) {
         if (!NamesFileInside(name))
             continue;
         const std::filesystem::path file = path / name;
-        std::filesystem::create_directories(file.parent_path());
+        Files::CreateFolders(file.parent_path());
         if (std::filesystem::is_directory(file))
             Fail(file.string() + " is a folder");
         files[file] = entry.contents;

@@ -42,12 +42,16 @@ void DeliveredPurchases::Load(std::filesystem::path file) {
     _runs.clear();
     FileWriter::Flush();
     const Bytes* waiting = WaitingSaves::Find(_file);
-    if (!waiting && !Files::Exists(_file))
-        return;
     Record record;
     try {
-        if (auto read = DecodeRecord<Record>(waiting ? *waiting : Files::Read(_file, MaxListSize)))
+        const std::optional<Bytes> contents = waiting ? *waiting : Files::ReadIfPresent(_file, MaxListSize);
+        if (!contents)
+            return;
+        if (auto read = DecodeRecord<Record>(*contents))
             record = std::move(*read);
+    } catch (const UnreadableFile& error) {
+        // The file layer writes nothing over it, and no delivery can land while it stands.
+        Log::Error("{0}: {1}; it is kept as it is", _file.filename().string(), error.what());
     } catch (const std::exception& error) {
         Log::Error("{0}: {1}", _file.filename().string(), error.what());
     }
@@ -79,10 +83,8 @@ bool DeliveredPurchases::Contains(std::string_view transactionId) const {
     return std::ranges::find(_others, transactionId) != _others.end();
 }
 
-/// A folder where its temporary file goes is never cleared away, so every change with the list would fail.
 bool DeliveredPurchases::CanLand() const {
-    std::error_code ignored;
-    return WaitingSaves::CanLand(_file) && !std::filesystem::is_directory(_file.string() + ".tmp", ignored);
+    return Files::CanHold(_file);
 }
 
 void DeliveredPurchases::Add(std::string transactionId) {

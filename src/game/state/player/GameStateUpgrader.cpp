@@ -62,10 +62,11 @@ void GameStateUpgrader::Convert() const {
     if (!_gameStateSettings->PersistenceProvider().SaveData(converted, DataFolder::Path() / "GameStateModule_v3.gd"))
         return;
 
-    std::error_code error;
-    std::filesystem::rename(oldFile, oldFile.string() + ".bak", error);
-    if (error)
-        Log::Error("Cannot back up {0}: {1}", oldFile.string(), error.message());
+    try {
+        Files::Rename(oldFile, oldFile.string() + ".bak");
+    } catch (const std::exception& error) {
+        Log::Error("Cannot back up {0}: {1}", oldFile.string(), error.what());
+    }
 }
 
 }

@@ -9,6 +9,7 @@
 #include "game/state/special_event/SpecialEventModule.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/FileWriter.h"
+#include "platform/files/Files.h"
 
 namespace com::Ostavel::Mirefold {
 
@@ -162,7 +163,7 @@ void SpecialEventController::DeleteSpecialEventFiles() const {
     FileWriter::Flush();
     for (const auto& entry : std::filesystem::directory_iterator(DataFolder::Path())) {
         if (entry.is_regular_file() && entry.path().filename().string().starts_with(prefix))
-            std::filesystem::remove(entry.path());
+            Files::Remove(entry.path());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "platform/device/CrashReport.h"
+#include "platform/files/Files.h"
 #include "platform/services/DateText.h"
 
 #include <fmt/format.h>
@@ -48,7 +49,7 @@ void LocalAnalyticsService::SetLongLogAside() const {
     constexpr std::uintmax_t longestLog = 2 << 20;
     std::error_code error;
     if (std::filesystem::file_size(File(".log"), error) > longestLog && !error)
-        std::filesystem::rename(File(".log"), File(".old.log"), error);
+        WarnOnFailure(File(".log"), [&] { Files::Rename(File(".log"), File(".old.log")); });
 }
 
 }

@@ -3,6 +3,7 @@
 #include "engine/content/Type.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "platform/files/Files.h"
 #include "platform/services/sign_in/ISignInService.h"
 
 namespace com::Ostavel {
@@ -116,8 +117,8 @@ void LocalSavedGamesService::Prune(const std::string& filename, int keptNumber) 
     }
     // The list goes first, so that it never names a file that is gone.
     SaveState(_versions = std::move(kept));
-    for (std::error_code ignored; const auto& file : unused)
-        std::filesystem::remove(file, ignored);
+    for (const auto& file : unused)
+        WarnOnFailure(file, [&] { Files::Remove(file); });
 }
 
 }

@@ -1,6 +1,7 @@
 #include "platform/services/notifications/LocalNotificationService.h"
 
 #include "engine/core/Time.h"
+#include "platform/files/Files.h"
 #include "platform/services/DateText.h"
 
 namespace com::Ostavel {
@@ -31,8 +32,7 @@ void LocalNotificationService::Schedule(const Notification& notification, const 
 }
 
 void LocalNotificationService::CancelAll() {
-    std::error_code ignored;
-    std::filesystem::remove(File(".log"), ignored);
+    WarnOnFailure(File(".log"), [&] { Files::Remove(File(".log")); });
 }
 
 }

@@ -21,10 +21,11 @@ Routine CurrencyIndexToKeysUpgrader::Run(Callback callback) {
     const std::filesystem::path newFile = DataFolder::Path() / "Economy_2.gd";
     if (Files::Exists(oldFile) && !Files::Exists(newFile) && Convert(oldFile, newFile)) {
         co_await NextFrame();
-        std::error_code error;
-        std::filesystem::rename(oldFile, DataFolder::Path() / "Economy_1.gd.bak", error);
-        if (error)
-            Log::Error("Could not move {0} aside: {1}", oldFile.string(), error.message());
+        try {
+            Files::Rename(oldFile, DataFolder::Path() / "Economy_1.gd.bak");
+        } catch (const std::exception& error) {
+            Log::Error("Could not move {0} aside: {1}", oldFile.string(), error.what());
+        }
     }
     callback();
 }
