@@ -124,11 +124,9 @@ bool WaitingSaves::IsDiskFull() {
 
 void WaitingSaves::Report() {
     std::uint64_t landed = 0;
-    bool isFailing = false;
     {
         const std::scoped_lock lock(guard);
         landed = landings;
-        isFailing = failing;
     }
     std::vector<Callback> due;
     std::erase_if(followers, [&](Follower& follower) {
@@ -141,6 +139,8 @@ void WaitingSaves::Report() {
         if (then)
             Diagnostics::Guarded(then);
     }
+    // Read after them, as what follows a landing may write again.
+    const bool isFailing = IsFailing();
     if (std::exchange(reportedFailing, isFailing) != isFailing)
         OnFailingChange.Raise(isFailing);
 }
