@@ -162,6 +162,23 @@ protected:
         Scenes::Find<ShopView>()->Menu().ShowStoreView(EShopGroup::HardCurrencyPacks, nullptr);
         Press("CurrencyPackPanel[1]/Buy");
     }
+    /// The disk fails from this operation on as soon as the store has charged the pack, before the game hears of it.
+    void BuyGemPackAsTheDiskFails(FileOperation operation, int nth, int error) {
+        BuyGemPack();
+        Press("\"Buy\"");
+        RunUntil([&] { return CountInStoreLog("charged") > 0; }, 5);
+        Files::FailOperation(operation, nth, error);
+    }
+    /// The next start neither pays the pack again nor lacks it, and the store has heard of it once.
+    void ExpectPaidOnceAtTheNextStart(double gemsBefore) {
+        Start();
+        player.Wait(5);
+        if (Pending() > 0)
+            OpenLatePurchase();
+        EXPECT_DOUBLE_EQ(Gems().Currency().Value(), gemsBefore + gemPack);
+        EXPECT_EQ(CountInStoreLog("charged"), 1);
+        EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+    }
 
     const double gemPack = 200;
 };
@@ -173,10 +190,7 @@ TEST_F(RefusedSavePurchaseTest, ADeliveryThatTheDiskRefusedLandsWithALaterSaveAn
     const double before = EarlierRun([&] {
         Start();
         const double gems = Gems().Currency().Value();
-        BuyGemPack();
-        Press("\"Buy\"");
-        RunUntil([&] { return CountInStoreLog("charged") > 0; }, 5);
-        Files::FailOperation(FileOperation::Write, 1, ENOSPC);
+        BuyGemPackAsTheDiskFails(FileOperation::Write, 1, ENOSPC);
         player.Until([&] { return Gems().Currency().Value() > gems; }, "the gems");
         player.Expect("\"Disk full\"");
         // Paid for, not on its way.
@@ -191,13 +205,7 @@ TEST_F(RefusedSavePurchaseTest, ADeliveryThatTheDiskRefusedLandsWithALaterSaveAn
         EXPECT_EQ(CountInStoreLog("confirmed"), 1);
         return gems;
     });
-    Start();
-    player.Wait(5);
-    if (Pending() > 0)
-        OpenLatePurchase();
-    EXPECT_DOUBLE_EQ(Gems().Currency().Value(), before + gemPack);
-    EXPECT_EQ(CountInStoreLog("charged"), 1);
-    EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+    ExpectPaidOnceAtTheNextStart(before);
 }
 
 // Before, such an order paid its gems again at every start.
@@ -230,11 +238,7 @@ TEST_F(RefusedSavePurchaseTest, ADeliveryWhoseRecordCanNeverBeSavedWaitsWithTheS
         });
     }
     std::filesystem::remove_all(blocked);
-    Start();
-    OpenLatePurchase();
-    EXPECT_DOUBLE_EQ(Gems().Currency().Value(), before + gemPack);
-    EXPECT_EQ(CountInStoreLog("charged"), 1);
-    EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+    ExpectPaidOnceAtTheNextStart(before);
 }
 
 }
@@ -263,23 +267,14 @@ TEST_P(FailingDiskPurchaseTest, AGemPackIsPaidOnceWhicheverStepOfItsDeliveryTheD
     const double before = EarlierRun([&] {
         Start();
         const double gems = Gems().Currency().Value();
-        BuyGemPack();
-        Press("\"Buy\"");
-        RunUntil([&] { return CountInStoreLog("charged") > 0; }, 5);
-        Files::FailOperation(fault.operation, fault.nth, fault.error);
+        BuyGemPackAsTheDiskFails(fault.operation, fault.nth, fault.error);
         player.Wait(3);
         EXPECT_EQ(Gems().Currency().Value(), gems + gemPack);
         Files::ClearFaults();
         player.Wait(3);
         return gems;
     });
-    Start();
-    player.Wait(5);
-    if (Pending() > 0)
-        OpenLatePurchase();
-    EXPECT_DOUBLE_EQ(Gems().Currency().Value(), before + gemPack);
-    EXPECT_EQ(CountInStoreLog("charged"), 1);
-    EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+    ExpectPaidOnceAtTheNextStart(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
