@@ -1,4 +1,5 @@
 #include "drive/Player.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/services/cloud_save/CloudSaveModule.h"
 #include "framework/services/rate_us/RateUsModule.h"
 #include "game/screens/rate_us/RateUsScreen.h"
@@ -49,6 +50,18 @@ TEST_F(SaveArchiveTest, RestoresItsOwnFilesAndLeavesTheRest) {
     EXPECT_TRUE(ModulesManager::Current()->LockSaveGame());
 }
 
+// What waited for the disk is older than the saves restored, and must not land over them.
+TEST_F(SaveArchiveTest, ARestoreDropsTheSavesThatWaitForTheDisk) {
+    const Bytes archive = SaveArchive::Pack();
+    Files::FailOperation(FileOperation::Write, 1, ENOSPC);
+    SaveTransaction::Write(dataFolder / "A.gd", "unsaved");
+    Files::ClearFaults();
+    SaveArchive::Restore(archive, *ModulesManager::Current());
+    SaveTransaction::Write(dataFolder / "B.gd", "later");
+    EXPECT_EQ(ReadFile("A.gd"), "old");
+    EXPECT_EQ(ReadFile("B.gd"), "later");
+}
+
 TEST_F(SaveArchiveTest, AStockUnzipReadsWhatWasPacked) {
     WriteFile("B.gd", Bytes(5000, 'b') + Bytes("\0\xff", 2));
     WriteFile("notes.txt", "not a save");
@@ -82,8 +95,10 @@ TEST_F(SaveArchiveTest, RefusesAllOfAnArchiveWithAnythingButSaveFiles) {
 }
 
 TEST_F(SaveArchiveTest, ReplacesNoFileWhenOneCannotBeWritten) {
-    std::filesystem::create_directory(dataFolder / "B.gd.tmp");
-    ExpectRefused(Archive("add('A.gd', 'new'); add('B.gd', 'new')"));
+    const Bytes archive = Archive("add('A.gd', 'new'); add('B.gd', 'new')");
+    // The second file's temporary one.
+    Files::FailOperation(FileOperation::Write, 3, ENOSPC);
+    ExpectRefused(archive);
 }
 
 class SettingsTest : public GameTest {
