@@ -257,7 +257,8 @@ TEST_F(Saving, AFileWhosePlaceCanNeverTakeOneCostsItsOwnSavesAlone) {
         jar.coins = pot.coins = coins;
         jar.Persistence().Save();
         pot.Persistence().Save();
-        EXPECT_TRUE(change.Commit());
+        // Not all of it, but the rest.
+        EXPECT_FALSE(change.Commit());
         EXPECT_EQ(ReadFile(file), "\x91"s + static_cast<char>(coins));
     }
     EXPECT_EQ(CountLogged("cannot be saved where it lies"), 2);

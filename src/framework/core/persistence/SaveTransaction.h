@@ -26,7 +26,8 @@ public:
 
     /// Writes what was held, with every save that a persistence manager has waiting (dirty/debounced) and every
     /// file that the disk refused before (`WaitingSaves`), as one change, and returns once it is on the disk. False,
-    /// logged, when it failed; then nothing changed, and its files wait for the next write. An inner transaction only
+    /// logged, when it failed; then nothing changed, and its files wait for the next write. A file that can never land
+    /// is left out and the rest lands, which gives false too (see `WaitingSaves::Land`). An inner transaction only
     /// closes, and its saves go with the outermost. The `onEnd` of every held async save runs on a later frame, after
     /// the change, also after a failed one.
     bool Commit();

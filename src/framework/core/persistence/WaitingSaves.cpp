@@ -5,6 +5,7 @@
 #include "framework/core/log/Log.h"
 #include "platform/files/DataFolder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <mutex>
@@ -39,12 +40,14 @@ void Write(const std::map<std::filesystem::path, Bytes>& files) {
     Files::ReplaceAll(contents, DataFolder::Path());
 }
 
-/// Leaves out, logged, what can never land, so that it does not hold back the rest. Guarded.
-bool TryWrite(std::map<std::filesystem::path, Bytes>& change) {
-    std::erase_if(change, [](const auto& file) {
+/// Leaves out, logged, what can never land, so that it does not hold back the rest, and adds it to `dropped`.
+/// Guarded.
+bool TryWrite(std::map<std::filesystem::path, Bytes>& change, std::vector<std::filesystem::path>& dropped) {
+    std::erase_if(change, [&](const auto& file) {
         if (Files::CanHold(file.first))
             return false;
         Log::Error("{0} cannot be saved where it lies, so its saves are dropped", file.first.string());
+        dropped.push_back(file.first);
         return true;
     });
     try {
@@ -65,6 +68,7 @@ bool TryWrite(std::map<std::filesystem::path, Bytes>& change) {
 bool WaitingSaves::Land(std::map<std::filesystem::path, Bytes> files) {
     bool landed = false;
     bool isNews = false;
+    std::vector<std::filesystem::path> dropped;
     {
         const std::scoped_lock lock(guard);
         std::map<std::filesystem::path, Bytes> change = std::exchange(waiting, {});
@@ -73,7 +77,7 @@ bool WaitingSaves::Land(std::map<std::filesystem::path, Bytes> files) {
             change.insert_or_assign(file, std::move(bytes));
         if (change.empty())
             return true;
-        landed = TryWrite(change);
+        landed = TryWrite(change, dropped);
         if (landed)
             ++landings;
         else
@@ -83,7 +87,7 @@ bool WaitingSaves::Land(std::map<std::filesystem::path, Bytes> files) {
     }
     if (isNews)
         Application::Post(Report);
-    return landed;
+    return landed && std::ranges::none_of(dropped, [&](const auto& file) { return files.contains(file); });
 }
 
 const Bytes* WaitingSaves::Find(const std::filesystem::path& file) {

@@ -15,8 +15,8 @@ class WaitingSaves {
 public:
     /// Writes `files` with every file that waits, as one change; a single file with nothing waiting is replaced
     /// alone. False, logged, when the disk refused it: then every one of them waits, the newest contents of each.
-    /// A file that can never land (`Files::CanHold`) is left out, logged, so that it costs its own saves alone. Any
-    /// thread, in the order the writes were asked for.
+    /// A file that can never land (`Files::CanHold`) is left out, logged, so that it costs its own saves alone; it
+    /// does not wait, and the write of it gives false. Any thread, in the order the writes were asked for.
     static bool Land(std::map<std::filesystem::path, Bytes> files);
     /// Null unless the file waits. Main thread, with the save writer idle.
     static const Bytes* Find(const std::filesystem::path& file);
