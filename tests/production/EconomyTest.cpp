@@ -184,8 +184,7 @@ TEST_F(Currencies, AnOldSaveIsConvertedAndKeptAsABackup) {
 
 TEST_F(Currencies, AnOldSaveStaysWhenTheNewOneCannotBeWritten) {
     WriteFile("Economy_1.gd", "unreadable");
-    StartPlatform();
-    Files::FailOperation(FileOperation::Write, 1, ENOSPC);
+    WriteFile("Economy_2.gd.tmp/obstacle", "");
     Start();
     EXPECT_TRUE(HasFile("Economy_1.gd"));
     EXPECT_FALSE(HasFile("Economy_2.gd"));

@@ -160,9 +160,8 @@ TEST_F(Tower, TimeAwayPaysWholeCyclesUpToTheCap) {
 TEST_F(Tower, TimeAwayIsPaidOnceWhenItsSavesAreCutShort) {
     WriteSave(100000, {{5, 5}, {1, 1}});
     const double paid = EarlierRun([&] {
-        // The disk refuses the saves, as when a kill falls between the coins and the time they were paid to.
-        StartPlatform();
-        Files::FailOperation(FileOperation::Write, 1, ENOSPC);
+        // The shops' file cannot be written, as when a kill falls between the coins and the time they were paid to.
+        Files::FailWritesOf(dataFolder / "Works_1.gd", EIO);
         Start("Triple");
         Kill();
         return Coins();
@@ -177,8 +176,8 @@ TEST_F(Tower, AShopsLevelAndWhatItCostLandTogether) {
         Start();
         Works().CollectCurrency()->Set(100);
         Works().CollectCurrency()->Context()->Persistence().Save();
-        // The disk refuses the shops' file, as when a kill falls between the level's save and its cost's.
-        Files::FailOperation(FileOperation::Write, 1, ENOSPC);
+        // The shops' file cannot be written, as when a kill falls between the level's save and its cost's.
+        Files::FailWritesOf(dataFolder / "Works_1.gd", EIO);
         Mill().Upgrade();
         RunSeconds(3);
         Kill();
@@ -194,7 +193,7 @@ TEST_F(Tower, APauseLandsAShopsLevelAndWhatItCostTogether) {
         Start();
         Works().CollectCurrency()->Set(100);
         Works().CollectCurrency()->Context()->Persistence().Save();
-        Files::FailOperation(FileOperation::Write, 1, ENOSPC);
+        Files::FailWritesOf(dataFolder / "Works_1.gd", EIO);
         Mill().Upgrade();
         // Within the second that the level's save waits: the pause writes it and the coins, as a quit does.
         Application::Pause();

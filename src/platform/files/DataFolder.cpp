@@ -41,8 +41,11 @@ void RefuseUnreadableSaves(const std::filesystem::path& folder) {
                 Files::ReadIfPresent(entry.path(), 0);
             } catch (const UnreadableFile& failure) {
                 DataFolder::Close();
-                throw std::runtime_error("the save " + failure.File().string() + " cannot be read (" +
-                                         failure.code().message() + "), and the game stops rather than write over it");
+                const bool isLink = failure.code().value() == ELOOP;
+                throw std::runtime_error(
+                    "the save " + failure.File().string() + " cannot be read (" +
+                    (isLink ? "it is a link, and the game follows none in its folder" : failure.code().message()) +
+                    "), and the game stops rather than write over it");
             } catch (const std::exception&) {
             }
         }

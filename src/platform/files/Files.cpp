@@ -35,6 +35,8 @@ struct Fault {
 std::mutex faultsMutex;
 std::array<std::optional<Fault>, 4> faults;
 std::array<int, 4> operationCounts{};
+/// Files whose creation fails, by absolute path, with their errors.
+std::map<std::filesystem::path, int> refusedFiles;
 
 /// Counts one operation and says whether it must fail, with errno set as the disk would.
 bool Refused(FileOperation operation) {
@@ -50,8 +52,21 @@ bool Refused(FileOperation operation) {
 
 // Every call below that changes the disk or waits for it goes through one of these.
 
-int CreateAt(int folder, const char* name, int flags) {
-    return Refused(FileOperation::Write) ? -1 : openat(folder, name, flags, 0644);
+int CreateAt(int folder, const char* name, int flags, const std::filesystem::path& path) {
+    if (Refused(FileOperation::Write))
+        return -1;
+    {
+        const std::scoped_lock lock(faultsMutex);
+        const std::string text = std::filesystem::absolute(path).lexically_normal().string();
+        auto refused = refusedFiles.find(text);
+        if (refused == refusedFiles.end() && text.ends_with(".tmp"))
+            refused = refusedFiles.find(text.substr(0, text.size() - 4));
+        if (refused != refusedFiles.end()) {
+            errno = refused->second;
+            return -1;
+        }
+    }
+    return openat(folder, name, flags, 0644);
 }
 
 int MakeFolderAt(int folder, const char* name) {
@@ -232,7 +247,7 @@ public:
     // the file itself is followed.
     OpenFile(const Place& place, int flags) : _path(place.path) {
         flags |= O_CLOEXEC | O_NONBLOCK | (place.confined ? O_NOFOLLOW : 0);
-        _descriptor = (flags & O_CREAT) ? CreateAt(place.folder, place.name.c_str(), flags)
+        _descriptor = (flags & O_CREAT) ? CreateAt(place.folder, place.name.c_str(), flags, place.path)
                                         : openat(place.folder, place.name.c_str(), flags);
         Check(_descriptor, "open");
     }
@@ -782,7 +797,7 @@ void Files::Remove(const std::filesystem::path& file) {
 int Files::OpenToLock(const std::filesystem::path& file) {
     const Place place = Locate(file);
     const int descriptor =
-        CreateAt(place.folder, place.name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        CreateAt(place.folder, place.name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, file);
     if (descriptor < 0)
         ThrowFailure(file, "open");
     return descriptor;
@@ -798,9 +813,15 @@ void Files::FailOperation(FileOperation operation, int nth, int error, bool once
     faults[kind] = Fault{operationCounts[kind] + nth, error, once};
 }
 
+void Files::FailWritesOf(const std::filesystem::path& file, int error) {
+    const std::scoped_lock lock(faultsMutex);
+    refusedFiles[std::filesystem::absolute(file).lexically_normal()] = error;
+}
+
 void Files::ClearFaults() {
     const std::scoped_lock lock(faultsMutex);
     faults.fill(std::nullopt);
+    refusedFiles.clear();
 }
 
 int Files::OperationCount(FileOperation operation) {

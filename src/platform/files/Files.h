@@ -94,6 +94,9 @@ public:
     /// EROFS...), and so every later one of that kind until `ClearFaults`, as a full or broken disk would; with
     /// `once`, only that one. Each kind is counted, and fails, apart from the others.
     static void FailOperation(FileOperation operation, int nth, int error, bool once = false);
+    /// Makes every creation of that one file, or of its temporary file, fail with `error` until `ClearFaults`, as a
+    /// disk that refuses it alone.
+    static void FailWritesOf(const std::filesystem::path& file, int error);
     static void ClearFaults();
     /// How many operations of that kind the process has asked for, those made to fail included.
     static int OperationCount(FileOperation operation);

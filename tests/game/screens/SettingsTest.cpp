@@ -95,10 +95,8 @@ TEST_F(SaveArchiveTest, RefusesAllOfAnArchiveWithAnythingButSaveFiles) {
 }
 
 TEST_F(SaveArchiveTest, ReplacesNoFileWhenOneCannotBeWritten) {
-    const Bytes archive = Archive("add('A.gd', 'new'); add('B.gd', 'new')");
-    // The second file's temporary one.
-    Files::FailOperation(FileOperation::Write, 3, ENOSPC);
-    ExpectRefused(archive);
+    Files::FailWritesOf(dataFolder / "B.gd", EIO);
+    ExpectRefused(Archive("add('A.gd', 'new'); add('B.gd', 'new')"));
 }
 
 class SettingsTest : public GameTest {

@@ -90,8 +90,8 @@ TEST_F(PrestigeTest, APrestigeCutShortChangesNoFile) {
         BuildUpTo(0, 1);
         Get<GeneratorsModule>().Persistence().Save();
         const Before saved{Franchise().PrestigesCount(), Shop(0).Level(), Clients().Value()};
-        // The disk refuses the writes, as when a kill cuts those of the prestige short.
-        Files::FailOperation(FileOperation::Write, 1, ENOSPC);
+        // The shops' file cannot be written, as when a kill cuts the writes of the prestige short.
+        Files::FailWritesOf(Get<GeneratorsModule>().Persistence().Filename(), EIO);
         Franchise().SetCurrentPrestigeCurrency(500);
         Franchise().Prestige();
         RunFrames(3);
