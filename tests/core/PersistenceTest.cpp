@@ -1,5 +1,6 @@
 #include "framework/core/persistence/PersistentModule.h"
 #include "framework/core/persistence/SaveTransaction.h"
+#include "framework/core/persistence/WaitingSaves.h"
 #include "platform/files/FileWriter.h"
 #include "support/GameTest.h"
 
@@ -215,6 +216,86 @@ TEST_F(Saving, AChangeLandsTheSavesOfSeveralModulesTogetherOrNone) {
     }
     EXPECT_EQ(ReadFile("Pot_v2.gd"), "\x91\x03");
     EXPECT_EQ(ReadFile("ledger"), "delivered");
+}
+
+// A change that the save writer could not land is not forgotten: a load sees its files, and they go with the next
+// save, so that nothing saved after a failure lands without what failed before it.
+TEST_F(Saving, AChangeThatTheDiskRefusedWaitsAndLandsWithTheNextSave) {
+    auto [jar, pot] = BootTwoJars();
+    Files::FailOperation(FileOperation::Write, 1, ENOSPC);
+    FileWriter::SetLockstep(false);
+    {
+        SaveTransaction change;
+        jar.coins = 2;
+        jar.Persistence().SaveAsync();
+        pot.coins = 3;
+        pot.Persistence().SaveAsync();
+        change.CommitInBackground();
+    }
+    FileWriter::Flush();
+    EXPECT_EQ(pot.Persistence().Load().coins, 3);
+    // A single save takes the pot along, and so fails with it.
+    jar.coins = 4;
+    jar.Persistence().SaveAsync();
+    FileWriter::Flush();
+    EXPECT_FALSE(HasFile(file));
+    EXPECT_EQ(jar.Persistence().Load().coins, 4);
+
+    Files::ClearFaults();
+    jar.coins = 5;
+    EXPECT_TRUE(jar.Persistence().Save());
+    EXPECT_EQ(ReadFile(file), "\x91\x05");
+    EXPECT_EQ(ReadFile("Pot_v2.gd"), "\x91\x03");
+}
+
+// Before, one such file failed every change that it was part of.
+TEST_F(Saving, AFileWhosePlaceCanNeverTakeOneCostsItsOwnSavesAlone) {
+    auto [jar, pot] = BootTwoJars();
+    std::filesystem::create_directories(dataFolder / "Pot_v2.gd" / "inside");
+    for (const int coins : {1, 2}) {
+        SaveTransaction change;
+        jar.coins = pot.coins = coins;
+        jar.Persistence().Save();
+        pot.Persistence().Save();
+        // Not all of it, but the rest.
+        EXPECT_FALSE(change.Commit());
+        EXPECT_EQ(ReadFile(file), "\x91"s + static_cast<char>(coins));
+    }
+    EXPECT_EQ(CountLogged("cannot be saved where it lies"), 2);
+    EXPECT_FALSE(WaitingSaves::IsFailing());
+}
+
+TEST_F(Saving, TheGameHearsThatSavingFailsUntilASaveLandsAndWhatWaitedForItFollows) {
+    JarModule& jar = BootJar();
+    std::vector<bool> heard;
+    const Tracked listener;
+    WaitingSaves::OnFailingChange.Subscribe(&listener, [&](bool failing) { heard.push_back(failing); });
+    bool followed = false;
+    WaitingSaves::WhenLanded([&] { followed = true; });
+    EXPECT_TRUE(followed);
+
+    for (const int error : {EIO, ENOSPC}) {
+        Files::FailOperation(FileOperation::Rename, 1, error);
+        ++jar.coins;
+        EXPECT_FALSE(jar.Persistence().Save());
+        EXPECT_EQ(WaitingSaves::IsDiskFull(), error == ENOSPC);
+    }
+    followed = false;
+    WaitingSaves::WhenLanded([&] { followed = true; });
+    RunFrames();
+    EXPECT_TRUE(WaitingSaves::IsFailing());
+    EXPECT_THAT(heard, testing::ElementsAre(true));
+    EXPECT_FALSE(followed);
+
+    Files::ClearFaults();
+    jar.coins = 3;
+    FileWriter::SetLockstep(false);
+    jar.Persistence().SaveAsync();
+    FileWriter::Flush();
+    RunFrames();
+    EXPECT_THAT(heard, testing::ElementsAre(true, false));
+    EXPECT_TRUE(followed);
+    EXPECT_EQ(ReadFile(file), "\x91\x03");
 }
 
 TEST_F(Saving, ADamagedFileIsLoggedAndGivesANewRecord) {

@@ -1,4 +1,5 @@
 #include "drive/Player.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/services/cloud_save/CloudSaveModule.h"
 #include "framework/services/rate_us/RateUsModule.h"
 #include "game/screens/rate_us/RateUsScreen.h"
@@ -47,6 +48,18 @@ TEST_F(SaveArchiveTest, RestoresItsOwnFilesAndLeavesTheRest) {
     EXPECT_EQ(ReadFile("Later.gd"), "new");
     EXPECT_EQ(ReadFile("preferences.json"), "new");
     EXPECT_TRUE(ModulesManager::Current()->LockSaveGame());
+}
+
+// What waited for the disk is older than the saves restored, and must not land over them.
+TEST_F(SaveArchiveTest, ARestoreDropsTheSavesThatWaitForTheDisk) {
+    const Bytes archive = SaveArchive::Pack();
+    Files::FailOperation(FileOperation::Write, 1, ENOSPC);
+    SaveTransaction::Write(dataFolder / "A.gd", "unsaved");
+    Files::ClearFaults();
+    SaveArchive::Restore(archive, *ModulesManager::Current());
+    SaveTransaction::Write(dataFolder / "B.gd", "later");
+    EXPECT_EQ(ReadFile("A.gd"), "old");
+    EXPECT_EQ(ReadFile("B.gd"), "later");
 }
 
 TEST_F(SaveArchiveTest, AStockUnzipReadsWhatWasPacked) {

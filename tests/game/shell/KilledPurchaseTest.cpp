@@ -1,5 +1,7 @@
 #include "drive/Player.h"
+#include "engine/core/EnumNames.h"
 #include "engine/scene/Scenes.h"
+#include "framework/production/economy/EconomyModule.h"
 #include "framework/services/deals/DealsModule.h"
 #include "framework/services/purchases/InAppPurchasesModule.h"
 #include "game/screens/purchases/RewardScreen.h"
@@ -9,6 +11,8 @@
 #include "kit/screens/ViewManager.h"
 #include "platform/services/store/LocalStoreService.h"
 #include "support/GameTest.h"
+
+#include <cstring>
 
 namespace com::Ostavel::Mirefold {
 namespace {
@@ -53,7 +57,8 @@ private:
     std::shared_ptr<IStoreService> _store;
 };
 
-class KilledPurchaseTest : public GameTest, public testing::WithParamInterface<KilledSale> {
+/// A whole game whose runs buy in the shop.
+class PurchaseRunTest : public GameTest {
 protected:
     void Start() {
         BootWholeGame();
@@ -87,6 +92,8 @@ protected:
 
     Drive::Player player{clock};
 };
+
+class KilledPurchaseTest : public PurchaseRunTest, public testing::WithParamInterface<KilledSale> {};
 
 TEST_P(KilledPurchaseTest, TheNextStartHasTheRewardOnceAndTheStoreAConfirmation) {
     const KilledSale& sale = GetParam();
@@ -142,6 +149,145 @@ INSTANTIATE_TEST_SUITE_P(
                     KilledSale{"DealPaidLaterBeforeConfirmation", EShopGroup::Deal, "StarterDealDealPanel/Card/Buy",
                                "Pay later", EKill::BeforeConfirmation, 600}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}
+}
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+class RefusedSavePurchaseTest : public PurchaseRunTest {
+protected:
+    void BuyGemPack() {
+        Scenes::Find<ShopView>()->Menu().ShowStoreView(EShopGroup::HardCurrencyPacks, nullptr);
+        Press("CurrencyPackPanel[1]/Buy");
+    }
+    /// The disk fails from this operation on as soon as the store has charged the pack, before the game hears of it.
+    void BuyGemPackAsTheDiskFails(FileOperation operation, int nth, int error) {
+        BuyGemPack();
+        Press("\"Buy\"");
+        RunUntil([&] { return CountInStoreLog("charged") > 0; }, 5);
+        Files::FailOperation(operation, nth, error);
+    }
+    /// The next start neither pays the pack again nor lacks it, and the store has heard of it once.
+    void ExpectPaidOnceAtTheNextStart(double gemsBefore) {
+        Start();
+        player.Wait(5);
+        if (Pending() > 0)
+            OpenLatePurchase();
+        EXPECT_DOUBLE_EQ(Gems().Currency().Value(), gemsBefore + gemPack);
+        EXPECT_EQ(CountInStoreLog("charged"), 1);
+        EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+    }
+
+    const double gemPack = 200;
+};
+
+// The disk is full as the delivery's change is written, and takes saves again a moment later. Before, a later save
+// wrote the gems and the record of their delivery was never written, so the store delivered them again at the next
+// start.
+TEST_F(RefusedSavePurchaseTest, ADeliveryThatTheDiskRefusedLandsWithALaterSaveAndIsPaidOnce) {
+    const double before = EarlierRun([&] {
+        Start();
+        const double gems = Gems().Currency().Value();
+        BuyGemPackAsTheDiskFails(FileOperation::Write, 1, ENOSPC);
+        player.Until([&] { return Gems().Currency().Value() > gems; }, "the gems");
+        player.Expect("\"Disk full\"");
+        // Paid for, not on its way.
+        BuyGemPack();
+        player.Until("\"Not saved yet\"");
+        player.Absent("\"still on the way\"");
+        Press("\"All right\"");
+        Files::ClearFaults();
+        Get<EconomyModule>().Persistence().Save();
+        player.Wait(1);
+        player.Absent("\"Disk full\"");
+        EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+        return gems;
+    });
+    ExpectPaidOnceAtTheNextStart(before);
+}
+
+// Before, such an order paid its gems again at every start.
+TEST_F(RefusedSavePurchaseTest, ADeliveryWhoseRecordCanNeverBeSavedWaitsWithTheStore) {
+    const std::filesystem::path blocked = dataFolder / "DeliveredPurchases.gd.tmp";
+    std::filesystem::create_directories(blocked / "inside");
+    const double before = EarlierRun([&] {
+        Start();
+        const double gems = Gems().Currency().Value();
+        BuyGemPack();
+        Press("\"Buy\"");
+        player.Until("\"Not saved yet\"");
+        player.Expect("\"cannot save just now\"");
+        Press("\"All right\"");
+        player.Wait(1);
+        // Paid for, not on its way.
+        BuyGemPack();
+        player.Until("\"Not saved yet\"");
+        player.Absent("\"still on the way\"");
+        EXPECT_EQ(Gems().Currency().Value(), gems);
+        return gems;
+    });
+    for (int start = 1; start <= 2; ++start) {
+        EarlierRun([&] {
+            Start();
+            Press("\"Open it\"");
+            player.Until("\"Not saved yet\"");
+            player.Wait(3);
+            EXPECT_EQ(Gems().Currency().Value(), before) << "start " << start;
+        });
+    }
+    std::filesystem::remove_all(blocked);
+    ExpectPaidOnceAtTheNextStart(before);
+}
+
+}
+}
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+/// From which of its operations on the delivery's frame the disk fails, and how, until it mends.
+struct DiskFault {
+    FileOperation operation;
+    int nth;
+    int error;
+};
+
+void PrintTo(const DiskFault& fault, std::ostream* out) {
+    *out << NameOf(fault.operation) << " " << fault.nth << " " << std::strerror(fault.error);
+}
+
+class FailingDiskPurchaseTest : public RefusedSavePurchaseTest, public testing::WithParamInterface<DiskFault> {};
+
+// Whichever step of the delivery's change the disk refuses, the gems are taken, land with the saves that follow once
+// it mends, and are confirmed to the store after that: the next start neither pays them again nor lacks them.
+TEST_P(FailingDiskPurchaseTest, AGemPackIsPaidOnceWhicheverStepOfItsDeliveryTheDiskRefuses) {
+    const DiskFault fault = GetParam();
+    const double before = EarlierRun([&] {
+        Start();
+        const double gems = Gems().Currency().Value();
+        BuyGemPackAsTheDiskFails(fault.operation, fault.nth, fault.error);
+        player.Wait(3);
+        EXPECT_EQ(Gems().Currency().Value(), gems + gemPack);
+        Files::ClearFaults();
+        player.Wait(3);
+        return gems;
+    });
+    ExpectPaidOnceAtTheNextStart(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FailingDiskPurchaseTest,
+    testing::Values(DiskFault{FileOperation::Write, 1, ENOSPC}, DiskFault{FileOperation::Write, 3, EIO},
+                    DiskFault{FileOperation::Write, 7, ENOSPC}, DiskFault{FileOperation::Sync, 1, EIO},
+                    DiskFault{FileOperation::Sync, 4, EIO}, DiskFault{FileOperation::Rename, 1, EROFS},
+                    DiskFault{FileOperation::Rename, 2, EIO}, DiskFault{FileOperation::Rename, 4, EACCES},
+                    DiskFault{FileOperation::Remove, 1, EIO}),
+    [](const auto& info) {
+        return fmt::format("{}{}{}", NameOf(info.param.operation), info.param.nth,
+                           info.param.error == ENOSPC ? "Full" : "");
+    });
 
 }
 }

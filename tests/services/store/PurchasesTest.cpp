@@ -1,5 +1,7 @@
+#include "framework/core/persistence/Record.h"
 #include "framework/production/economy/rules/CurrencyReward.h"
 #include "framework/services/SimulatedProviders.h"
+#include "framework/services/purchases/DeliveredPurchases.h"
 #include "framework/services/purchases/InAppPurchaseProductConfig.h"
 #include "framework/services/purchases/ProductCatalogHelper.h"
 #include "framework/services/purchases/rules/InAppPurchasePrice.h"
@@ -33,6 +35,33 @@ protected:
 private:
     Tracked _listener;
 };
+
+// A list from before the runs, larger than the largest save file, loads with every id, and is written back small.
+TEST_F(PurchasesTest, TheDeliveredListKeepsEveryIdHoweverManyThereAre) {
+    struct ListOfIds {
+        auto Fields() { return std::tie(transactions); }
+        std::vector<std::string> transactions;
+    };
+    ListOfIds old{{"GPA.3312-0001", "order-007", "order-", "9"}};
+    constexpr int orders = 500'000;
+    for (int order = orders; order >= 1; --order)
+        old.transactions.push_back(fmt::format("order-{}", order == 4 ? 3 : order));
+    WriteFile("DeliveredPurchases.gd", EncodeRecord(old));
+    ASSERT_GT(std::filesystem::file_size(dataFolder / "DeliveredPurchases.gd"), Files::MaxSize);
+
+    const std::filesystem::path file = dataFolder / "DeliveredPurchases.gd";
+    DeliveredPurchases list;
+    list.Load(file);
+    list.Add(fmt::format("order-{}", orders + 2));
+    DeliveredPurchases again;
+    again.Load(file);
+    EXPECT_LT(std::filesystem::file_size(file), 200);
+    for (const std::string id :
+         {"GPA.3312-0001", "order-007", "order-", "9", "order-1", "order-3", "order-5", "order-500000", "order-500002"})
+        EXPECT_TRUE(again.Contains(id)) << id;
+    for (const std::string id : {"order-4", "order-07", "order-0", "order-500001", "order-5000000", "GPA.3312-1", "8"})
+        EXPECT_FALSE(again.Contains(id)) << id;
+}
 
 TEST_F(PurchasesTest, APurchaseIsChargedReportedAndConfirmedOnce) {
     EarlierRun([&] {

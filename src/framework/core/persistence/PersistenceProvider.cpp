@@ -3,6 +3,7 @@
 #include "engine/content/Type.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/SaveTransaction.h"
+#include "framework/core/persistence/WaitingSaves.h"
 #include "platform/files/FileWriter.h"
 
 namespace com::Ostavel::HalcyraFramework::inline Persistence {
@@ -32,7 +33,9 @@ bool IPersistenceProvider::WriteFile(const std::filesystem::path& filename, Byte
         return true;
     }
     FileWriter::Flush();
-    return Replace(filename, ToFile(std::move(record)));
+    const bool landed = Replace(filename, ToFile(std::move(record)));
+    WaitingSaves::Report();
+    return landed;
 }
 
 void IPersistenceProvider::WriteFileAsync(const std::filesystem::path& filename, Bytes record, Callback onEnd) const {
@@ -41,19 +44,14 @@ void IPersistenceProvider::WriteFileAsync(const std::filesystem::path& filename,
         SaveTransaction::AfterCommit(std::move(onEnd));
         return;
     }
-    FileWriter::Enqueue([filename, contents = ToFile(std::move(record))] { Replace(filename, contents); },
-                        std::move(onEnd));
+    FileWriter::Enqueue(
+        [filename, contents = ToFile(std::move(record))]() mutable { Replace(filename, std::move(contents)); },
+        std::move(onEnd));
 }
 
-bool IPersistenceProvider::Replace(const std::filesystem::path& filename, const Bytes& contents) {
+bool IPersistenceProvider::Replace(const std::filesystem::path& filename, Bytes contents) {
     Log::Notice("Saving data to {0}", filename.string());
-    try {
-        Files::Replace(filename, contents);
-        return true;
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-        return false;
-    }
+    return WaitingSaves::Land({{filename, std::move(contents)}});
 }
 
 void MsgPackWithVersionPersistenceProvider::Describe(Type<MsgPackWithVersionPersistenceProvider>& type) {

@@ -20,7 +20,7 @@ public:
         return data ? std::move(*data) : T();
     }
 
-    /// A failure is logged and gives false.
+    /// A failure is logged and gives false; the record then waits for the next write, and a load sees it.
     template <class T>
     bool SaveData(const T& data, const std::filesystem::path& filename) const {
         return WriteFile(filename, EncodeRecord(data));
@@ -41,7 +41,8 @@ private:
     void ReadFile(const std::filesystem::path& filename, const std::function<void(std::string_view)>& decode) const;
     bool WriteFile(const std::filesystem::path& filename, Bytes record) const;
     void WriteFileAsync(const std::filesystem::path& filename, Bytes record, Callback onEnd) const;
-    static bool Replace(const std::filesystem::path& filename, const Bytes& contents);
+    /// Takes along what waits (see WaitingSaves), and leaves the file waiting when the disk refuses it.
+    static bool Replace(const std::filesystem::path& filename, Bytes contents);
 };
 
 /// The file is the record and nothing else.

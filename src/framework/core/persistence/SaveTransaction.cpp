@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/PersistenceManager.h"
-#include "platform/files/DataFolder.h"
+#include "framework/core/persistence/WaitingSaves.h"
 #include "platform/files/FileWriter.h"
 
 #include <map>
@@ -34,6 +34,7 @@ bool SaveTransaction::Commit() {
     // What was queued before this change opened must not land after it.
     FileWriter::Flush();
     _succeeded = change->Write();
+    WaitingSaves::Report();
     change->End();
     return _succeeded;
 }
@@ -61,18 +62,8 @@ std::optional<SaveTransaction::Change> SaveTransaction::Close() {
     return Change{std::exchange(held, {}), std::exchange(endsAfterCommit, {})};
 }
 
-bool SaveTransaction::Change::Write() const {
-    try {
-        std::map<std::filesystem::path, std::string_view> contents;
-        for (const auto& [file, bytes] : files)
-            contents.emplace(file, bytes);
-        if (!contents.empty())
-            Files::ReplaceAll(contents, DataFolder::Path());
-        return true;
-    } catch (const std::exception& error) {
-        Log::Exception(error, "a change of " + std::to_string(files.size()) + " files");
-        return false;
-    }
+bool SaveTransaction::Change::Write() {
+    return WaitingSaves::Land(std::exchange(files, {}));
 }
 
 void SaveTransaction::Change::End() const {
@@ -82,9 +73,10 @@ void SaveTransaction::Change::End() const {
 
 void SaveTransaction::Write(const std::filesystem::path& file, Bytes contents) {
     if (IsOpen())
-        Hold(file, std::move(contents));
-    else
-        Files::Replace(file, contents);
+        return Hold(file, std::move(contents));
+    FileWriter::Flush();
+    WaitingSaves::Land({{file, std::move(contents)}});
+    WaitingSaves::Report();
 }
 
 bool SaveTransaction::IsOpen() {
@@ -97,7 +89,7 @@ void SaveTransaction::Hold(const std::filesystem::path& file, Bytes contents) {
 
 const Bytes* SaveTransaction::Held(const std::filesystem::path& file) {
     const auto found = held.find(file);
-    return found != held.end() ? &found->second : nullptr;
+    return found != held.end() ? &found->second : WaitingSaves::Find(file);
 }
 
 void SaveTransaction::AfterCommit(Callback onEnd) {

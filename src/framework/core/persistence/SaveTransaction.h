@@ -24,17 +24,19 @@ public:
     SaveTransaction(const SaveTransaction&) = delete;
     SaveTransaction& operator=(const SaveTransaction&) = delete;
 
-    /// Writes what was held, with every save that a persistence manager has waiting (dirty/debounced), as one
-    /// change, and returns once it is on the disk. False, logged, when it failed; then nothing changed. An inner
-    /// transaction only closes, and its saves go with the outermost. The `onEnd` of every held async save runs on a
-    /// later frame, after the change, also after a failed one.
+    /// Writes what was held, with every save that a persistence manager has waiting (dirty/debounced) and every
+    /// file that the disk refused before (`WaitingSaves`), as one change, and returns once it is on the disk. False,
+    /// logged, when it failed; then nothing changed, and its files wait for the next write. A file that can never land
+    /// is left out and the rest lands, which gives false too (see `WaitingSaves::Land`). An inner transaction only
+    /// closes, and its saves go with the outermost. The `onEnd` of every held async save runs on a later frame, after
+    /// the change, also after a failed one.
     bool Commit();
     /// As `Commit`, but the save writer writes the change, after what it has queued and before what comes later, so
     /// that the frame does not wait for the disk. A failure is logged.
     void CommitInBackground();
 
     /// A file of the change that is not a module's record (a ledger, say). Outside a transaction it is written at
-    /// once, and a failure throws as `Files::Replace` does.
+    /// once; what the disk refuses waits for the next write.
     static void Write(const std::filesystem::path& file, Bytes contents);
     static bool IsOpen();
 
@@ -43,8 +45,8 @@ private:
 
     /// What the outermost transaction holds when it closes.
     struct Change {
-        /// False, logged, when the disk refused it; then no file changed.
-        bool Write() const;
+        /// False, logged, when the disk refused it; then no file changed, and its files wait.
+        bool Write();
         /// Runs the held saves' `onEnd`s on a later frame.
         void End() const;
 
@@ -56,7 +58,7 @@ private:
     std::optional<Change> Close();
 
     static void Hold(const std::filesystem::path& file, Bytes contents);
-    /// Null unless the file is held.
+    /// Null unless the file is held, or waits.
     static const Bytes* Held(const std::filesystem::path& file);
     static void AfterCommit(Callback onEnd);
 

@@ -14,6 +14,8 @@ enum class EInAppPurchaseError : std::int32_t {
     PurchaseOnCourse = -3,
     /// No receipt is validated, so this is never raised.
     ValidationFailed = -4,
+    /// The store holds an order that is paid for, but the game could not save its delivery.
+    Unsaved = -5,
     PurchasingUnavailable = -10,
     ExistingPurchasePending = -11,
     ProductUnavailable = -12,

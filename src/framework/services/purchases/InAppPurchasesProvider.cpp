@@ -2,6 +2,7 @@
 
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/SaveTransaction.h"
+#include "framework/core/persistence/WaitingSaves.h"
 #include "framework/services/purchases/InAppPurchasesModule.h"
 #include "platform/files/DataFolder.h"
 
@@ -75,30 +76,55 @@ bool InAppPurchasesProvider::HandOver(InAppPurchaseResult result, Callback confi
 
 void InAppPurchasesProvider::WaitAndEndPurchase(InAppPurchaseResult result, Callback confirm) {
     _awaitedProductId.reset();
+    // The store holds an order of this product that is paid for: only its saving is still to come.
+    if (result.Error() == EInAppPurchaseError::ExistingPurchasePending && IsUnsaved(result.ProductId()))
+        result = {result.ProductId(), EInAppPurchaseState::Error, EInAppPurchaseError::Unsaved};
     Routines::OnNextFrame(this, [this, result, confirm, record = std::exchange(_runningRecord, nullptr)] {
-        const auto end = [&] { Diagnostics::Guarded([&] { OnInAppPurchaseEnd.Raise(result); }); };
+        const auto end = [&](const InAppPurchaseResult& ending) {
+            Diagnostics::Guarded([&] { OnInAppPurchaseEnd.Raise(ending); });
+        };
         if (!result.IsComplete()) {
             if (result.State() == EInAppPurchaseState::Error && record)
                 Forget(record);
-            end();
-        } else if (Deliver(result.TransactionId(), end, record) && confirm) {
-            confirm();
+            end(result);
+        } else if (!Deliver(
+                       result.ProductId(), result.TransactionId(), [&] { end(result); }, record, confirm)) {
+            end({result.ProductId(), EInAppPurchaseState::Error, EInAppPurchaseError::Unsaved});
         }
         _inAppPurchasing = false;
         Log::Notice("Purchase completed!");
     }).Unpausable();
 }
 
-bool InAppPurchasesProvider::Deliver(const std::string& transactionId, const Callback& take,
-                                     const std::shared_ptr<IReward>& record) {
-    SaveTransaction change;
-    if (take)
-        Diagnostics::Guarded(take);
-    if (record)
-        Forget(record);
-    if (KeepsDeliveries() && !transactionId.empty())
-        _delivered.Add(transactionId);
-    return change.Commit();
+bool InAppPurchasesProvider::Deliver(const std::string& productId, const std::string& transactionId,
+                                     const Callback& take, const std::shared_ptr<IReward>& record, Callback confirm) {
+    const bool keeps = KeepsDeliveries() && !transactionId.empty();
+    if (keeps && !_delivered.CanLand()) {
+        Log::Error("{0} cannot be saved, so the delivery of {1} waits with the store", _delivered.File().string(),
+                   transactionId);
+        _unsaved.emplace(transactionId, productId);
+        return false;
+    }
+    {
+        SaveTransaction change;
+        if (take)
+            Diagnostics::Guarded(take);
+        if (record)
+            Forget(record);
+        if (keeps)
+            _delivered.Add(transactionId);
+        if (!change.Commit()) {
+            Log::Warn("The delivery of {0} is taken, and is confirmed once it is saved", transactionId);
+            _unsaved.emplace(transactionId, productId);
+        }
+    }
+    WaitingSaves::WhenLanded([confirm = std::move(confirm),
+                              saved = WhileAlive(this, [this, transactionId] { _unsaved.erase(transactionId); })] {
+        saved();
+        if (confirm)
+            confirm();
+    });
+    return true;
 }
 
 void InAppPurchasesProvider::Forget(const std::shared_ptr<IReward>& record) {
@@ -123,13 +149,17 @@ void InAppPurchasesProvider::CompletePurchase(std::shared_ptr<IPurchase> purchas
         return deferred.Product().FindProductData(purchase->ProductId());
     });
     const std::shared_ptr<IReward> record = recorded == _deferredPurchases.end() ? nullptr : recorded->Reward();
-    if (Deliver(purchase->Process().TransactionId(), take, record))
-        purchase->Complete();
+    Deliver(purchase->ProductId(), purchase->Process().TransactionId(), take, record,
+            [purchase] { purchase->Complete(); });
 }
 
 void InAppPurchasesProvider::AddDeferredPurchase(DeferredPurchase purchase) {
     _deferredPurchases.push_back(std::move(purchase));
     _context->Persistence().Save();
+}
+
+bool InAppPurchasesProvider::IsUnsaved(std::string_view productId) const {
+    return std::ranges::any_of(_unsaved, [&](const auto& unsaved) { return unsaved.second == productId; });
 }
 
 std::optional<DeferredPurchase> InAppPurchasesProvider::GetDeferredPurchase(const InAppPurchaseProduct& product) const {

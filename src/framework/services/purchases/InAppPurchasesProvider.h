@@ -47,8 +47,11 @@ protected:
     /// Whether the reward of this store transaction has been taken, so that it is only to be confirmed.
     bool IsDelivered(std::string_view transactionId) const { return _delivered.Contains(transactionId); }
     /// Runs `take`, and saves what it took with the transaction marked delivered and without `record`, as one
-    /// change. False when that change could not be written: the store must then not hear of the delivery.
-    bool Deliver(const std::string& transactionId, const Callback& take, const std::shared_ptr<IReward>& record);
+    /// change; `confirm`, which tells the store, runs once that change has landed, also when the disk refused it and
+    /// it lands later with another save. False, with nothing taken, when the record of the delivery could never be
+    /// saved: the order then stays with the store, which delivers it again at the next start.
+    bool Deliver(const std::string& productId, const std::string& transactionId, const Callback& take,
+                 const std::shared_ptr<IReward>& record, Callback confirm);
     /// Removes it from the deferred purchases, and saves.
     void Forget(const std::shared_ptr<IReward>& record);
     /// The simulated store gives every delivery the same transaction, which outlives no run.
@@ -57,6 +60,8 @@ protected:
     /// Keeps a delivery that is not awaited, and announces it a frame later.
     void AddPendingPurchase(std::shared_ptr<IPurchase> purchase);
     void RemovePendingPurchase(const std::shared_ptr<IPurchase>& purchase) { std::erase(_pendingPurchases, purchase); }
+    /// Whether an order of this product is paid for and its delivery not on the disk.
+    bool IsUnsaved(std::string_view productId) const;
 
 private:
     InAppPurchasesModule* _context = nullptr;
@@ -69,6 +74,8 @@ private:
     /// The reward recorded for the running purchase, if any.
     std::shared_ptr<IReward> _runningRecord;
     DeliveredPurchases _delivered;
+    /// The product of each transaction that is paid for and whose delivery is not on the disk yet.
+    std::map<std::string, std::string, std::less<>> _unsaved;
 };
 
 }

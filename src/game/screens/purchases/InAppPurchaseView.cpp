@@ -152,8 +152,15 @@ Routine InAppPurchaseView::ProcessDeferredPurchase(std::shared_ptr<IPurchase> pu
             reward = payout();
             _economyView->GetEconomyModule().Persistence().Save();
         });
-        _rewardView->Show(reward);
-        co_await Raised(_rewardView->OnHide);
+        if (reward) {
+            _rewardView->Show(reward);
+            co_await Raised(_rewardView->OnHide);
+        } else {
+            // Held with the store, since its delivery could not be saved.
+            _inAppPurchaseResponseView->Show(
+                InAppPurchaseResult(result.ProductId(), EInAppPurchaseState::Error, EInAppPurchaseError::Unsaved));
+            co_await Raised(_inAppPurchaseResponseView->OnHide);
+        }
     }
 }
 

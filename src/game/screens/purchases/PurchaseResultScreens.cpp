@@ -23,7 +23,9 @@ void InAppPurchaseResponseScreen::Setup(const InAppPurchaseResult& result) {
         _contentText->SetTerm("Purchase_Deferred_PendingTransaction");
     } else if (result.State() == EInAppPurchaseState::Error) {
         const std::string name(NameOf(result.Error()));
-        _titleText->SetTerm("Purchase_Error_Title");
+        // Paid for: nothing about the sale went wrong.
+        _titleText->SetTerm(result.Error() == EInAppPurchaseError::Unsaved ? "Purchase_Unsaved_Title"
+                                                                           : "Purchase_Error_Title");
         _contentText->SetTerm("Purchase_Error_" +
                               (name.empty() ? std::to_string(static_cast<int>(result.Error())) : name));
     }

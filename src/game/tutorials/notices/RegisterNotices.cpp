@@ -4,6 +4,7 @@
 #include "game/tutorials/notices/Badges.h"
 #include "game/tutorials/notices/EconomyNotices.h"
 #include "game/tutorials/notices/LinkNotices.h"
+#include "game/tutorials/notices/SavingNotice.h"
 
 namespace com::Ostavel::Mirefold {
 
@@ -13,7 +14,7 @@ void RegisterNotices() {
     Types::Register<DailyMissionsUnlockedNoticePanel, ObjectivesUnlockedNoticePanel,
                     ExpansionRewardsUnlockedNoticePanel, DailyMissionsNoticePanel, ObjectiveNoticePanel,
                     ExpandGeneratorNoticePanel, SpinWheelNoticePanel, PrestigeNoticePanel, TemporaryBoostNoticePanel,
-                    PiggyBankNoticePanel>();
+                    PiggyBankNoticePanel, SavingNoticePanel>();
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "framework/core/log/Log.h"
 #include "framework/core/modules/ModulesManager.h"
+#include "framework/core/persistence/WaitingSaves.h"
 #include "framework/core/utilities/Zip.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/FileWriter.h"
@@ -49,6 +50,8 @@ void Restore(std::string_view archive, ModulesManager& modules) {
         modules.SetLockSaveGame(false);
         throw;
     }
+    // What the disk refused before is older than the saves that have replaced it.
+    WaitingSaves::Discard();
 }
 
 }

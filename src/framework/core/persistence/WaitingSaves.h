@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "platform/files/Files.h"
+
+#include <filesystem>
+#include <map>
+
+namespace com::Ostavel::HalcyraFramework::inline Persistence {
+
+/// The saves that the disk refused. They wait here, a load sees them, and every later write of a save takes them
+/// along as one change: so nothing saved after a failure lands without what failed before it, and a reward is never
+/// on the disk without the record of what paid for it.
+class WaitingSaves {
+public:
+    /// Writes `files` with every file that waits, as one change; a single file with nothing waiting is replaced
+    /// alone. False, logged, when the disk refused it: then every one of them waits, the newest contents of each.
+    /// A file that can never land (`Files::CanHold`) is left out, logged, so that it costs its own saves alone; it
+    /// does not wait, and the write of it gives false. Any thread, in the order the writes were asked for.
+    static bool Land(std::map<std::filesystem::path, Bytes> files);
+    /// Null unless the file waits. Main thread, with the save writer idle.
+    static const Bytes* Find(const std::filesystem::path& file);
+    /// Runs `then` once every file that waits now has landed: at once when none waits. Main thread.
+    static void WhenLanded(Callback then);
+    /// Forgets what waits, and what was to follow its landing, once something else has replaced the saves.
+    static void Discard();
+
+    /// Whether the last write of a save failed. Main thread.
+    static bool IsFailing();
+    /// Whether the last write that failed found the disk full.
+    static bool IsDiskFull();
+    /// Raised on the main thread: true when a write fails after one that landed, false when one lands again.
+    static inline Event<bool> OnFailingChange;
+
+    /// Runs what waited for a landing and raises OnFailingChange, as the writes since the last report call for. The
+    /// save writer's writes post it; a write on the main thread may call it at once. Main thread.
+    static void Report();
+};
+
+}
