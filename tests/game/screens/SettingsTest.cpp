@@ -62,6 +62,22 @@ TEST_F(SaveArchiveTest, ARestoreDropsTheSavesThatWaitForTheDisk) {
     EXPECT_EQ(ReadFile("B.gd"), "later");
 }
 
+// A disk that refuses a rename once the restore's journal has landed leaves a restore that the next start completes:
+// it counts as made, so that the game starts again, rather than playing on and saving its old state over it.
+TEST_F(SaveArchiveTest, ARestoreThatTheDiskCutsShortAfterItsJournalIsMadeAtTheNextStart) {
+    const Bytes archive = Archive("add('A.gd', 'new'); add('B.gd', 'new')");
+    WriteFile("B.gd", "old");
+    // The journal's own rename is the first.
+    Files::FailOperation(FileOperation::Rename, 3, EIO, true);
+    SaveArchive::Restore(archive, *ModulesManager::Current());
+    Files::ClearFaults();
+    EXPECT_TRUE(ModulesManager::Current()->LockSaveGame());
+    EXPECT_NE(ReadFile("A.gd") + ReadFile("B.gd"), "newnew");
+
+    Files::FinishChange(dataFolder);
+    EXPECT_EQ(ReadFile("A.gd") + ReadFile("B.gd"), "newnew");
+}
+
 TEST_F(SaveArchiveTest, AStockUnzipReadsWhatWasPacked) {
     WriteFile("B.gd", Bytes(5000, 'b') + Bytes("\0\xff", 2));
     WriteFile("notes.txt", "not a save");

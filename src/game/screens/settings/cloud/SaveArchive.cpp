@@ -6,6 +6,7 @@
 #include "framework/core/utilities/Zip.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/FileWriter.h"
+#include "platform/files/Files.h"
 
 namespace com::Ostavel::Mirefold::SaveArchive {
 namespace {
@@ -46,6 +47,10 @@ void Restore(std::string_view archive, ModulesManager& modules) {
     modules.SetLockSaveGame(true);
     try {
         Zip::Decompress(archive, DataFolder::Path());
+    } catch (const DecidedChange& failure) {
+        // The restore is on the disk as a journal that the next start completes, so the game must start again as
+        // after any restore; playing on would write the old saves over it.
+        Log::Warn("The saved game is restored and lands at the next start: {0}", failure.what());
     } catch (...) {
         modules.SetLockSaveGame(false);
         throw;
