@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -137,6 +138,61 @@ TEST_F(PlatformTest, AChangeOfSeveralFilesCutShortIsFinishedOrUndoneAtTheNextSta
     DataFolder::Open(dataFolder);
     EXPECT_EQ(contents(), "old old old ");
     EXPECT_EQ(leftovers(), 0);
+}
+
+TEST_F(PlatformTest, AChangeThatTheDiskFailsAtAnyStepLeavesEveryFileOldOrEveryFileNew) {
+    // With the waits for the disk, which simulated runs skip, so that the syncs fail too.
+    Files::SetDurable(true);
+    const std::vector<std::string> names{"Bag.gd", "Bank.gd", "services/Box.gd"};
+    const auto contents = [&] {
+        std::set<std::string> all;
+        for (const std::string& name : names)
+            all.insert(ReadFile(name));
+        return all;
+    };
+    const auto leftovers = [&] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder))
+            count += entry.path().extension() == ".tmp" || entry.path().filename() == Files::JournalName;
+        return count;
+    };
+    for (const FileOperation operation :
+         {FileOperation::Write, FileOperation::Sync, FileOperation::Rename, FileOperation::Remove}) {
+        for (const int error : {ENOSPC, EIO}) {
+            for (int nth = 1;; ++nth) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(operation) << " " << error << " " << nth);
+                for (const std::string& name : names)
+                    WriteFile(name, "old");
+                std::map<std::filesystem::path, std::string_view> change;
+                for (const std::string& name : names)
+                    change[dataFolder / name] = "new";
+
+                const int before = Files::OperationCount(operation);
+                Files::FailOperation(operation, nth, error);
+                int failure = 0;
+                try {
+                    Files::ReplaceAll(change, dataFolder);
+                } catch (const std::system_error& refused) {
+                    failure = refused.code().value();
+                }
+                const bool untouched = Files::OperationCount(operation) - before < nth;
+                Files::ClearFaults();
+                // The next start.
+                Files::FinishChange(dataFolder);
+                EXPECT_EQ(contents().size(), 1u);
+                EXPECT_EQ(leftovers(), 0);
+                if (failure == 0)
+                    EXPECT_EQ(contents(), std::set<std::string>{"new"});
+                if (untouched) {
+                    EXPECT_EQ(failure, 0);
+                    EXPECT_GT(nth, 1);
+                    break;
+                }
+                EXPECT_EQ(failure, error);
+            }
+        }
+    }
+    Files::SetDurable(false);
 }
 
 TEST_F(PlatformTest, PreferencesAreTypedAndSavedOnQuit) {

@@ -42,6 +42,7 @@ GameTest::~GameTest() {
     // Scene objects may still save as they go, so the folder goes last.
     Scenes::UnloadAll();
     FileWriter::Flush();
+    Files::ClearFaults();
     Diagnostics::Redirect({});
     std::filesystem::remove_all(dataFolder);
 }

@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -19,11 +21,57 @@ namespace {
 
 std::atomic<bool> waitsForDisk = true;
 
+struct Fault {
+    int first = 0;
+    int error = 0;
+    bool once = false;
+};
+
+/// The faults that a test injects, and how many operations of each kind ran, both by `FileOperation`.
+std::mutex faultsMutex;
+std::array<std::optional<Fault>, 4> faults;
+std::array<int, 4> operationCounts{};
+
+/// Counts one operation and says whether it must fail, with errno set as the disk would.
+bool Refused(FileOperation operation) {
+    const std::scoped_lock lock(faultsMutex);
+    const auto kind = static_cast<std::size_t>(operation);
+    const int index = ++operationCounts[kind];
+    const std::optional<Fault>& fault = faults[kind];
+    if (!fault || index < fault->first || (fault->once && index != fault->first))
+        return false;
+    errno = fault->error;
+    return true;
+}
+
+// Every call below that changes the disk or waits for it goes through one of these.
+
+int Create(const char* path, int flags) {
+    return Refused(FileOperation::Write) ? -1 : open(path, flags, 0644);
+}
+
+ssize_t WriteSome(int descriptor, const char* bytes, std::size_t size) {
+    return Refused(FileOperation::Write) ? -1 : write(descriptor, bytes, size);
+}
+
+int Sync(int descriptor) {
+    return Refused(FileOperation::Sync) ? -1 : fdatasync(descriptor);
+}
+
+int RenameFile(const char* from, const char* to) {
+    return Refused(FileOperation::Rename) ? -1 : rename(from, to);
+}
+
+int RemoveFile(const char* path) {
+    return Refused(FileOperation::Remove) ? -1 : unlink(path);
+}
+
 class OpenFile {
 public:
     // Without O_NONBLOCK, opening a pipe that sits where a file should be would hang.
     OpenFile(const std::filesystem::path& path, int flags)
-        : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644)) {
+        : _path(path), _descriptor((flags & O_CREAT) ? Create(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK)
+                                                     : open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK)) {
         Check(_descriptor, "open");
     }
     OpenFile(const OpenFile&) = delete;
@@ -52,10 +100,10 @@ public:
 
     void Write(std::string_view bytes) const {
         while (!bytes.empty())
-            bytes.remove_prefix(Check(TEMP_FAILURE_RETRY(write(_descriptor, bytes.data(), bytes.size())), "write"));
+            bytes.remove_prefix(Check(TEMP_FAILURE_RETRY(WriteSome(_descriptor, bytes.data(), bytes.size())), "write"));
     }
 
-    void WaitForDisk() const { Check(fdatasync(_descriptor), "write"); }
+    void WaitForDisk() const { Check(Sync(_descriptor), "write"); }
 
     struct stat Status() const {
         struct stat status {};
@@ -100,7 +148,7 @@ void ClearTheWay(const std::filesystem::path& temporary) {
         return;
     if (S_ISDIR(status->st_mode))
         throw std::runtime_error(temporary.string() + " is a folder");
-    if (unlink(temporary.c_str()) != 0)
+    if (RemoveFile(temporary.c_str()) != 0)
         ThrowFailure(temporary, "clear");
 }
 
@@ -123,7 +171,7 @@ Written WriteTemporary(const std::filesystem::path& file, std::string_view conte
         const struct stat status = output.Status();
         return {file, status.st_dev, status.st_ino};
     } catch (...) {
-        unlink(temporary.c_str());
+        RemoveFile(temporary.c_str());
         throw;
     }
 }
@@ -133,13 +181,13 @@ void RenameOver(const Written& written) {
     const std::optional<struct stat> status = StatusOfLink(temporary);
     if (!status || !S_ISREG(status->st_mode) || status->st_dev != written.device || status->st_ino != written.inode)
         throw std::runtime_error(temporary.string() + " was replaced while it was written");
-    if (rename(temporary.c_str(), written.file.c_str()) != 0)
+    if (RenameFile(temporary.c_str(), written.file.c_str()) != 0)
         ThrowFailure(written.file, "replace");
 }
 
 void Discard(const std::vector<Written>& written) {
     for (const Written& each : written)
-        unlink(Temporary(each.file).c_str());
+        RemoveFile(Temporary(each.file).c_str());
 }
 
 /// Makes the names in a folder, new, renamed or removed, survive a power cut.
@@ -251,12 +299,12 @@ void FinishJournal(const std::filesystem::path& folder) {
             continue;
         if (Checksum(Files::Read(temporary, entry.size)) != entry.checksum)
             continue;
-        if (rename(temporary.c_str(), file.c_str()) != 0)
+        if (RenameFile(temporary.c_str(), file.c_str()) != 0)
             ThrowFailure(file, "replace");
         folders.insert(file.parent_path());
     }
     SyncFolders(folders);
-    if (unlink(journal.c_str()) != 0)
+    if (RemoveFile(journal.c_str()) != 0)
         ThrowFailure(journal, "remove");
     SyncFolder(folder);
 }
@@ -313,7 +361,7 @@ void Files::ReplaceAll(const std::map<std::filesystem::path, std::string_view>& 
         SyncFolder(folder);
     } catch (...) {
         Discard(written);
-        unlink(Temporary(journal).c_str());
+        RemoveFile(Temporary(journal).c_str());
         throw;
     }
 
@@ -321,7 +369,7 @@ void Files::ReplaceAll(const std::map<std::filesystem::path, std::string_view>& 
     for (const Written& each : written)
         RenameOver(each);
     SyncFolders(folders);
-    if (unlink(journal.c_str()) != 0)
+    if (RemoveFile(journal.c_str()) != 0)
         ThrowFailure(journal, "remove");
     // A journal that outlived a power cut would vouch for whatever lay later under its names.
     SyncFolder(folder);
@@ -336,7 +384,7 @@ void Files::FinishChange(const std::filesystem::path& folder) {
         const std::filesystem::file_status status = entry->symlink_status(error);
         if (!error && status.type() != std::filesystem::file_type::directory &&
             entry->path().filename().string().ends_with(".tmp"))
-            unlink(entry->path().c_str());
+            RemoveFile(entry->path().c_str());
     }
 }
 
@@ -349,6 +397,22 @@ void Files::AppendLine(const std::filesystem::path& file, std::string_view line)
 
 void Files::SetDurable(bool durable) {
     waitsForDisk = durable;
+}
+
+void Files::FailOperation(FileOperation operation, int nth, int error, bool once) {
+    const std::scoped_lock lock(faultsMutex);
+    const auto kind = static_cast<std::size_t>(operation);
+    faults[kind] = Fault{operationCounts[kind] + nth, error, once};
+}
+
+void Files::ClearFaults() {
+    const std::scoped_lock lock(faultsMutex);
+    faults.fill(std::nullopt);
+}
+
+int Files::OperationCount(FileOperation operation) {
+    const std::scoped_lock lock(faultsMutex);
+    return operationCounts[static_cast<std::size_t>(operation)];
 }
 
 }

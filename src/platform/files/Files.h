@@ -8,6 +8,10 @@
 
 namespace com::Ostavel {
 
+/// What the file layer asks of the disk, as its faults are counted: `Write` is the creation of a file or a folder and
+/// each write of bytes, `Sync` a wait for the disk of a file or a folder, `Remove` an unlink or a rmdir.
+enum class FileOperation { Write, Sync, Rename, Remove };
+
 /// Binary data. A string, so that it can be sliced with views and compared with literals.
 using Bytes = std::string;
 
@@ -41,6 +45,16 @@ public:
 
     /// Whether writes wait for the disk, file and folder, which guards against a power cut. Simulated runs do without.
     static void SetDurable(bool durable);
+
+    // For tests, in the spirit of a disk that fails: every write, sync, rename and removal of the file layer passes
+    // here, on any thread.
+    /// Makes the `nth` operation of that kind from now on (1 is the next) fail with `error` (ENOSPC, EIO, EACCES,
+    /// EROFS...), and so every later one of that kind until `ClearFaults`, as a full or broken disk would; with
+    /// `once`, only that one. Each kind is counted, and fails, apart from the others.
+    static void FailOperation(FileOperation operation, int nth, int error, bool once = false);
+    static void ClearFaults();
+    /// How many operations of that kind the process has asked for, those made to fail included.
+    static int OperationCount(FileOperation operation);
 };
 
 }
