@@ -181,8 +181,9 @@ TEST_F(PlatformTest, AChangeThatTheDiskFailsAtAnyStepLeavesEveryFileOldOrEveryFi
                 Files::FinishChange(dataFolder);
                 EXPECT_EQ(contents().size(), 1u);
                 EXPECT_EQ(leftovers(), 0);
-                if (failure == 0)
+                if (failure == 0) {
                     EXPECT_EQ(contents(), std::set<std::string>{"new"});
+                }
                 if (untouched) {
                     EXPECT_EQ(failure, 0);
                     EXPECT_GT(nth, 1);
