@@ -4,7 +4,11 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerTrigger.h"
+#include "platform/files/Files.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
+
+#include <cerrno>
 
 namespace com::Ostavel::Drive {
 namespace {
@@ -126,6 +130,59 @@ std::vector<Drive::Run> Read(const std::string& script) {
     for (const Drive::Run& run : runs)
         std::ranges::for_each(run.commands, Check);
     return runs;
+}
+
+TEST_F(PlayerTest, TheDiskFailsFromTheNthOperationOfAKindUntilItIsMended) {
+    const TemporaryFolder folder;
+    const auto disk = [&](std::vector<std::string> words) {
+        Perform({"disk", std::move(words), "test.drive:1"}, player);
+    };
+    // A replacement creates its file and writes it, two writes, then renames it.
+    const auto replace = [&] {
+        try {
+            Files::Replace(folder / "a.gd", "a");
+            return 0;
+        } catch (const std::system_error& error) {
+            return error.code().value();
+        }
+    };
+    const auto mend = [&] {
+        testing::internal::CaptureStdout();
+        disk({"ok"});
+        return testing::internal::GetCapturedStdout();
+    };
+    struct Case {
+        std::vector<std::string> fault;
+        std::vector<int> errors;
+    };
+    for (const auto& [fault, errors] : {Case{{"fail", "write", "3", "ENOSPC"}, {0, ENOSPC, ENOSPC}},
+                                        Case{{"fail", "write", "3", "EIO", "once"}, {0, EIO, 0}},
+                                        Case{{"fail", "rename", "1", "EROFS"}, {EROFS, EROFS, EROFS}},
+                                        Case{{"fail", "sync", "2", "EACCES"}, {0, EACCES, EACCES}}}) {
+        disk(fault);
+        std::vector<int> seen;
+        for (std::size_t time = 0; time < errors.size(); ++time)
+            seen.push_back(replace());
+        EXPECT_EQ(seen, errors) << fault[1] << " " << fault[2];
+        EXPECT_THAT(mend(), HasSubstr("the fault struck " + fault[1] + " " + fault[2]));
+        EXPECT_EQ(replace(), 0);
+    }
+
+    disk({"fail", "remove", "1", "EIO"});
+    EXPECT_EQ(replace(), 0);
+    EXPECT_THAT(mend(), HasSubstr("the fault was never reached: 0 of that kind ran while it was armed, and of each: "
+                                  "2 write, 1 sync, 1 rename, 0 remove"));
+    EXPECT_EQ(mend(), "");
+
+    for (const std::vector<std::string>& words :
+         std::vector<std::vector<std::string>>{{"fail", "write", "0", "EIO"},
+                                               {"fail", "jump", "1", "EIO"},
+                                               {"fail", "write", "1", "EBADF"},
+                                               {"fail", "write", "1", "EIO", "twice"},
+                                               {"fail", "write", "1"},
+                                               {"mend"},
+                                               {"ok", "now"}})
+        EXPECT_THROW(disk(words), std::runtime_error) << words[0] << " " << words.back();
 }
 
 TEST(ScriptTest, RestartsSplitRunsAndKeepTheLaunchOptions) {

@@ -3,9 +3,15 @@
 #include "Checks.h"
 #include "SensiblePlayer.h"
 #include "engine/core/Application.h"
+#include "platform/files/Files.h"
 #include "platform/services/ServiceFaults.h"
 
 #include <fmt/format.h>
+
+#include <array>
+#include <cerrno>
+#include <optional>
+#include <utility>
 
 namespace com::Ostavel::Drive {
 namespace {
@@ -25,6 +31,52 @@ int ParseCount(const std::string& word) {
     return std::stoi(word);
 }
 
+// A disk that fails: one fault at a time, reported when it is mended or the run ends.
+
+constexpr std::array operations{std::pair{"write", FileOperation::Write}, std::pair{"sync", FileOperation::Sync},
+                                std::pair{"rename", FileOperation::Rename}, std::pair{"remove", FileOperation::Remove}};
+constexpr std::array errors{std::pair{"ENOSPC", ENOSPC}, std::pair{"EIO", EIO}, std::pair{"EACCES", EACCES},
+                            std::pair{"EROFS", EROFS}};
+
+struct DiskFault {
+    std::string operation;
+    int nth;
+    std::string error;
+    std::array<int, operations.size()> countsBefore;
+};
+
+std::optional<DiskFault> diskFault;
+
+template <class Table>
+auto Lookup(const Table& table, const std::string& word, std::string_view what) {
+    for (const auto& [name, value] : table)
+        if (word == name)
+            return value;
+    std::string names;
+    for (const auto& [name, value] : table)
+        names += std::string(names.empty() ? "" : ", ") + name;
+    throw std::runtime_error(fmt::format("{} is not {}: {}", word, what, names));
+}
+
+void FailDisk(Words w) {
+    if (w.size() < 4 || w.size() > 5 || (w.size() == 5 && w[4] != "once"))
+        throw std::runtime_error("usage: disk fail write|sync|rename|remove N ENOSPC|EIO|EACCES|EROFS [once]");
+    if (diskFault)
+        throw std::runtime_error("the disk already fails; \"disk ok\" mends it");
+    const FileOperation operation = Lookup(operations, w[1], "an operation");
+    const int error = Lookup(errors, w[3], "an error");
+    const int nth = ParseCount(w[2]);
+    if (nth < 1)
+        throw std::runtime_error("the first operation is 1");
+    DiskFault fault{w[1], nth, w[3], {}};
+    for (std::size_t kind = 0; kind < operations.size(); ++kind)
+        fault.countsBefore[kind] = Files::OperationCount(operations[kind].second);
+    // A simulated run skips the waits for the disk, and a sync that never runs cannot fail.
+    Files::SetDurable(true);
+    Files::FailOperation(operation, nth, error, w.size() == 5);
+    diskFault = std::move(fault);
+}
+
 constexpr Verb verbs[] = {
     {"wait", "SECONDS", [](Player& p, Words w) { p.Wait(ParseSeconds(w[0])); }},
     {"until", "TARGET [SECONDS]",
@@ -39,6 +91,14 @@ constexpr Verb verbs[] = {
     {"away", "SECONDS", [](Player& p, Words w) { p.Away(ParseSeconds(w[0])); }},
     {"link", "URL", [](Player& p, Words w) { p.OpenLink(Unquoted(w[0])); }},
     {"service", "NAME FAULT|ok", [](Player&, Words w) { ServiceFaults::Set(w[0], w[1]); }},
+    {"disk", "fail|ok [OPERATION] [N] [ERROR] [once]",
+     [](Player&, Words w) {
+         if (w[0] == "fail")
+             return FailDisk(w);
+         if (w[0] != "ok" || w.size() > 1)
+             throw std::runtime_error("usage: disk ok, or disk fail OPERATION N ERROR [once]");
+         MendDisk();
+     }},
     {"steps", "FIRST LAST", [](Player& p, Words w) { p.ExpectSteps(ParseCount(w[0]), ParseCount(w[1])); }},
     {"look", "", [](Player& p, Words) { fmt::print("{}", p.Look()); }},
     {"shot", "FILE.png", [](Player& p, Words w) { p.Shot(Unquoted(w[0])); }},
@@ -73,6 +133,29 @@ const Verb& VerbOf(const Command& command) {
     return *verb;
 }
 
+}
+
+void MendDisk() {
+    if (!diskFault)
+        return;
+    Files::ClearFaults();
+    // Back to the simulated run's way, which skips the waits.
+    Files::SetDurable(false);
+    std::string counts;
+    int reached = 0;
+    for (std::size_t kind = 0; kind < operations.size(); ++kind) {
+        const int count = Files::OperationCount(operations[kind].second) - diskFault->countsBefore[kind];
+        if (operations[kind].first == diskFault->operation)
+            reached = count;
+        counts += fmt::format("{}{} {}", counts.empty() ? "" : ", ", count, operations[kind].first);
+    }
+    if (reached >= diskFault->nth)
+        fmt::print("disk: the fault struck {} {} ({}); {} of that kind ran while it was armed, and of each: {}\n",
+                   diskFault->operation, diskFault->nth, diskFault->error, reached, counts);
+    else
+        fmt::print("disk: the fault was never reached: {} of that kind ran while it was armed, and of each: {}\n",
+                   reached, counts);
+    diskFault.reset();
 }
 
 void Check(const Command& command) {

@@ -120,6 +120,8 @@ void RequireNoUncaughtError() {
         fmt::print(stderr, "{}\n  {}\n", doing, error.what());
         status = EXIT_FAILURE;
     }
+    // A disk left failing fails the quit's saves too, and is reported once they have been tried.
+    MendDisk();
     date = clock.UnixTime();
     if (game)
         std::_Exit(status);
