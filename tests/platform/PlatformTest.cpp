@@ -200,6 +200,25 @@ TEST_F(PlatformTest, AChangeThatTheDiskFailsAtAnyStepLeavesEveryFileOldOrEveryFi
     Files::SetDurable(false);
 }
 
+// A log may be the only record of what it tells: a line that the disk refused, whole or in part, or may not hold,
+// is taken back rather than left to tell of what was refused.
+TEST_F(PlatformTest, ALineThatTheDiskRefusesIsTakenBack) {
+    Files::SetDurable(true);
+    const auto log = dataFolder / "till.log";
+    Files::AppendLine(log, "charged order-1");
+    for (const FileOperation operation : {FileOperation::Write, FileOperation::Sync}) {
+        SCOPED_TRACE(static_cast<int>(operation));
+        // The opening of the file counts as a write, so the second write is the line's.
+        Files::FailOperation(operation, operation == FileOperation::Write ? 2 : 1, EIO, true);
+        EXPECT_THROW(Files::AppendLine(log, "charged order-2"), std::system_error);
+        Files::ClearFaults();
+        EXPECT_EQ(Files::Read(log), "charged order-1\n");
+    }
+    Files::AppendLine(log, "charged order-3");
+    EXPECT_EQ(Files::Read(log), "charged order-1\ncharged order-3\n");
+    Files::SetDurable(false);
+}
+
 /// A journal as the file layer writes it, for changes that it would never write itself.
 std::string Journal(const std::vector<std::tuple<std::string, std::string_view, std::size_t>>& entries) {
     const auto checksum = [](std::string_view bytes, std::size_t size) {

@@ -281,6 +281,8 @@ public:
     }
 
     void WaitForDisk() const { Check(Sync(_descriptor), "write"); }
+    /// At best: what fails here leaves the file no worse than before.
+    void CutBackTo(off_t size) const { static_cast<void>(ftruncate(_descriptor, size)); }
 
     struct stat Status() const {
         struct stat status {};
@@ -749,7 +751,16 @@ void Files::AppendLine(const std::filesystem::path& file, std::string_view line)
     // Through a second name, a line would land wherever that name lies.
     if (status.st_nlink > 1)
         throw std::runtime_error(file.string() + " has another link, and nothing is appended to it");
-    output.Write(std::string(line) + '\n');
+    // A log may be the only record of what it tells, as the store's charges are: a line is on the disk, or, when the
+    // disk refused any of it, taken back, so that no half line stays and no line tells of what was refused.
+    try {
+        output.Write(std::string(line) + '\n');
+        if (waitsForDisk)
+            output.WaitForDisk();
+    } catch (...) {
+        output.CutBackTo(status.st_size);
+        throw;
+    }
 }
 
 void Files::CreateFolders(const std::filesystem::path& folder) {

@@ -82,7 +82,8 @@ public:
     /// what was begun; then removes every leftover "*.tmp" below the folder. Run it before anything reads the files.
     /// An entry that can never be renamed is logged and skipped; a failure of the disk throws.
     static void FinishChange(const std::filesystem::path& folder);
-    /// Appends to a file that has no other link.
+    /// Appends a line to a file that has no other link, and waits for the disk to hold it; a failure takes back what
+    /// of the line was written.
     static void AppendLine(const std::filesystem::path& file, std::string_view line);
     /// Makes the folder and those above it that are missing; a link in the place of one is refused.
     static void CreateFolders(const std::filesystem::path& folder);
