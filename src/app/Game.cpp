@@ -91,6 +91,9 @@ Game::Game(const LaunchOptions& options, const Clock& clock) try : _engine(clock
     // An installed game has no fixtures.
     if (const auto fixtures = Content::DataFolder() / "fixtures"; !options.scene.empty() && exists(fixtures))
         Content::Mount(fixtures);
+    // A name mistyped on the command line is not a damaged install.
+    if (!options.scene.empty() && !Content::Find(Definition::Kind::Template, options.scene))
+        throw std::runtime_error("there is no scene or test fixture named \"" + options.scene + "\"");
     Scenes::LoadNow(options.scene.empty() ? bootScene : options.scene);
     Routines::Run(nullptr, GrantOnceLoaded(options.grants));
     Routines::Run(nullptr, PrepareGlyphs());

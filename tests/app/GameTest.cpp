@@ -43,5 +43,21 @@ TEST(Game, OpensTheSceneItIsAskedFor) {
     }
 }
 
+// A name mistyped on the command line is no fault of the installed files.
+TEST(Game, SaysThatASceneItIsAskedForIsNotThere) {
+    const TemporaryFolder folder("game");
+    LaunchOptions options;
+    options.platform = {.dataFolder = folder.Path(), .simulated = true};
+    options.scene = "NoSuchFixture";
+    ManualClock clock;
+    try {
+        const Game game(options, clock);
+        ADD_FAILURE() << "The game started";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("\"NoSuchFixture\""));
+        EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("Install the game again")));
+    }
+}
+
 }
 }

@@ -35,6 +35,28 @@ children:
   Rows: {size: [1080, 4000], children: {Key: {size: 200, TouchArea: {}, Button: {}}}})"));
     }
 
+    /// Two buttons that hold, in one place, the second inactive. A is heard for the first and B for the other.
+    Node& MakeTwoInOnePlace() {
+        heard.clear();
+        Node& root = Build(R"(
+Canvas: {}
+children:
+  First: {size: 200, TouchArea: {}, Button: {mode: OnHold}}
+  Other: {size: 200, TouchArea: {}, Button: {mode: OnHold}, active: false})");
+        root.Find("First")->Get<Button>()->Action.Subscribe(nullptr, [this] { heard += 'A'; });
+        root.Find("Other")->Get<Button>()->Action.Subscribe(nullptr, [this] { heard += 'B'; });
+        RunFrames();
+        return root;
+    }
+    /// The other button takes the first one's place, and its press.
+    static void HandOver(Node& root) {
+        Button& first = *root.Find("First")->Get<Button>();
+        Button& other = *root.Find("Other")->Get<Button>();
+        other.SetActive(true);
+        first.HandOverPress(other);
+        first.SetActive(false);
+    }
+
     std::string heard;
 };
 
@@ -104,25 +126,31 @@ TEST_F(ButtonTest, AHoldHandedOverGoesOnInTheButtonThatTakesItsPlace) {
     // Handed over in the first wait and between repeats, the hold keeps its times: A is the first button, B the other.
     for (const auto& [heldFor, expected] : {std::pair(0.2, "BBBB"), std::pair(0.55, "ABBB")}) {
         SCOPED_TRACE(heldFor);
-        heard.clear();
-        Node& root = Build(R"(
-Canvas: {}
-children:
-  First: {size: 200, TouchArea: {}, Button: {mode: OnHold}}
-  Other: {size: 200, TouchArea: {}, Button: {mode: OnHold}, active: false})");
-        Button& first = *root.Find("First")->Get<Button>();
-        Button& other = *root.Find("Other")->Get<Button>();
-        first.Action.Subscribe(nullptr, [this] { heard += 'A'; });
-        other.Action.Subscribe(nullptr, [this] { heard += 'B'; });
-        RunFrames();
+        Node& root = MakeTwoInOnePlace();
         Press(Over);
         RunSeconds(heldFor);
-        other.SetActive(true);
-        first.HandOverPress(other);
-        first.SetActive(false);
+        HandOver(root);
         RunSeconds(0.77 - heldFor);
         Lift();
         EXPECT_EQ(heard, expected);
+        root.SetActive(false);
+    }
+}
+
+TEST_F(ButtonTest, AFingerThatLeavesAHoldHandedOverEndsIt) {
+    // Also at once, before the finger has been seen over the button that took the press.
+    for (const bool atOnce : {true, false}) {
+        SCOPED_TRACE(atOnce);
+        Node& root = MakeTwoInOnePlace();
+        Press(Over);
+        RunSeconds(0.55);
+        HandOver(root);
+        if (!atOnce)
+            RunFrames();
+        MoveTo(Beside);
+        RunSeconds(0.5);
+        Lift();
+        EXPECT_EQ(heard, "A");
         root.SetActive(false);
     }
 }

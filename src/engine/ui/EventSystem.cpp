@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+
 namespace com::Ostavel {
 namespace {
 
@@ -60,6 +62,8 @@ public:
             _pressed = &to;
         if (_dragged.Get() == &from)
             _dragged = &to;
+        // As under the finger already, so that a finger that leaves at once is seen to leave it.
+        std::ranges::replace(_hovered, &from, &to, &Handle<Node>::Get);
     }
 
     /// A canceled touch leaves before it lifts, so that nothing takes it for a tap.

@@ -20,8 +20,8 @@ public:
     /// presses anything; one that ended in it is released in the next step. An empty function removes the gate.
     static void SetGate(std::function<bool()> gate);
 
-    /// A press that `from` took, and a drag that it would take, go to `to` from now on, release included: for a node
-    /// that takes another's place under the finger.
+    /// A press that `from` took, and a drag that it would take, go to `to` from now on, release included, and a finger
+    /// over `from` is over `to`: for a node that takes another's place under the finger.
     static void HandOverPress(const Node& from, Node& to);
 
     /// One frame's step.
