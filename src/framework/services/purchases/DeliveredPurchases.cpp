@@ -61,7 +61,8 @@ void DeliveredPurchases::Load(std::filesystem::path file) {
     }
     for (const Run& run : record.runs) {
         // Its ids must split into this beginning again.
-        const auto split = Split(run.beginning + std::to_string(std::max<std::int64_t>(run.first, 0)));
+        const std::string firstId = run.beginning + std::to_string(std::max<std::int64_t>(run.first, 0));
+        const auto split = Split(firstId);
         if (run.first < 0 || run.first > run.last || run.last > MaxNumber || !split ||
             split->beginning != run.beginning) {
             Log::Error("{0}: a run of {1} from {2} to {3} is damaged", _file.filename().string(), run.beginning,
