@@ -9,12 +9,17 @@
 #include <fmt/format.h>
 
 #include <csignal>
+#include <cstddef>
 #include <fstream>
 #include <functional>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <map>
 #include <set>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <tuple>
 #include <unistd.h>
 
@@ -65,6 +70,53 @@ TEST_F(PlatformTest, AWriteThatTheDiskCutsShortLeavesThePreviousFileWhole) {
     };
     EXPECT_EXIT(writeOnAFullDisk(), testing::ExitedWithCode(0), "refused, before, no leftover");
     EXPECT_EQ(Files::Read(file), "before");
+}
+
+// A sandbox may refuse a system call that it does not know, as older container runtimes do with openat2, with EPERM
+// rather than ENOSYS; the data folder is then walked a folder at a time all the same.
+TEST_F(PlatformTest, AKernelThatRefusesOpenat2StillReachesTheFilesBelowTheDataFolder) {
+    if (prctl(PR_GET_SECCOMP, 0, 0, 0, 0) < 0)
+        GTEST_SKIP() << "this kernel has no seccomp";
+    const TemporaryFolder outside("outside");
+    std::ofstream(outside / "x.gd") << "outside";
+    const auto openWithoutOpenat2 = [&] {
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA)),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{.len = std::size(filter), .filter = filter};
+        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+            std::fprintf(stderr, "the filter could not be set");
+            _exit(1);
+        }
+        try {
+            DataFolder::Open(dataFolder);
+            Files::Replace(dataFolder / "services" / "store.state.json", "{}");
+            std::fprintf(stderr, "%s",
+                         Files::Read(dataFolder / "services" / "store.state.json") == "{}" ? "reached" : "");
+            // The walk follows no link either.
+            std::filesystem::create_directory_symlink(outside.Path(), dataFolder / "sub");
+            Files::Read(dataFolder / "sub" / "x.gd");
+            std::fprintf(stderr, ", followed");
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, ", %s", failure.what());
+        }
+        try {
+            DataFolder::Close();
+            std::filesystem::remove_all(dataFolder / "services");
+            std::filesystem::create_directory_symlink(outside.Path(), dataFolder / "services");
+            DataFolder::Open(dataFolder);
+            std::fprintf(stderr, "; started");
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "; %s", failure.what());
+        }
+        _exit(0);
+    };
+    EXPECT_EXIT(openWithoutOpenat2(), testing::ExitedWithCode(0),
+                "^reached, cannot read .*sub/x.gd.*; .*services.*link");
+    EXPECT_EQ(Files::Read(outside / "x.gd"), "outside");
 }
 
 TEST_F(PlatformTest, NothingLyingWhereATemporaryFileGoesIsWrittenThrough) {

@@ -162,14 +162,21 @@ int OpenFolderBeneath(int root, const std::filesystem::path& relative) {
         how.flags = flags;
         how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS;
         const long descriptor = syscall(SYS_openat2, root, relative.c_str(), &how, sizeof how);
-        if (descriptor >= 0 || errno != ENOSYS)
+        // A sandbox that does not know the call may refuse it with EPERM rather than ENOSYS; this open never meets
+        // EPERM otherwise.
+        if (descriptor >= 0 || (errno != ENOSYS && errno != EPERM))
             return static_cast<int>(descriptor);
         hasOpenBeneath = false;
     }
     int current = root;
     for (const std::filesystem::path& part : relative) {
         const int next = part == ".." ? (errno = EXDEV, -1) : openat(current, part.c_str(), flags | O_NOFOLLOW);
-        const int error = errno;
+        int error = errno;
+        // A link fails as openat2 fails on it, not as a file in the folder's place.
+        struct stat status {};
+        if (next < 0 && error == ENOTDIR && fstatat(current, part.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(status.st_mode))
+            error = ELOOP;
         if (current != root)
             close(current);
         if (next < 0) {

@@ -208,6 +208,27 @@ TEST_F(RefusedSavePurchaseTest, ADeliveryThatTheDiskRefusedLandsWithALaterSaveAn
     ExpectPaidOnceAtTheNextStart(before);
 }
 
+// A store may deliver again at any time what it holds unconfirmed, as a real one does when it reconnects; the record of
+// the delivery is known then, but waits for the disk. Before, the store was confirmed at once, and a quit with the disk
+// still full lost the gems.
+TEST_F(RefusedSavePurchaseTest, ADeliveryThatWaitsForTheDiskIsNotConfirmedWhenTheStoreDeliversItAgain) {
+    const double before = EarlierRun([&] {
+        Start();
+        const double gems = Gems().Currency().Value();
+        BuyGemPackAsTheDiskFails(FileOperation::Write, 1, ENOSPC);
+        player.Until([&] { return Gems().Currency().Value() > gems; }, "the gems");
+        auto& listener = dynamic_cast<IStoreListener&>(Get<InAppPurchasesModule>().Controller());
+        StoreProduct again = *Services::Get<IStoreService>().FindProduct("mirefold.gems.1");
+        EXPECT_EQ(again.transactionId, "order-1");
+        EXPECT_EQ(listener.ProcessPurchase(again), EPurchaseProcessingResult::Pending);
+        player.Wait(2);
+        EXPECT_EQ(CountInStoreLog("confirmed"), 0);
+        return gems;
+    });
+    Files::ClearFaults();
+    ExpectPaidOnceAtTheNextStart(before);
+}
+
 // Before, such an order paid its gems again at every start.
 TEST_F(RefusedSavePurchaseTest, ADeliveryWhoseRecordCanNeverBeSavedWaitsWithTheStore) {
     const std::filesystem::path blocked = dataFolder / "DeliveredPurchases.gd.tmp";

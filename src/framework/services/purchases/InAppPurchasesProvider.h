@@ -46,6 +46,8 @@ protected:
     // Deliveries.
     /// Whether the reward of this store transaction has been taken, so that it is only to be confirmed.
     bool IsDelivered(std::string_view transactionId) const { return _delivered.Contains(transactionId); }
+    /// Whether the reward of this transaction is taken and its record not on the disk yet.
+    bool IsWaitingForTheDisk(std::string_view transactionId) const { return _unsaved.contains(transactionId); }
     /// Runs `take`, and saves what it took with the transaction marked delivered and without `record`, as one
     /// change; `confirm`, which tells the store, runs once that change has landed, also when the disk refused it and
     /// it lands later with another save. False, with nothing taken, when the record of the delivery could never be

@@ -121,6 +121,9 @@ void StoreInAppPurchasesProvider::PurchaseProduct(const ProductData& productData
 /// until then a kill leaves it pending, and the store delivers it again at the next start.
 EPurchaseProcessingResult StoreInAppPurchasesProvider::ProcessPurchase(const StoreProduct& product) {
     if (IsDelivered(product.transactionId)) {
+        // Its record waits for the disk, and the store hears of it once that has landed.
+        if (IsWaitingForTheDisk(product.transactionId))
+            return EPurchaseProcessingResult::Pending;
         Log::Notice("Purchase {0} was delivered already: confirmed", product.transactionId);
         return EPurchaseProcessingResult::Complete;
     }
