@@ -8,6 +8,7 @@
 #include "game/screens/shop/ShopView.h"
 #include "game/shell/currency/EconomyView.h"
 #include "game/shell/menu/MenuView.h"
+#include "kit/notices/NoticePanel.h"
 #include "kit/screens/ViewManager.h"
 #include "platform/services/store/LocalStoreService.h"
 #include "support/GameTest.h"
@@ -206,6 +207,21 @@ TEST_F(RefusedSavePurchaseTest, ADeliveryThatTheDiskRefusedLandsWithALaterSaveAn
         return gems;
     });
     ExpectPaidOnceAtTheNextStart(before);
+}
+
+// A player who stays in the tower opens no screen, and the banners wait for the first; the disk's failure is told all
+// the same, at once, and stays until a save lands.
+TEST_F(RefusedSavePurchaseTest, ThePlayerIsToldThatTheDiskIsFullBeforeOpeningAnyScreen) {
+    Start();
+    ASSERT_FALSE(NoticePanel::EnableNotices());
+    Files::FailOperation(FileOperation::Write, 1, ENOSPC);
+    Get<EconomyModule>().Persistence().Save();
+    player.Wait(1);
+    player.Expect("\"Disk full\"");
+    Files::ClearFaults();
+    Get<EconomyModule>().Persistence().Save();
+    player.Wait(1);
+    player.Absent("\"Disk full\"");
 }
 
 // A store may deliver again at any time what it holds unconfirmed, as a real one does when it reconnects; the record of

@@ -12,10 +12,10 @@ void SavingNoticePanel::Describe(Type<SavingNoticePanel>& type) {
 void SavingNoticePanel::Start() {
     WaitingSaves::OnFailingChange.Subscribe(this, &SavingNoticePanel::OnFailingChange);
     if (WaitingSaves::IsFailing())
-        Request();
+        Show();
 }
 
-/// A request held back while notices were off may come after saving has mended.
+/// Notices coming back on may show it after saving has mended.
 void SavingNoticePanel::Show() {
     if (!WaitingSaves::IsFailing())
         return;
@@ -29,7 +29,7 @@ void SavingNoticePanel::Refresh() {
 }
 
 void SavingNoticePanel::OnFailingChange(bool failing) {
-    failing ? Request() : Hide();
+    failing ? Show() : Hide();
 }
 
 }

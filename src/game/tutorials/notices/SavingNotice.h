@@ -10,7 +10,7 @@ class Text;
 namespace com::Ostavel::Mirefold {
 
 /// The game cannot save, so what the player does is not being kept. Unlike the other banners it stays up until a save
-/// lands again, and it cannot be tapped.
+/// lands again, cannot be tapped, and waits for no screen: a player who never leaves the tower must still hear of it.
 class SavingNoticePanel final : public NoticePanel {
 public:
     static void Describe(Type<SavingNoticePanel>& type);
@@ -21,6 +21,7 @@ private:
     void Start() override;
     void Refresh() override;
     void Notify(bool) override {}
+    void Withdraw() override {}
     void OnFailingChange(bool failing);
 
     Handle<Text> _messageText;
