@@ -6,6 +6,7 @@
 #include "drive/SensiblePlayer.h"
 #include "drive/Sight.h"
 #include "engine/audio/Audio.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -18,7 +19,12 @@
 #include "framework/core/scenes/ScenesManager.h"
 #include "framework/production/boost/TemporaryBoostModule.h"
 #include "framework/production/expansions/GeneratorsExpansionsModule.h"
+#include "framework/production/flying_elements/DynamicInteractiveElementModel.h"
+#include "framework/production/tap_events/TapEventsModule.h"
 #include "game/scene/tower/GeneratorsView.h"
+#include "game/screens/market/video_rewards/DynamicInteractiveElementsView.h"
+#include "game/screens/tap_events/TapEventNoticePanel.h"
+#include "kit/outlines/GlobalOutline.h"
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
@@ -267,38 +273,84 @@ void MeasureStillFrames(TimedPlay& bench, int frames) {
         fmt::format("median {:.0f}, max {:.0f}", Percentile(allocations, 0.5), Percentile(allocations, 1)), "none");
 }
 
-/// A whole frame under the software renderer, against four blended quads over the whole picture.
+/// What a whole frame showed beside the tower itself.
+enum class Shown { Tower, TapEvent, FlyingPrize };
+
+/// A whole frame under the software renderer, against four blended quads over the whole picture. The tower is
+/// measured as it comes, then with a tap event waiting (its banner over the HUD, its stage at the entrance), then with
+/// a prize flying past (its gold line), so that every run and every program meets the same three scenes. Each frame
+/// counts under what it showed, since an event or a prize may also come by itself.
 void MeasureWholeFrames(TimedPlay& bench, int frames) {
     Offscreen offscreen(pictureWidth, pictureHeight);
     Gpu& gpu = offscreen.GetGpu();
     Painter& painter = bench.GetPainter();
     Painter quads;
-    std::vector<double> whole;
     std::vector<double> reference;
-    std::vector<double> drawCalls;
+    std::map<Shown, std::vector<double>> whole;
+    std::map<Shown, std::vector<double>> drawCalls;
+    const auto* outlines = Scenes::Find<GlobalOutlineManager>();
+    const auto* notice = Scenes::Find<Mirefold::TapEventNoticePanel>();
+    const Node* banner = notice ? notice->GetNode().Find("TapEvent") : nullptr;
+    const auto prizeFlies = [&] { return outlines && !outlines->Bounds().IsEmpty(); };
     const Rect screen{{0, 0}, {1, 1}};
-    for (int i = 0; i < frames; ++i) {
-        const auto start = Steady::now();
-        bench.RunFrame();
-        gpu.Draw(painter.List());
-        gpu.Read(1, 1);
-        whole.push_back(Milliseconds(Steady::now() - start));
-        drawCalls.push_back(gpu.DrawCalls());
+    const auto measure = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const auto start = Steady::now();
+            bench.RunFrame();
+            gpu.Draw(painter.List());
+            gpu.Read(1, 1);
+            const Shown shown = prizeFlies()                              ? Shown::FlyingPrize
+                                : banner && banner->IsActiveInHierarchy() ? Shown::TapEvent
+                                                                          : Shown::Tower;
+            whole[shown].push_back(Milliseconds(Steady::now() - start));
+            drawCalls[shown].push_back(gpu.DrawCalls());
 
-        const auto quadsStart = Steady::now();
-        quads.Begin(screen, pictureWidth, pictureHeight, Color{0, 0, 0, 1});
-        for (int quad = 0; quad < 4; ++quad)
-            quads.DrawRect(screen, Paint{.color = Color{0.9f, 0.5f, 0.2f, 0.5f}});
-        gpu.Draw(quads.List());
-        gpu.Read(1, 1);
-        reference.push_back(Milliseconds(Steady::now() - quadsStart));
+            const auto quadsStart = Steady::now();
+            quads.Begin(screen, pictureWidth, pictureHeight, Color{0, 0, 0, 1});
+            for (int quad = 0; quad < 4; ++quad)
+                quads.DrawRect(screen, Paint{.color = Color{0.9f, 0.5f, 0.2f, 0.5f}});
+            gpu.Draw(quads.List());
+            gpu.Read(1, 1);
+            reference.push_back(Milliseconds(Steady::now() - quadsStart));
+        }
+    };
+    // A prize flies past every minute or so: the first two scenes begin once none is in flight.
+    const auto untilNoPrizeFlies = [&] {
+        for (int i = 0; i < 3600 && prizeFlies(); ++i)
+            bench.RunFrame();
+    };
+    untilNoPrizeFlies();
+    measure(frames);
+    untilNoPrizeFlies();
+    if (auto* events = HalcyraFramework::ModulesManager::Get<HalcyraFramework::TapEventsModule>()) {
+        events->Controller().InitializeEvent(0);
+        measure(frames);
     }
-    const double ratio = Percentile(whole, 0.5) / Percentile(reference, 0.5);
-    Row("tower: a whole 540x960 frame, software GL", Describe(whole), "");
+    auto* flyers = Scenes::Find<Mirefold::DynamicInteractiveElementsView>();
+    if (auto* gem = Resources::Find<HalcyraFramework::DynamicInteractiveElementModel>("FlyingGem"); gem && flyers) {
+        gem->InvokePrefab(*flyers);
+        measure(frames);
+    }
+
+    std::vector<double> all;
+    for (const auto& [shown, times] : whole)
+        all.insert(all.end(), times.begin(), times.end());
+    Row("tower: a whole 540x960 frame, software GL", Describe(all), "");
     Row("four blended full-screen quads", Describe(reference), "");
-    Row("whole frame / four quads (medians)", fmt::format("{:.2f} times", ratio), "at most 2.5 times");
-    Row("tower: draw calls", fmt::format("{:.0f} to {:.0f}", Percentile(drawCalls, 0), Percentile(drawCalls, 1)),
-        "at most 30");
+    for (const auto& [shown, name, reach] : {std::tuple{Shown::Tower, "the tower alone", "median 2.3, p99 2.9 times"},
+                                             {Shown::TapEvent, "a tap event waiting", ""},
+                                             {Shown::FlyingPrize, "a prize flying", ""}}) {
+        const std::vector<double>& times = whole[shown];
+        Row(fmt::format("{}: whole frame / four quads", name),
+            times.empty() ? "no such frame"
+                          : fmt::format("median {:.2f}, p99 {:.2f} times, {} frames",
+                                        Percentile(times, 0.5) / Percentile(reference, 0.5),
+                                        Percentile(times, 0.99) / Percentile(reference, 0.99), times.size()),
+            reach);
+        Row(fmt::format("{}: draw calls", name),
+            fmt::format("{:.0f} to {:.0f}", Percentile(drawCalls[shown], 0), Percentile(drawCalls[shown], 1)),
+            shown == Shown::FlyingPrize ? "at most 30" : "at most 2");
+    }
 }
 
 double Heaviest(const std::vector<Frame>& frames) {
