@@ -8,6 +8,8 @@
 #include "engine/window/Offscreen.h"
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
+
 namespace com::Ostavel {
 
 void PrintTo(const Color& color, std::ostream* out) {
@@ -269,10 +271,9 @@ Echo:
 // A software renderer pays for every pixel of a pass, so one that says how far it reads is laid only that far around
 // what the target holds, with the same picture.
 TEST_F(Drawing, APassWithAReachCoversOnlyWhatLiesWithinItOfTheTarget) {
-    Content::MountText("pass.assets.yaml", R"(
-Halo:
+    // The same pass twice: laid over the whole picture, and laid only as far as it says it reads.
+    constexpr std::string_view pass = R"(
   Material:
-    reach: 0.05
     shader: |
       uniform vec4 line;
       void main() {
@@ -280,16 +281,19 @@ Halo:
         for (int i = -1; i <= 1; ++i)
           near = max(near, texture(target, uv + vec2(0.0, 0.05 * float(i))).b);
         pixel = line * near;
-      })");
-    const Material& halo = Resources::Get<Material>("Halo");
-    Resources::Get<Material>("Halo").SetColor("line", green);
-    const auto shoot = [&](Vector2 at) {
+      })";
+    Content::MountText("pass.assets.yaml", fmt::format("Everywhere:{0}\nHalo:{0}\n    reach: 0.05\n", pass));
+    Material& halo = Resources::Get<Material>("Halo");
+    Material& everywhere = Resources::Get<Material>("Everywhere");
+    halo.SetColor("line", green);
+    everywhere.SetColor("line", green);
+    const auto shoot = [&](Vector2 at, const Material* material = nullptr) {
         Shoot([&](Painter& painter) {
             painter.BeginTarget();
             painter.BeginSilhouette(blue, 0.5f);
             painter.DrawRect(Rect::Around(at, {0.2f, 0.2f}), {});
             painter.EndSilhouette();
-            painter.EndTarget(halo);
+            painter.EndTarget(material ? *material : halo);
         });
     };
     // A frame with the shape far off first, so that the target holds it when the next one moves it.
@@ -307,6 +311,11 @@ Halo:
     // The square of 20 pixels and its reach all round, with a pixel or two for the nearest texel and whole pixels.
     EXPECT_LE(screen.GetGpu().PassPixels(), 72 * 72);
     EXPECT_EQ(screen.GetGpu().DrawCalls(), 2);
+
+    const Picture bounded = picture;
+    shoot({0.5f, 1}, &everywhere);
+    EXPECT_EQ(screen.GetGpu().PassPixels(), long{Width} * Height);
+    EXPECT_EQ(picture.bytes, bounded.bytes);
 }
 
 TEST_F(Drawing, LinesTurnCornersWithoutGapsOrOverlaps) {

@@ -126,13 +126,15 @@ TEST_F(TapEventScreensTest, TheBannerShowsWhileTheWheelIsOpen) {
 TEST_F(TapEventScreensTest, TheTowerStaysInADrawCallWithTheBannerAndAFlyingPrizeCostsAPassOnlyAroundIt) {
     Offscreen screen(540, 960);
     const Gpu& gpu = screen.GetGpu();
+    const Node& banner = *The<TapEventNoticePanel>().GetNode().Find("TapEvent");
+    ASSERT_FALSE(banner.IsActiveInHierarchy());
     screen.TakePicture();
-    EXPECT_LE(gpu.DrawCalls(), 2) << "without the banner";
+    EXPECT_EQ(gpu.DrawCalls(), 1) << "without the banner";
     Events().InitializeEvent(0);
     RunSeconds(1);
-    ASSERT_TRUE(The<TapEventNoticePanel>().GetNode().Find("TapEvent")->IsActiveInHierarchy());
+    ASSERT_TRUE(banner.IsActiveInHierarchy());
     screen.TakePicture();
-    EXPECT_LE(gpu.DrawCalls(), 2) << "with the banner";
+    EXPECT_EQ(gpu.DrawCalls(), 1) << "with the banner";
     EXPECT_EQ(gpu.PassPixels(), 0);
 
     Resources::Find<DynamicInteractiveElementModel>("FlyingGem")->InvokePrefab(The<DynamicInteractiveElementsView>());
