@@ -3,6 +3,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "framework/production/economy/EconomyModule.h"
 #include "framework/production/flying_elements/DynamicInteractiveElement.h"
 #include "framework/production/generators/GeneratorsModule.h"
 #include "framework/production/generators/OfflineGeneratorsController.h"
@@ -33,8 +34,10 @@
 #include "game/state/objectives/ObjectivesModule.h"
 #include "game/tutorials/notices/EconomyNotices.h"
 #include "game/tutorials/notices/LinkNotices.h"
+#include "game/tutorials/notices/SavingNotice.h"
 #include "kit/outlines/GlobalOutline.h"
 #include "kit/widgets/SwingingBar.h"
+#include "platform/files/Files.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -322,6 +325,23 @@ TEST_F(MarketScreensTest, ConfirmingTwiceBuysOneBatchOfRecipes) {
         EXPECT_EQ(&list.GetImprovePanelAt(row).GetImprovement(), recipes.CurrentImprovements()[row].get());
         EXPECT_EQ(list.GetImprovePanelAt(row).GetNode().AnchoredPosition().y, list.GetImprovePanelAnchorPosY(row));
     }
+}
+
+// The banner of a disk that refuses the saves stays until a save lands, over every page; the button that learns every
+// recipe at once stays clear of it.
+TEST_F(MarketScreensTest, TheBannerOfARefusedSaveLeavesTheButtonToLearnAllClear) {
+    AddCoins(1e30);
+    Press("Bar/Improves");
+    player.Until("BuyAll");
+    Files::FailOperation(FileOperation::Write, 1, ENOSPC);
+    Get<EconomyModule>().Persistence().Save();
+    player.Until("\"Disk full\"");
+    RunSeconds(2);
+    const Node& banner = *Scenes::Find<SavingNoticePanel>()->GetNode().Find("Saving");
+    ASSERT_TRUE(banner.IsActiveInHierarchy());
+    EXPECT_FALSE(banner.WorldRect().Overlaps(The<ImprovesView>().Screen().GetNode().Find("BuyAll")->WorldRect()));
+    player.Tap("BuyAll");
+    player.Until("Panel/Confirm");
 }
 
 TEST_F(MarketScreensTest, TheFiltersTakeABoostOutAndPutItBackWheneverItBegan) {
