@@ -15,8 +15,9 @@ namespace com::Ostavel {
 using Bytes = std::string;
 
 /// What the file layer asks of the disk, as its faults are counted: `Write` is the creation of a file or a folder and
-/// each write of bytes, `Sync` a wait for the disk of a file or a folder, `Remove` an unlink or a rmdir.
-enum class FileOperation { Write, Sync, Rename, Remove };
+/// each write of bytes, `Sync` a wait for the disk of a file or a folder, `Remove` an unlink or a rmdir, `Open` the
+/// opening of a file that is there, to read it, and `Read` each read of its bytes.
+enum class FileOperation { Write, Sync, Rename, Remove, Open, Read };
 
 /// A file that is there but cannot be read: anything but its absence or its contents, such as a permission, a link
 /// that is not followed or a disk that fails. What it holds is unknown, so it must not be written over.
@@ -97,8 +98,8 @@ public:
     /// Whether writes wait for the disk, file and folder, which guards against a power cut. Simulated runs do without.
     static void SetDurable(bool durable);
 
-    // For tests, in the spirit of a disk that fails: every write, sync, rename and removal of the file layer passes
-    // here, on any thread.
+    // For tests, in the spirit of a disk that fails: every write, sync, rename, removal, opening and read of the file
+    // layer passes here, on any thread.
     /// Makes the `nth` operation of that kind from now on (1 is the next) fail with `error` (ENOSPC, EIO, EACCES,
     /// EROFS...), and so every later one of that kind until `ClearFaults`, as a full or broken disk would; with
     /// `once`, only that one. Each kind is counted, and fails, apart from the others.

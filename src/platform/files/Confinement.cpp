@@ -1,0 +1,244 @@
+#include "platform/files/Confinement.h"
+
+#include "platform/files/Disk.h"
+#include "platform/files/Files.h"
+#include "platform/files/OpenFile.h"
+
+#include <linux/openat2.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <system_error>
+
+namespace com::Ostavel {
+namespace {
+
+/// The folder below which nothing is followed, with its descriptor.
+std::mutex confinedMutex;
+std::filesystem::path confinedPath;
+std::shared_ptr<const FileLayer::Descriptor> confinedFolder;
+
+std::atomic<bool> hasOpenBeneath = true;
+
+/// Opens the folder `relative` below `root` with no link followed, by the kernel where it can, else a step at a time.
+int OpenFolderBeneath(int root, const std::filesystem::path& relative) {
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    if (hasOpenBeneath) {
+        open_how how{};
+        how.flags = flags;
+        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS;
+        const long descriptor = syscall(SYS_openat2, root, relative.c_str(), &how, sizeof how);
+        // A sandbox that does not know the call may refuse it with EPERM rather than ENOSYS; this open never meets
+        // EPERM otherwise.
+        if (descriptor >= 0 || (errno != ENOSYS && errno != EPERM))
+            return static_cast<int>(descriptor);
+        hasOpenBeneath = false;
+    }
+    int current = root;
+    for (const std::filesystem::path& part : relative) {
+        const int next = part == ".." ? (errno = EXDEV, -1) : openat(current, part.c_str(), flags | O_NOFOLLOW);
+        int error = errno;
+        // A link fails as openat2 fails on it, not as a file in the folder's place.
+        struct stat status {};
+        if (next < 0 && error == ENOTDIR && fstatat(current, part.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(status.st_mode))
+            error = ELOOP;
+        if (current != root)
+            close(current);
+        if (next < 0) {
+            errno = error;
+            return -1;
+        }
+        current = next;
+    }
+    return current == root ? fcntl(root, F_DUPFD_CLOEXEC, 0) : current;
+}
+
+std::pair<std::shared_ptr<const FileLayer::Descriptor>, std::filesystem::path> Confined() {
+    const std::scoped_lock lock(confinedMutex);
+    return {confinedFolder, confinedPath};
+}
+
+}
+
+namespace FileLayer {
+
+Descriptor::~Descriptor() {
+    if (_descriptor >= 0)
+        close(_descriptor);
+}
+
+Place Place::Sibling(const std::string& siblingName) const {
+    Place sibling = *this;
+    if (confined)
+        sibling.name = siblingName;
+    else
+        sibling.name = (path.parent_path() / siblingName).string();
+    sibling.path = path.parent_path() / siblingName;
+    return sibling;
+}
+
+bool IsInside(const std::filesystem::path& name) {
+    const std::string text = name.string();
+    return name.is_relative() && name.has_filename() && name == name.lexically_normal() && *name.begin() != ".." &&
+           name != "." && text.find('\n') == std::string::npos;
+}
+
+Place Locate(const std::filesystem::path& file) {
+    const auto [root, rootPath] = Confined();
+    if (root) {
+        const std::filesystem::path relative =
+            std::filesystem::absolute(file).lexically_normal().lexically_relative(rootPath);
+        if (!relative.empty() && IsInside(relative)) {
+            Place place{root, root->Get(), relative.filename().string(), file, true};
+            if (relative.has_parent_path()) {
+                const int folder = OpenFolderBeneath(root->Get(), relative.parent_path());
+                if (folder < 0)
+                    ThrowFailure(file, "reach");
+                place.holder = std::make_shared<const Descriptor>(folder);
+                place.folder = folder;
+            }
+            return place;
+        }
+    }
+    return {nullptr, AT_FDCWD, file.string(), file, false};
+}
+
+std::shared_ptr<const Descriptor> OpenFolder(const std::filesystem::path& folder) {
+    const auto [root, rootPath] = Confined();
+    int descriptor = -1;
+    const std::filesystem::path relative =
+        root ? std::filesystem::absolute(folder).lexically_normal().lexically_relative(rootPath)
+             : std::filesystem::path();
+    if (root && relative == ".")
+        descriptor = fcntl(root->Get(), F_DUPFD_CLOEXEC, 0);
+    else if (root && !relative.empty() && IsInside(relative))
+        descriptor = OpenFolderBeneath(root->Get(), relative);
+    else
+        descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        ThrowFailure(folder, "open");
+    return std::make_shared<const Descriptor>(descriptor);
+}
+
+std::optional<struct stat> StatusAt(const Place& place) {
+    struct stat status {};
+    if (fstatat(place.folder, place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+        return status;
+    if (errno != ENOENT)
+        ThrowFailure(place.path, "inspect");
+    return std::nullopt;
+}
+
+std::string Describe(const std::filesystem::path& path, int error) {
+    if (error == ELOOP)
+        return path.string() + ", a link or reached through one, which is never followed inside the data folder";
+    return path.string();
+}
+
+void ThrowFailure(const std::filesystem::path& path, const char* verb, int error) {
+    throw std::system_error(error, std::generic_category(),
+                            std::string("cannot ") + verb + " " + Describe(path, error));
+}
+
+bool NeverFits(int error) {
+    return error == ENAMETOOLONG || error == ENOTDIR || error == EISDIR || error == ELOOP || error == ENOTEMPTY ||
+           error == EEXIST;
+}
+
+}
+
+using namespace FileLayer;
+
+void Files::Confine(const std::filesystem::path& folder) {
+    std::shared_ptr<const Descriptor> descriptor;
+    if (!folder.empty()) {
+        // The folder itself is the player's to place, through a link if they like.
+        const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (opened < 0)
+            ThrowFailure(folder, "open");
+        descriptor = std::make_shared<const Descriptor>(opened);
+    }
+    ForgetUnreadable();
+    const std::scoped_lock lock(confinedMutex);
+    confinedPath = folder.empty() ? folder : std::filesystem::absolute(folder).lexically_normal();
+    if (!confinedPath.empty() && !confinedPath.has_filename())
+        confinedPath = confinedPath.parent_path();
+    confinedFolder = std::move(descriptor);
+}
+
+bool Files::Exists(const std::filesystem::path& file) {
+    try {
+        const Place place = Locate(file);
+        if (!place.confined) {
+            std::error_code ignored;
+            return std::filesystem::exists(file, ignored);
+        }
+        return StatusAt(place).has_value();
+    } catch (const std::system_error& failure) {
+        const int error = failure.code().value();
+        return error != ENOENT && error != ENOTDIR;
+    }
+}
+
+void Files::CreateFolders(const std::filesystem::path& folder) {
+    const Place place = [&] {
+        try {
+            return Locate(folder);
+        } catch (const std::system_error& failure) {
+            if (failure.code().value() != ENOENT)
+                throw;
+            CreateFolders(folder.parent_path());
+            return Locate(folder);
+        }
+    }();
+    if (!place.confined) {
+        std::error_code error;
+        if (std::filesystem::is_directory(folder, error))
+            return;
+        if (Refused(FileOperation::Write))
+            ThrowFailure(folder, "create");
+        std::filesystem::create_directories(folder);
+        return;
+    }
+    if (MakeFolderAt(place.folder, place.name.c_str()) == 0)
+        return;
+    if (errno != EEXIST)
+        ThrowFailure(folder, "create");
+    const std::optional<struct stat> status = StatusAt(place);
+    if (status && S_ISLNK(status->st_mode))
+        ThrowFailure(folder, "use", ELOOP);
+    if (status && !S_ISDIR(status->st_mode))
+        ThrowFailure(folder, "use", ENOTDIR);
+}
+
+void Files::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const Place source = Locate(from);
+    const Place target = Locate(to);
+    if (RenameAt(source.folder, source.name.c_str(), target.folder, target.name.c_str()) != 0 && errno != ENOENT)
+        ThrowFailure(from, "rename");
+}
+
+void Files::Remove(const std::filesystem::path& file) {
+    try {
+        const Place place = Locate(file);
+        if (RemoveAt(place.folder, place.name.c_str()) != 0 && errno != ENOENT)
+            ThrowFailure(file, "remove");
+    } catch (const std::system_error& failure) {
+        if (failure.code().value() != ENOENT)
+            throw;
+    }
+}
+
+int Files::OpenToLock(const std::filesystem::path& file) {
+    const Place place = Locate(file);
+    const int descriptor =
+        CreateAt(place.folder, place.name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, file);
+    if (descriptor < 0)
+        ThrowFailure(file, "open");
+    return descriptor;
+}
+
+}

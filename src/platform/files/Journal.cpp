@@ -1,0 +1,289 @@
+#include "platform/files/Confinement.h"
+#include "platform/files/Disk.h"
+#include "platform/files/Files.h"
+#include "platform/files/OpenFile.h"
+#include "platform/files/Replacement.h"
+
+#include "engine/core/Diagnostics.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <system_error>
+
+namespace com::Ostavel {
+namespace {
+
+using namespace FileLayer;
+
+// The journal is text: a line for each file, "<checksum> <size> <name>" with the name relative to the journal's
+// folder, then "end <count> <checksum of the lines before>". A journal that does not end so was torn and is ignored.
+// A file's checksum lets the recovery tell its own temporary file from any other.
+
+std::uint64_t Checksum(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037u;
+    for (const char byte : bytes)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211u;
+    return hash;
+}
+
+std::string Hex(std::uint64_t value) {
+    std::string text(16, '0');
+    for (std::size_t i = text.size(); i-- > 0; value >>= 4)
+        text[i] = "0123456789abcdef"[value & 15];
+    return text;
+}
+
+struct JournalEntry {
+    std::filesystem::path name;
+    std::uint64_t checksum;
+    std::size_t size;
+};
+
+Bytes EncodeJournal(const std::vector<JournalEntry>& entries) {
+    Bytes journal;
+    for (const JournalEntry& entry : entries)
+        journal += Hex(entry.checksum) + ' ' + std::to_string(entry.size) + ' ' + entry.name.string() + '\n';
+    return journal + "end " + std::to_string(entries.size()) + ' ' + Hex(Checksum(journal)) + '\n';
+}
+
+template <class T>
+bool ParseNumber(std::string_view text, T& value, int base) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+/// The entries, or why there are none to trust.
+std::vector<JournalEntry> DecodeJournal(std::string_view journal, std::string& rejection) {
+    rejection.clear();
+    if (!journal.ends_with('\n')) {
+        rejection = "it is torn: its last line does not end";
+        return {};
+    }
+    const std::size_t lastLine = journal.rfind('\n', journal.size() - 2) + 1;
+    const std::string_view body = journal.substr(0, lastLine);
+    const std::string_view end = journal.substr(lastLine, journal.size() - 1 - lastLine);
+    const std::string expectedEnd = " " + Hex(Checksum(body));
+    if (!end.starts_with("end ") || !end.ends_with(expectedEnd)) {
+        rejection = "it is torn: its last line does not close what comes before";
+        return {};
+    }
+
+    std::vector<JournalEntry> entries;
+    for (std::string_view rest = body; !rest.empty();) {
+        const std::string_view line = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(line.size() + 1);
+        const std::size_t sizeEnd = line.find(' ', 17);
+        JournalEntry entry{};
+        if (line.size() < 19 || line[16] != ' ' || sizeEnd == std::string_view::npos ||
+            !ParseNumber(line.substr(0, 16), entry.checksum, 16) ||
+            !ParseNumber(line.substr(17, sizeEnd - 17), entry.size, 10)) {
+            rejection = "a line is not an entry";
+            return {};
+        }
+        entry.name = std::string(line.substr(sizeEnd + 1));
+        if (!IsInside(entry.name)) {
+            rejection = "it names " + entry.name.string() + ", which lies outside its folder";
+            return {};
+        }
+        entries.push_back(std::move(entry));
+    }
+    std::size_t count = 0;
+    if (!ParseNumber(end.substr(4, end.size() - 4 - expectedEnd.size()), count, 10) || count != entries.size()) {
+        rejection = "its count of entries is wrong";
+        return {};
+    }
+    return entries;
+}
+
+/// Renames one temporary file that the journal names, when it is still there and whole; says whether it did.
+bool FinishEntry(const std::filesystem::path& folder, const JournalEntry& entry) {
+    const std::filesystem::path file = folder / entry.name;
+    // What is larger than any file was never written here, and is not read.
+    if (entry.size > Files::MaxSize) {
+        Diagnostics::Error("Files", "left out of an earlier change: " + file.string() + ", which is too large");
+        return false;
+    }
+    Place place;
+    try {
+        place = Locate(file);
+    } catch (const std::system_error& failure) {
+        // The folder is gone: so was the change of this file.
+        if (failure.code().value() == ENOENT)
+            return false;
+        throw;
+    }
+    const Place temporary = place.Sibling(TemporaryName(place));
+    const std::optional<struct stat> left = StatusAt(temporary);
+    // Gone: renamed before the interruption.
+    if (!left || !S_ISREG(left->st_mode) || static_cast<std::size_t>(left->st_size) != entry.size)
+        return false;
+    if (Checksum(OpenFile(temporary, O_RDONLY).Read(entry.size)) != entry.checksum)
+        return false;
+    try {
+        if (RenameAt(temporary.folder, temporary.name.c_str(), place.folder, place.name.c_str()) != 0)
+            ThrowFailure(file, "replace");
+    } catch (const std::system_error& failure) {
+        // It is ours, and it can never land.
+        if (NeverFits(failure.code().value()))
+            RemoveAt(temporary.folder, temporary.name.c_str());
+        throw;
+    }
+    return true;
+}
+
+/// Renames every temporary file that the journal names and that is still there and whole, then drops the journal. An
+/// entry whose place can never take a file is logged and skipped; a failure of the disk throws.
+void FinishJournal(const std::filesystem::path& folder) {
+    const Place journal = Locate(folder / Files::JournalName);
+    const std::optional<struct stat> status = StatusAt(journal);
+    if (!status)
+        return;
+    // A folder in its place stops no start; a change made later fails on it and changes nothing.
+    if (S_ISDIR(status->st_mode)) {
+        Diagnostics::Warn("Files", journal.path.string() + " is a folder");
+        return;
+    }
+    std::vector<JournalEntry> entries;
+    std::string rejection = "it is not a file";
+    if (S_ISREG(status->st_mode) && static_cast<std::size_t>(status->st_size) > Files::MaxSize)
+        rejection = "it is too large";
+    else if (S_ISREG(status->st_mode))
+        entries = DecodeJournal(OpenFile(journal, O_RDONLY).Read(Files::MaxSize), rejection);
+    if (!rejection.empty())
+        Diagnostics::Error("Files", journal.path.string() + " is ignored, and its change undone: " + rejection);
+
+    std::set<std::filesystem::path> folders{folder};
+    for (const JournalEntry& entry : entries) {
+        try {
+            if (FinishEntry(folder, entry))
+                folders.insert((folder / entry.name).parent_path());
+        } catch (const std::system_error& failure) {
+            if (!NeverFits(failure.code().value()))
+                throw;
+            Diagnostics::Error("Files", std::string("left out of an earlier change: ") + failure.what());
+        }
+    }
+    SyncFolders(folders);
+    if (RemoveAt(journal.folder, journal.name.c_str()) != 0)
+        ThrowFailure(journal.path, "remove");
+    SyncFolder(folder);
+}
+
+/// Removes every "*.tmp" in the folder and below it, and every empty folder so named; nothing is followed.
+void RemoveLeftovers(int folder, int depth) {
+    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const listing = listed < 0 ? nullptr : fdopendir(listed);
+    if (!listing) {
+        if (listed >= 0)
+            close(listed);
+        return;
+    }
+    std::vector<std::pair<std::string, unsigned char>> entries;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            entries.emplace_back(name, entry->d_type);
+    }
+    closedir(listing);
+    for (const auto& [name, type] : entries) {
+        struct stat status {};
+        if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        const bool isLeftover = name.ends_with(".tmp");
+        if (S_ISDIR(status.st_mode)) {
+            if (isLeftover && RemoveAt(folder, name.c_str(), AT_REMOVEDIR) == 0)
+                continue;
+            // Far deeper than any folder of ours.
+            const int inside =
+                depth < 16 ? openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
+            if (inside >= 0) {
+                RemoveLeftovers(inside, depth + 1);
+                close(inside);
+            }
+        } else if (isLeftover) {
+            RemoveAt(folder, name.c_str());
+        }
+    }
+}
+
+}
+
+std::vector<std::filesystem::path> Files::ReplaceAll(const std::map<std::filesystem::path, std::string_view>& files,
+                                                     const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> leftOut;
+    std::map<std::filesystem::path, std::string_view> kept;
+    for (const auto& [file, contents] : files) {
+        const std::filesystem::path name = file.lexically_relative(folder);
+        if (!IsInside(name) || name == JournalName)
+            throw std::invalid_argument(file.string() + " does not lie in " + folder.string());
+        if (!CanHold(file)) {
+            Diagnostics::Error("Files", file.string() + " is left out of a change: " +
+                                            (WasUnreadable(file) ? "it could not be read, so it is not written over"
+                                                                 : "its place cannot take a file"));
+            leftOut.push_back(file);
+        } else {
+            kept.emplace(file, contents);
+        }
+    }
+    if (kept.size() <= 1) {
+        for (const auto& [file, contents] : kept)
+            Replace(file, contents);
+        return leftOut;
+    }
+    // What a change that the disk cut short left journaled comes first, so that it cannot land over this one.
+    FinishJournal(folder);
+
+    const std::filesystem::path journal = folder / JournalName;
+    std::vector<JournalEntry> entries;
+    std::set<std::filesystem::path> folders{folder};
+    for (const auto& [file, contents] : kept) {
+        entries.push_back({file.lexically_relative(folder), Checksum(contents), contents.size()});
+        folders.insert(file.parent_path());
+    }
+
+    std::vector<Written> written;
+    try {
+        for (const auto& [file, contents] : kept)
+            written.push_back(WriteTemporary(file, contents));
+        // The journal vouches for the temporary files, so their names must be on the disk before it is.
+        SyncFolders(folders);
+        Replace(journal, EncodeJournal(entries));
+        SyncFolder(folder);
+    } catch (...) {
+        Discard(written);
+        throw;
+    }
+
+    // From here the change is decided: what is not renamed now is at the next start.
+    try {
+        for (const Written& each : written)
+            RenameOver(each);
+        SyncFolders(folders);
+        const Place journalPlace = Locate(journal);
+        if (RemoveAt(journalPlace.folder, journalPlace.name.c_str()) != 0)
+            ThrowFailure(journal, "remove");
+        // A journal that outlived a power cut would vouch for whatever lay later under its names.
+        SyncFolder(folder);
+    } catch (const std::system_error& failure) {
+        throw DecidedChange(failure.code(), std::string(failure.what()) + "; the change lands at the next start");
+    } catch (const std::exception& failure) {
+        throw DecidedChange(std::make_error_code(std::errc::io_error),
+                            std::string(failure.what()) + "; the change lands at the next start");
+    }
+    return leftOut;
+}
+
+void Files::FinishChange(const std::filesystem::path& folder) {
+    FinishJournal(folder);
+    RemoveLeftovers(OpenFolder(folder)->Get(), 0);
+}
+
+}

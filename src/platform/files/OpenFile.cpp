@@ -1,0 +1,150 @@
+#include "platform/files/OpenFile.h"
+
+#include "platform/files/Disk.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace com::Ostavel {
+namespace {
+
+std::mutex unreadableMutex;
+std::set<std::filesystem::path> unreadable;
+
+}
+
+namespace FileLayer {
+
+// Without O_NONBLOCK, opening a pipe that sits where a file should be would hang. Below the data folder, not even
+// the file itself is followed.
+OpenFile::OpenFile(const Place& place, int flags) : _path(place.path) {
+    flags |= O_CLOEXEC | O_NONBLOCK | (place.confined ? O_NOFOLLOW : 0);
+    _descriptor = (flags & O_CREAT) ? CreateAt(place.folder, place.name.c_str(), flags, place.path)
+                                    : OpenAt(place.folder, place.name.c_str(), flags);
+    Check(_descriptor, "open");
+}
+
+OpenFile::~OpenFile() {
+    close(_descriptor);
+}
+
+Bytes OpenFile::Read(std::size_t maxSize) const {
+    struct stat status {};
+    CheckRead(fstat(_descriptor, &status));
+    if (!S_ISREG(status.st_mode))
+        throw std::runtime_error(_path.string() + " is not a file");
+    if (static_cast<std::size_t>(status.st_size) > maxSize)
+        throw std::runtime_error(_path.string() + " is too large");
+
+    Bytes contents(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t filled = 0;
+    while (filled < contents.size()) {
+        const ssize_t count = TEMP_FAILURE_RETRY(ReadSome(_descriptor, &contents[filled], contents.size() - filled));
+        if (CheckRead(count) == 0)
+            break;
+        filled += static_cast<std::size_t>(count);
+    }
+    contents.resize(filled);
+    return contents;
+}
+
+void OpenFile::Write(std::string_view bytes) const {
+    while (!bytes.empty())
+        bytes.remove_prefix(Check(TEMP_FAILURE_RETRY(WriteSome(_descriptor, bytes.data(), bytes.size())), "write"));
+}
+
+void OpenFile::WaitForDisk() const {
+    Check(Sync(_descriptor), "write");
+}
+
+void OpenFile::CutBackTo(off_t size) const {
+    static_cast<void>(ftruncate(_descriptor, size));
+}
+
+struct stat OpenFile::Status() const {
+    struct stat status {};
+    Check(fstat(_descriptor, &status), "write");
+    return status;
+}
+
+std::size_t OpenFile::Check(ssize_t result, const char* verb) const {
+    if (result < 0)
+        ThrowFailure(_path, verb);
+    return static_cast<std::size_t>(result);
+}
+
+std::size_t OpenFile::CheckRead(ssize_t result) const {
+    if (result < 0)
+        throw UnreadableFile(_path, errno);
+    return static_cast<std::size_t>(result);
+}
+
+bool WasUnreadable(const std::filesystem::path& file) {
+    const std::scoped_lock lock(unreadableMutex);
+    return unreadable.contains(std::filesystem::absolute(file));
+}
+
+void MarkUnreadable(const std::filesystem::path& file) {
+    const std::scoped_lock lock(unreadableMutex);
+    unreadable.insert(std::filesystem::absolute(file));
+}
+
+void ForgetUnreadable() {
+    const std::scoped_lock lock(unreadableMutex);
+    unreadable.clear();
+}
+
+}
+
+using namespace FileLayer;
+
+UnreadableFile::UnreadableFile(const std::filesystem::path& file, int error)
+    : std::system_error(error, std::generic_category(), "cannot read " + Describe(file, error)), _file(file) {}
+
+Bytes Files::Read(const std::filesystem::path& file, std::size_t maxSize) {
+    if (std::optional<Bytes> contents = ReadIfPresent(file, maxSize))
+        return *std::move(contents);
+    throw std::system_error(ENOENT, std::generic_category(), "cannot open " + file.string());
+}
+
+std::optional<Bytes> Files::ReadIfPresent(const std::filesystem::path& file, std::size_t maxSize) {
+    try {
+        return OpenFile(Locate(file), O_RDONLY).Read(maxSize);
+    } catch (const std::system_error& failure) {
+        const int error = failure.code().value();
+        if (error == ENOENT || error == ENOTDIR)
+            return std::nullopt;
+        MarkUnreadable(file);
+        if (dynamic_cast<const UnreadableFile*>(&failure))
+            throw;
+        throw UnreadableFile(file, error);
+    }
+}
+
+void Files::AppendLine(const std::filesystem::path& file, std::string_view line) {
+    const OpenFile output(Locate(file), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
+    const struct stat status = output.Status();
+    if (!S_ISREG(status.st_mode))
+        throw std::runtime_error(file.string() + " is not a file");
+    // Through a second name, a line would land wherever that name lies.
+    if (status.st_nlink > 1)
+        throw std::runtime_error(file.string() + " has another link, and nothing is appended to it");
+    // A log may be the only record of what it tells, as the store's charges are: a line is on the disk, or, when the
+    // disk refused any of it, taken back, so that no half line stays and no line tells of what was refused.
+    try {
+        output.Write(std::string(line) + '\n');
+        if (WaitsForDisk())
+            output.WaitForDisk();
+    } catch (...) {
+        output.CutBackTo(status.st_size);
+        throw;
+    }
+}
+
+}

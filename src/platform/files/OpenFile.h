@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/files/Confinement.h"
+#include "platform/files/Files.h"
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <string_view>
+
+/// Reading and writing one file that the layer has located, and what it remembers of files that could not be read.
+namespace com::Ostavel::FileLayer {
+
+/// A file opened where it lies, never through a link below the data folder, nor blocking on a pipe.
+class OpenFile {
+public:
+    OpenFile(const Place& place, int flags);
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile();
+
+    /// The whole file; `UnreadableFile` when the disk fails it, `std::runtime_error` when it is not a file or is
+    /// larger than `maxSize`.
+    Bytes Read(std::size_t maxSize) const;
+    void Write(std::string_view bytes) const;
+    void WaitForDisk() const;
+    /// At best: what fails here leaves the file no worse than before.
+    void CutBackTo(off_t size) const;
+    struct stat Status() const;
+
+private:
+    std::size_t Check(ssize_t result, const char* verb) const;
+    std::size_t CheckRead(ssize_t result) const;
+
+    std::filesystem::path _path;
+    int _descriptor = -1;
+};
+
+/// The files that could not be read in this process; what they hold is unknown, so they are not written over.
+bool WasUnreadable(const std::filesystem::path& file);
+void MarkUnreadable(const std::filesystem::path& file);
+/// A folder confined anew starts with none.
+void ForgetUnreadable();
+
+}

@@ -1,0 +1,120 @@
+#include "platform/files/Replacement.h"
+
+#include "platform/files/Disk.h"
+#include "platform/files/Files.h"
+#include "platform/files/OpenFile.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+namespace com::Ostavel {
+namespace {
+
+using namespace FileLayer;
+
+/// Removes whatever lies where a temporary file must go. A link goes, never what it points to; so does a pipe, and an
+/// empty folder. A folder that holds anything is refused: what it holds is not ours to throw away.
+void ClearTheWay(const Place& temporary) {
+    const std::optional<struct stat> status = StatusAt(temporary);
+    if (!status)
+        return;
+    if (S_ISDIR(status->st_mode)) {
+        if (RemoveAt(temporary.folder, temporary.name.c_str(), AT_REMOVEDIR) != 0)
+            throw std::system_error(errno == EEXIST ? ENOTEMPTY : errno, std::generic_category(),
+                                    temporary.path.string() + " is a folder");
+        return;
+    }
+    if (RemoveAt(temporary.folder, temporary.name.c_str()) != 0)
+        ThrowFailure(temporary.path, "clear");
+}
+
+}
+
+namespace FileLayer {
+
+std::string TemporaryName(const Place& file) {
+    return std::filesystem::path(file.path.string() + ".tmp").filename().string();
+}
+
+Written WriteTemporary(const std::filesystem::path& file, std::string_view contents) {
+    if (WasUnreadable(file))
+        throw std::runtime_error(file.string() + " could not be read, so it is not written over");
+    const Place place = Locate(file);
+    const Place temporary = place.Sibling(TemporaryName(place));
+    ClearTheWay(temporary);
+    const OpenFile output(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    try {
+        output.Write(contents);
+        if (WaitsForDisk())
+            output.WaitForDisk();
+        const struct stat status = output.Status();
+        return {place, temporary, status.st_dev, status.st_ino};
+    } catch (...) {
+        RemoveAt(temporary.folder, temporary.name.c_str());
+        throw;
+    }
+}
+
+void RenameOver(const Written& written) {
+    const std::optional<struct stat> status = StatusAt(written.temporary);
+    if (!status || !S_ISREG(status->st_mode) || status->st_dev != written.device || status->st_ino != written.inode)
+        throw std::runtime_error(written.temporary.path.string() + " was replaced while it was written");
+    if (RenameAt(written.temporary.folder, written.temporary.name.c_str(), written.file.folder,
+                 written.file.name.c_str()) != 0)
+        ThrowFailure(written.file.path, "replace");
+}
+
+void Discard(const std::vector<Written>& written) {
+    for (const Written& each : written)
+        RemoveAt(each.temporary.folder, each.temporary.name.c_str());
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    if (!WaitsForDisk())
+        return;
+    const std::shared_ptr<const Descriptor> directory = OpenFolder(folder);
+    if (Sync(directory->Get()) != 0)
+        ThrowFailure(folder, "write");
+}
+
+void SyncFolders(const std::set<std::filesystem::path>& folders) {
+    for (const std::filesystem::path& folder : folders)
+        SyncFolder(folder);
+}
+
+}
+
+bool Files::CanHold(const std::filesystem::path& file) {
+    if (WasUnreadable(file))
+        return false;
+    try {
+        const Place place = Locate(file);
+        const std::optional<struct stat> status = StatusAt(place);
+        if (status && S_ISDIR(status->st_mode))
+            return false;
+        const Place temporary = place.Sibling(TemporaryName(place));
+        const std::optional<struct stat> temporaryStatus = StatusAt(temporary);
+        if (temporaryStatus && S_ISDIR(temporaryStatus->st_mode) &&
+            RemoveAt(temporary.folder, temporary.name.c_str(), AT_REMOVEDIR) != 0)
+            return !NeverFits(errno);
+        return true;
+    } catch (const std::system_error& failure) {
+        return !NeverFits(failure.code().value());
+    }
+}
+
+void Files::Replace(const std::filesystem::path& file, std::string_view contents) {
+    const Written written = WriteTemporary(file, contents);
+    try {
+        RenameOver(written);
+    } catch (...) {
+        Discard({written});
+        throw;
+    }
+}
+
+}
