@@ -93,6 +93,26 @@ TEST_F(Tower, AShopHoldsOneCycleUntilItCollectsByItself) {
     EXPECT_EQ(Well().CurrencyStored(), 0);
 }
 
+TEST_F(Tower, AHeldCycleIsWorthWhatItMadeAfterARestartToo) {
+    // The well holds a cycle of its first level, tripled, and is then raised to 10, where it makes twenty times that.
+    const double held = EarlierRun([&] {
+        Start("Triple");
+        Well().Upgrade();
+        RunSeconds(3);
+        UpgradeTo(Well(), 10);
+        return Well().CurrencyStored();
+    });
+    EXPECT_EQ(held, 30);
+    Away(600);
+    Start("Triple");
+    ASSERT_EQ(Well().Level(), 10u);
+    EXPECT_EQ(Well().Power(), 600);
+    EXPECT_EQ(Well().CurrencyStored(), held);
+    const double before = Coins();
+    Well().Collect();
+    EXPECT_EQ(Coins() - before, held);
+}
+
 TEST_F(Tower, AnUpgradePassesMilestonesInOrder) {
     Start();
     UpgradeTo(Mill(), 5);
@@ -270,13 +290,18 @@ TEST_F(Tower, AHostileSaveLoads) {
     EXPECT_TRUE(std::isfinite(Mill().NextGenerationTimeLeft()));
 }
 
-TEST_F(Tower, TheSaveHoldsEachLevelAndTimeLeft) {
+TEST_F(Tower, TheSaveHoldsEachLevelTimeLeftAndHeldCycle) {
+    // An older save, without held cycles: the well's is found held at its level's worth.
     WriteFile("Works_1.gd", "\x92\x00\x92\xc0\x92\xcd\x01\x2c\x00"s);
     Start();
     Away(1);
     const Bytes saved = ReadFile("Works_1.gd");
     EXPECT_EQ(saved.substr(0, 2), "\x92\xcb");
-    EXPECT_EQ(saved.substr(10), "\x92\x92\x00\xca\0\0\0\0\x92\xcd\x01\x2c\xca\0\0\0\0"s);
+    EXPECT_EQ(saved.substr(10, 27), "\x92\x93\x00\xca\0\0\0\0\xcb\0\0\0\0\0\0\0\0\x93\xcd\x01\x2c\xca\0\0\0\0\xcb"s);
+    const auto record = DecodeRecord<GeneratorsSaveData>(saved);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->list.at(1).currencyStored, Well().CurrencyStored());
+    EXPECT_GT(Well().CurrencyStored(), 0);
 }
 
 TEST_F(Tower, ConditionsCountLevelsAndIncome) {

@@ -86,8 +86,7 @@ void Generator::SetNextGenerationTimeLeft(float timeLeft) {
 }
 
 void Generator::Store() {
-    _currencyStored = _power;
-    OnCurrencyStore.Raise();
+    Hold(_power);
 }
 
 void Generator::Collect() {
@@ -163,6 +162,7 @@ void Generator::Setup(GeneratorsModule& context, int index) {
 void Generator::SetData(const GeneratorData& data) {
     _level = data.level;
     _nextGenerationTimeLeft = data.TimeLeft();
+    _storedAtSave = data.CurrencyStored();
 }
 
 void Generator::SetProgressionValues() {
@@ -197,6 +197,7 @@ void Generator::Restart() {
     SetLevel(0);
     _nextGenerationTimeLeft = 0;
     _currencyStored = 0;
+    _storedAtSave = 0;
 }
 
 void Generator::Dispose() {
@@ -315,7 +316,8 @@ void Generator::DropAutoCollectCondition() {
         controller->Dispose();
 }
 
-/// Only moves the cycle on; the offline reward pays for the cycles that were missed.
+/// Only moves the cycle on; the offline reward pays for the cycles that were missed. A cycle that was held when the
+/// game saved is held again for what it made then, whatever levels were bought after it ended.
 void Generator::CatchUpCycle() {
     const float away = std::min(Settings().MaxOfflineTime(), _context->Persistence().TimeSinceLastSave());
     _nextGenerationTimeLeft -= std::max(away, 0.0f);
@@ -323,13 +325,19 @@ void Generator::CatchUpCycle() {
         return;
     SetNextGenerationTimeLeft(_autoCollect ? std::fmod(-_nextGenerationTimeLeft, _rate) : 0);
     if (!_autoCollect)
-        Store();
+        Hold(_storedAtSave > 0 ? _storedAtSave : _power);
 }
 
-/// A cycle that was found held at start-up was stored before the other features applied their multipliers.
+/// A cycle that ended while the game was closed was stored before the other features applied their multipliers.
 void Generator::RevalueStored() {
-    if (_currencyStored != 0)
+    const bool isAsSaved = std::exchange(_storedAtSave, 0) > 0;
+    if (_currencyStored != 0 && !isAsSaved)
         _currencyStored = _power;
+}
+
+void Generator::Hold(double amount) {
+    _currencyStored = amount;
+    OnCurrencyStore.Raise();
 }
 
 }

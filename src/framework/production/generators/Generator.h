@@ -136,6 +136,7 @@ private:
     void DropAutoCollectCondition();
     void CatchUpCycle();
     void RevalueStored();
+    void Hold(double amount);
 
     GeneratorsModule* _context = nullptr;
     GeneratorModel& _model;
@@ -156,6 +157,8 @@ private:
 
     float _nextGenerationTimeLeft = 0;
     double _currencyStored = 0;
+    /// What the cycle held at the last save had made; 0 when it held none, or the save does not say.
+    double _storedAtSave = 0;
     bool _autoCollect = false;
     std::shared_ptr<IConditionController> _autoCollectConditionController;
 };

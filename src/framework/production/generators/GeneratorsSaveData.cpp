@@ -9,6 +9,10 @@ float GeneratorData::TimeLeft() const {
     return std::isfinite(nextGenerationTimeLeft) ? std::max(nextGenerationTimeLeft, 0.0f) : 0;
 }
 
+double GeneratorData::CurrencyStored() const {
+    return std::isfinite(currencyStored) ? std::max(currencyStored, 0.0) : 0;
+}
+
 void GeneratorsSaveData::Fill(GeneratorsModule& module) {
     // Time away is counted from the latest moment the game has seen. A clock set back must not make the hours before
     // that moment count as time away a second time once it is right again.
@@ -18,7 +22,7 @@ void GeneratorsSaveData::Fill(GeneratorsModule& module) {
     saveTimestamp = isAhead ? saveTimestamp : now;
     list.clear();
     for (const auto& generator : module.Controller().Generators())
-        list.push_back({generator->Level(), generator->NextGenerationTimeLeft()});
+        list.push_back({generator->Level(), generator->NextGenerationTimeLeft(), generator->CurrencyStored()});
 }
 
 }

@@ -9,13 +9,17 @@ namespace com::Ostavel::HalcyraFramework::inline Generators {
 class GeneratorsModule;
 
 struct GeneratorData {
-    auto Fields() { return std::tie(level, nextGenerationTimeLeft); }
+    auto Fields() { return std::tie(level, nextGenerationTimeLeft, currencyStored); }
 
     /// The saved time left, or 0 for one that no cycle can have.
     float TimeLeft() const;
+    /// What a cycle that waited to be collected had made, or 0 for none that can be paid.
+    double CurrencyStored() const;
 
     std::uint32_t level = 0;
     float nextGenerationTimeLeft = 0;
+    /// Older saves have none: their held cycle is worth what the shop makes at its saved level.
+    double currencyStored = 0;
 };
 
 /// Each generator's level and place in its cycle, and the moment from which time away is counted.
