@@ -4,6 +4,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/GameFailure.h"
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/window/Window.h"
@@ -29,6 +30,9 @@ void Play(const LaunchOptions& options) {
     window.Run();
     if (!Device::IsRelaunchRequested())
         Application::Quit();
+    // Told as a start that fails is, once the window is gone.
+    if (!GameFailure::Reason().empty())
+        throw std::runtime_error(GameFailure::Reason());
 }
 
 }

@@ -1,3 +1,4 @@
+#include "engine/core/GameFailure.h"
 #include "framework/core/persistence/PersistentModule.h"
 #include "framework/core/persistence/SaveTransaction.h"
 #include "framework/core/persistence/WaitingSaves.h"
@@ -104,6 +105,32 @@ TEST_F(Saving, APendingSaveIsWrittenBeforeItsModuleStops) {
     RunSeconds(2);
     EXPECT_EQ(jar.coins, 7);
     EXPECT_EQ(Writes(), 1);
+}
+
+// A read that fails for good as a scene loads stops the game: the player is told which file and why, the module does
+// not start from nothing, and nothing is written from then on, over that file or any other. Before, the failure was
+// logged, the jar began empty, and its next save wrote the empty record over the file.
+TEST_F(Saving, ASaveThatCannotBeReadAsASceneLoadsStopsTheGameAndNothingIsWritten) {
+    WriteFile(file, "\x91\x07");
+    JarModule& jar = BootJar();
+    ASSERT_EQ(jar.coins, 7);
+    Files::FailOperation(FileOperation::Read, 1, EIO);
+    ScenesManager::ReloadScene();
+    RunUntil(Application::IsQuitRequested, 10);
+    EXPECT_EQ(GameFailure::Reason(),
+              "the save " + (dataFolder / file).string() +
+                  " cannot be read (Input/output error), and the game stops rather than write over it");
+    EXPECT_EQ(jar.coins, -1);
+
+    Files::ClearFaults();
+    jar.coins = 9;
+    EXPECT_FALSE(jar.Persistence().Save());
+    SaveTransaction::Write(dataFolder / "ledger", "delivered");
+    Application::Quit();
+    FileWriter::Flush();
+    EXPECT_EQ(ReadFile(file), "\x91\x07");
+    EXPECT_FALSE(HasFile("ledger"));
+    EXPECT_EQ(Diagnostics::UncaughtErrors(), 0);
 }
 
 TEST_F(Saving, NothingIsWrittenFromAModuleThatHasStopped) {
@@ -248,21 +275,61 @@ TEST_F(Saving, AChangeThatTheDiskRefusedWaitsAndLandsWithTheNextSave) {
     EXPECT_EQ(ReadFile("Pot_v2.gd"), "\x91\x03");
 }
 
-// Before, one such file failed every change that it was part of.
-TEST_F(Saving, AFileWhosePlaceCanNeverTakeOneCostsItsOwnSavesAlone) {
+// Such a file costs no other file its saves: the rest of each change lands. But the change has not landed whole, so
+// saving fails until the file lands too, and what is to follow it (a store's confirmation) waits for that. Before,
+// the file was dropped, the change counted as landed and what followed ran, and no one heard that saving failed.
+TEST_F(Saving, AFileWhosePlaceCanNeverTakeOneWaitsAndHoldsBackWhatFollows) {
     auto [jar, pot] = BootTwoJars();
-    std::filesystem::create_directories(dataFolder / "Pot_v2.gd" / "inside");
-    for (const int coins : {1, 2}) {
-        SaveTransaction change;
-        jar.coins = pot.coins = coins;
-        jar.Persistence().Save();
-        pot.Persistence().Save();
-        // Not all of it, but the rest.
-        EXPECT_FALSE(change.Commit());
-        EXPECT_EQ(ReadFile(file), "\x91"s + static_cast<char>(coins));
+    for (const std::string blocked : {"Pot_v2.gd", "Pot_v2.gd.tmp"}) {
+        SCOPED_TRACE(blocked);
+        std::filesystem::create_directories(dataFolder / blocked / "inside");
+        bool followed = false;
+        for (const int coins : {1, 2}) {
+            SaveTransaction change;
+            jar.coins = pot.coins = coins;
+            jar.Persistence().Save();
+            pot.Persistence().Save();
+            // Not all of it, but the rest.
+            EXPECT_FALSE(change.Commit());
+            EXPECT_EQ(ReadFile(file), "\x91"s + static_cast<char>(coins));
+            WaitingSaves::WhenLanded([&] { followed = true; });
+        }
+        EXPECT_TRUE(jar.Persistence().Save());
+        RunFrames();
+        EXPECT_FALSE(followed);
+        EXPECT_TRUE(WaitingSaves::IsFailing());
+        EXPECT_FALSE(WaitingSaves::IsDiskFull());
+        EXPECT_EQ(pot.Persistence().Load().coins, 2);
+
+        std::filesystem::remove_all(dataFolder / blocked);
+        EXPECT_TRUE(jar.Persistence().Save());
+        RunFrames();
+        EXPECT_TRUE(followed);
+        EXPECT_FALSE(WaitingSaves::IsFailing());
+        EXPECT_EQ(ReadFile("Pot_v2.gd"), "\x91\x02");
+        std::filesystem::remove(dataFolder / "Pot_v2.gd");
     }
-    EXPECT_EQ(CountLogged("cannot be saved where it lies"), 2);
-    EXPECT_FALSE(WaitingSaves::IsFailing());
+}
+
+// Asked before a step that cannot be undone, of files that may not have been written yet.
+TEST_F(Saving, AFileThatCanNeverLandIsToldBeforeItIsWrittenAndSavingFailsWhileItStands) {
+    JarModule& jar = BootJar();
+    const auto ledger = dataFolder / "ledger";
+    EXPECT_TRUE(PersistenceManagerBase::CanAllLand({ledger}));
+    for (const auto& blocked : {dataFolder / "ledger.tmp", dataFolder / file}) {
+        SCOPED_TRACE(blocked.filename().string());
+        std::filesystem::remove(blocked);
+        std::filesystem::create_directories(blocked / "inside");
+        EXPECT_FALSE(PersistenceManagerBase::CanAllLand({ledger}));
+        RunFrames();
+        EXPECT_TRUE(WaitingSaves::IsFailing());
+        std::filesystem::remove_all(blocked);
+        EXPECT_TRUE(PersistenceManagerBase::CanAllLand({ledger}));
+        ++jar.coins;
+        EXPECT_TRUE(jar.Persistence().Save());
+        RunFrames();
+        EXPECT_FALSE(WaitingSaves::IsFailing());
+    }
 }
 
 TEST_F(Saving, TheGameHearsThatSavingFailsUntilASaveLandsAndWhatWaitedForItFollows) {

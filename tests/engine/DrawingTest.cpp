@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/window/Letterbox.h"
 #include "engine/window/Offscreen.h"
+#include "engine/window/Window.h"
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>
@@ -374,6 +375,22 @@ TEST(Letterbox, CentresTheScreenAndMapsPointsIntoIt) {
     EXPECT_EQ(std::tuple(wide.left, wide.bottom, wide.width, wide.height), std::tuple(365, 0, 270, 480));
     EXPECT_EQ(wide.ToScreen({365, 480}), Vector2());
     EXPECT_EQ(Letterbox(540, 1200).ToScreen({540, 120}), ScreenSize);
+}
+
+// The message box of a save that cannot be read names a long path, and a box that draws each line as it comes ran it
+// off the screen.
+TEST(MessageBox, ALongMessageIsBrokenIntoLinesBetweenWords) {
+    const std::string message = "the save /home/player/.local/share/mirefold/PurchaseGeneratorTutorial_1.gd cannot be "
+                                "read (Input/output error), and the game stops rather than write over it";
+    const std::string wrapped = Window::WrapLines(message);
+    std::string joined = wrapped;
+    std::ranges::replace(joined, '\n', ' ');
+    EXPECT_EQ(joined, message);
+    EXPECT_EQ(std::ranges::count(wrapped, '\n'), 3);
+    std::istringstream lines(wrapped);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.size() <= 64 || line.find(' ') == std::string::npos) << line;
+    EXPECT_EQ(Window::WrapLines("short"), "short");
 }
 
 }

@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Diagnostics.h"
+#include "engine/core/GameFailure.h"
 #include "engine/core/Random.h"
 
 #include <CLI/CLI.hpp>
@@ -116,6 +117,9 @@ void RequireNoUncaughtError() {
             game.reset();
         }
         RequireNoUncaughtError();
+        // What the game would show in its message box; the run fails, as a start that fails does.
+        if (!GameFailure::Reason().empty())
+            throw std::runtime_error("the game stopped: " + GameFailure::Reason());
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n  {}\n", doing, error.what());
         status = EXIT_FAILURE;

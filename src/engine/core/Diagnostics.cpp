@@ -1,5 +1,7 @@
 #include "engine/core/Diagnostics.h"
 
+#include "engine/core/GameFailure.h"
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +41,13 @@ void Redirect(std::function<void(std::string_view)> sink) {
 }
 
 void ReportUncaught() {
+    try {
+        throw;
+    } catch (const GameStopped& stop) {
+        Error("Stopped", stop.what());
+        return;
+    } catch (...) {
+    }
     ++uncaughtErrors;
     try {
         throw;

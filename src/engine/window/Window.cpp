@@ -54,7 +54,27 @@ void Window::ShowError(const std::string& title, const std::string& message) {
     // There the box could only fail, or wait for a dialog program that has nowhere to show it.
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
         return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapLines(message).c_str(), nullptr);
+}
+
+std::string Window::WrapLines(std::string_view message) {
+    // Some boxes draw each line as it comes, however wide, so that a long message ran off the screen.
+    constexpr size_t widest = 64;
+    std::string wrapped;
+    size_t lineStart = 0;
+    while (!message.empty()) {
+        const size_t wordEnd = std::min(message.find(' '), message.size());
+        const std::string_view word = message.substr(0, wordEnd);
+        if (wrapped.size() > lineStart && wrapped.size() - lineStart + 1 + word.size() > widest) {
+            wrapped += '\n';
+            lineStart = wrapped.size();
+        } else if (wrapped.size() > lineStart) {
+            wrapped += ' ';
+        }
+        wrapped += word;
+        message.remove_prefix(std::min(wordEnd + 1, message.size()));
+    }
+    return wrapped;
 }
 
 void Window::SetIcon(const Sprite& sprite) {

@@ -24,6 +24,8 @@ public:
     /// Shows an error that stops the game in a box, for a player who started it from a menu and has no terminal, and
     /// returns once it is closed. Without a display it shows nothing.
     static void ShowError(const std::string& title, const std::string& message);
+    /// The message in lines of at most 64 characters, broken between words; a longer word keeps a line of its own.
+    static std::string WrapLines(std::string_view message);
 
     /// Runs and draws frames, at most 60 a second and none while minimised, until quitting is requested.
     void Run();

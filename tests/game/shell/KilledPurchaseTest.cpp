@@ -258,6 +258,7 @@ TEST_F(RefusedSavePurchaseTest, ADeliveryWhoseRecordCanNeverBeSavedWaitsWithTheS
         player.Expect("\"cannot save just now\"");
         Press("\"All right\"");
         player.Wait(1);
+        player.Expect("\"Progress cannot be saved!\"");
         // Paid for, not on its way.
         BuyGemPack();
         player.Until("\"Not saved yet\"");
@@ -277,6 +278,49 @@ TEST_F(RefusedSavePurchaseTest, ADeliveryWhoseRecordCanNeverBeSavedWaitsWithTheS
     std::filesystem::remove_all(blocked);
     ExpectPaidOnceAtTheNextStart(before);
 }
+
+/// Where in the data folder a folder stands that holds a file, so that a save of the delivery can never land there.
+struct BlockedPlace {
+    const char* name;
+    const char* place;
+};
+
+void PrintTo(const BlockedPlace& blocked, std::ostream* out) {
+    *out << blocked.place;
+}
+
+class UnlandableDeliveryTest : public RefusedSavePurchaseTest, public testing::WithParamInterface<BlockedPlace> {};
+
+// Whichever file of the delivery's change can never land, the reward waits with the store as it does for the delivered
+// list's own file. Before, the file was left out of the change, the pack confirmed, and its gems were in no save.
+TEST_P(UnlandableDeliveryTest, APackWhoseSavesCanNeverLandWaitsWithTheStore) {
+    const std::filesystem::path blocked = dataFolder / GetParam().place;
+    std::filesystem::create_directories(blocked / "inside");
+    const double before = EarlierRun([&] {
+        Start();
+        const double gems = Gems().Currency().Value();
+        BuyGemPack();
+        Press("\"Buy\"");
+        player.Until("\"Not saved yet\"");
+        player.Expect("\"cannot save just now\"");
+        Press("\"All right\"");
+        player.Wait(3);
+        player.Expect("\"Progress cannot be saved!\"");
+        EXPECT_EQ(Gems().Currency().Value(), gems);
+        EXPECT_EQ(CountInStoreLog("confirmed"), 0);
+        return gems;
+    });
+    std::filesystem::remove_all(blocked);
+    ExpectPaidOnceAtTheNextStart(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnlandableDeliveryTest,
+                         testing::Values(BlockedPlace{"EconomyTemporary", "Economy_2.gd.tmp"},
+                                         BlockedPlace{"Economy", "Economy_2.gd"},
+                                         BlockedPlace{"Cards", "CardsModule_1.gd.tmp"},
+                                         BlockedPlace{"PiggyBank", "PiggyBankModule_1.gd.tmp"},
+                                         BlockedPlace{"Purchases", "InAppPurchasesModule_1.gd.tmp"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }
 }

@@ -1,5 +1,6 @@
 #include "ShellTest.h"
 #include "framework/core/rules/rewards/MultipleRewards.h"
+#include "framework/production/economy/EconomyModule.h"
 #include "framework/services/piggy_bank/PiggyBankModule.h"
 #include "framework/services/purchases/InAppPurchasesModule.h"
 #include "game/screens/promotions/PromoteTimeJumpScreen.h"
@@ -7,6 +8,7 @@
 #include "game/screens/purchases/PurchaseButton.h"
 #include "game/screens/purchases/RewardScreen.h"
 #include "game/state/shop/ShopModule.h"
+#include "platform/services/store/LocalStoreService.h"
 #include "support/Rules.h"
 
 namespace com::Ostavel::Mirefold {
@@ -92,6 +94,22 @@ TEST_F(PurchaseFlowTest, APiggyBankDeliveredAtTheFestivalWaitsForTheMarket) {
     TapWhenReady("\"Open it\"");
     player.Wait(1);
     EXPECT_EQ(Pending(), 0);
+}
+
+// At the festival its economy is one of the saves of every change, so a pack bought there waits with the store while
+// that file can never land. Before, the file was left out of the delivery's change and the pack was confirmed.
+TEST_F(PurchaseFlowTest, APackBoughtAtTheFestivalWaitsWithTheStoreWhileTheFestivalsEconomyCannotLand) {
+    const auto blocked = dataFolder / "FestivalEconomy_1.gd.tmp";
+    std::filesystem::create_directories(blocked / "inside");
+    GoTo("SpecialEventScene");
+    const double gems = EconomyModule::FindCurrency("HardCurrency")->Value();
+    Buy("GemPack1");
+    TapWhenReady("\"Buy\"");
+    player.Until("\"Not saved yet\"");
+    player.Wait(3);
+    EXPECT_THAT(ends, ElementsAre("GemPack1 false"));
+    EXPECT_EQ(EconomyModule::FindCurrency("HardCurrency")->Value(), gems);
+    EXPECT_FALSE(Services::Get<IStoreService>().FindProduct("mirefold.gems.1")->transactionId.empty());
 }
 
 TEST_F(PurchaseFlowTest, AShortfallDealPaidForAfterLeavingTheSceneArrivesOnce) {

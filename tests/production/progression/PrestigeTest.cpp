@@ -1,5 +1,7 @@
+#include "engine/core/GameFailure.h"
 #include "framework/core/rules/IDynamicValue.h"
 #include "framework/production/locations/PrestigeLocationsModule.h"
+#include "platform/files/FileWriter.h"
 #include "production/progression/ProgressionTest.h"
 
 namespace com::Ostavel::HalcyraFramework {
@@ -102,6 +104,46 @@ TEST_F(PrestigeTest, APrestigeCutShortChangesNoFile) {
     EXPECT_EQ(Franchise().PrestigesCount(), before.prestiges);
     EXPECT_EQ(Shop(0).Level(), before.level);
     EXPECT_EQ(Clients().Value(), before.clients);
+}
+
+// A read that fails for good as the market reloads after a franchise stops the game before any module starts from
+// nothing, and changes no file: the next start has the franchise's clients. Before, the prestige's own save was taken
+// as missing, and the franchise began again without its clients.
+TEST_F(PrestigeTest, AReadThatFailsAsTheMarketReloadsStopsTheGameAndKeepsTheClients) {
+    struct Before {
+        int prestiges;
+        double clients;
+    };
+    const Before before = EarlierRun([&] {
+        Boot();
+        BuildUpTo(0, 1);
+        Franchise().SetCurrentPrestigeCurrency(500);
+        Franchise().Prestige();
+        Reload();
+        FileWriter::Flush();
+        const Before saved{Franchise().PrestigesCount(), Clients().Value()};
+        std::map<std::filesystem::path, Bytes> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
+            if (entry.path().extension() == ".gd")
+                files.emplace(entry.path(), ReadFile(entry.path()));
+        }
+        Files::FailOperation(FileOperation::Read, 1, EIO);
+        ScenesManager::ReloadScene();
+        RunUntil(Application::IsQuitRequested, 10);
+        EXPECT_THAT(GameFailure::Reason(),
+                    testing::MatchesRegex("the save .*\\.gd cannot be read \\(Input/output error\\), and the game "
+                                          "stops rather than write over it"));
+        Application::Quit();
+        FileWriter::Flush();
+        Files::ClearFaults();
+        for (const auto& [name, contents] : files)
+            EXPECT_EQ(ReadFile(name), contents) << name;
+        return saved;
+    });
+    ASSERT_EQ(before.prestiges, 1);
+    Boot();
+    EXPECT_EQ(Franchise().PrestigesCount(), before.prestiges);
+    EXPECT_THAT(Clients().Value(), IsAbout(before.clients));
 }
 
 TEST_F(PrestigeTest, AFirstPrestigeWithoutProgressResetsNothing) {

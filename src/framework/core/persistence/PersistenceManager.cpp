@@ -2,6 +2,7 @@
 
 #include "framework/core/modules/ModulesManager.h"
 #include "framework/core/persistence/SaveTransaction.h"
+#include "framework/core/persistence/WaitingSaves.h"
 #include "framework/core/update/PauseManager.h"
 #include "framework/core/utilities/ArrayExtensions.h"
 #include "platform/files/DataFolder.h"
@@ -64,6 +65,12 @@ void PersistenceManagerBase::SaveAllWaiting() {
         if (Contains(managers, manager))
             manager->SaveWaiting();
     }
+}
+
+bool PersistenceManagerBase::CanAllLand(std::vector<std::filesystem::path> others) {
+    for (const PersistenceManagerBase* manager : managers)
+        others.push_back(manager->_filename);
+    return WaitingSaves::CanLand(others);
 }
 
 void PersistenceManagerBase::Dispose() {

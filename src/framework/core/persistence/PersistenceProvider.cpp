@@ -3,6 +3,7 @@
 #include "engine/content/Type.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/SaveTransaction.h"
+#include "framework/core/persistence/UnreadableSave.h"
 #include "framework/core/persistence/WaitingSaves.h"
 #include "platform/files/FileWriter.h"
 
@@ -20,8 +21,7 @@ void IPersistenceProvider::ReadFile(const std::filesystem::path& filename,
         Log::Notice("File found! Reading...");
         decode(FromFile(held ? *held : *read));
     } catch (const UnreadableFile& error) {
-        // The file layer writes nothing over it.
-        Log::Error("{0}: {1}; it is kept as it is", filename.filename().string(), error.what());
+        StopForUnreadable(error);
     } catch (const std::exception& error) {
         Log::Error("{0}: {1}", filename.filename().string(), error.what());
     }

@@ -12,7 +12,8 @@ namespace com::Ostavel::HalcyraFramework::inline Persistence {
 /// load sees all of them. An implementation only decides how the encoded record lies in the file.
 class IPersistenceProvider : public Object {
 public:
-    /// A missing or nil record gives a new one; so does a damaged file, with an error in the log.
+    /// A missing or nil record gives a new one; so does a damaged file, with an error in the log. A file that is there
+    /// and cannot be read stops the game (see `StopForUnreadable`).
     template <class T>
     T LoadData(const std::filesystem::path& filename) const {
         std::optional<T> data;

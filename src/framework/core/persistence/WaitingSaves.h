@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
 namespace com::Ostavel::HalcyraFramework::inline Persistence {
 
@@ -15,15 +16,22 @@ class WaitingSaves {
 public:
     /// Writes `files` with every file that waits, as one change; a single file with nothing waiting is replaced
     /// alone. False, logged, when the disk refused it: then every one of them waits, the newest contents of each.
-    /// A file that can never land (`Files::CanHold`) is left out, logged, so that it costs its own saves alone; it
-    /// does not wait, and the write of it gives false. Any thread, in the order the writes were asked for.
+    /// A file that can never land (`Files::CanHold`) is left out, logged, and waits, so that the rest lands; the
+    /// change has not landed then, saving fails, and the write of that file gives false. Any thread, in the order the
+    /// writes were asked for. Once the game stops (`Stop`), nothing is written.
     static bool Land(std::map<std::filesystem::path, Bytes> files);
+    /// Whether each of `files`, and each file that waits, has a place that can take it, so that a change of them can
+    /// land. When one cannot, saving fails from then on (logged), until each such place takes a file again.
+    static bool CanLand(const std::vector<std::filesystem::path>& files);
     /// Null unless the file waits. Main thread, with the save writer idle.
     static const Bytes* Find(const std::filesystem::path& file);
     /// Runs `then` once every file that waits now has landed: at once when none waits. Main thread.
     static void WhenLanded(Callback then);
     /// Forgets what waits, and what was to follow its landing, once something else has replaced the saves.
     static void Discard();
+    /// Writes nothing from now on in this process: the game stops, and the saves on the disk are the last that
+    /// landed whole. Any thread.
+    static void Stop();
 
     /// Whether the last write of a save failed. Main thread.
     static bool IsFailing();

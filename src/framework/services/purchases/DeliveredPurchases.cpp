@@ -3,6 +3,7 @@
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/Record.h"
 #include "framework/core/persistence/SaveTransaction.h"
+#include "framework/core/persistence/UnreadableSave.h"
 #include "framework/core/persistence/WaitingSaves.h"
 #include "platform/files/FileWriter.h"
 
@@ -50,8 +51,7 @@ void DeliveredPurchases::Load(std::filesystem::path file) {
         if (auto read = DecodeRecord<Record>(*contents))
             record = std::move(*read);
     } catch (const UnreadableFile& error) {
-        // The file layer writes nothing over it, and no delivery can land while it stands.
-        Log::Error("{0}: {1}; it is kept as it is", _file.filename().string(), error.what());
+        StopForUnreadable(error);
     } catch (const std::exception& error) {
         Log::Error("{0}: {1}", _file.filename().string(), error.what());
     }

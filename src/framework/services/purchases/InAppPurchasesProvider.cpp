@@ -1,6 +1,7 @@
 #include "framework/services/purchases/InAppPurchasesProvider.h"
 
 #include "framework/core/log/Log.h"
+#include "framework/core/persistence/PersistenceManager.h"
 #include "framework/core/persistence/SaveTransaction.h"
 #include "framework/core/persistence/WaitingSaves.h"
 #include "framework/services/purchases/InAppPurchasesModule.h"
@@ -99,9 +100,9 @@ void InAppPurchasesProvider::WaitAndEndPurchase(InAppPurchaseResult result, Call
 bool InAppPurchasesProvider::Deliver(const std::string& productId, const std::string& transactionId,
                                      const Callback& take, const std::shared_ptr<IReward>& record, Callback confirm) {
     const bool keeps = KeepsDeliveries() && !transactionId.empty();
-    if (keeps && !_delivered.CanLand()) {
-        Log::Error("{0} cannot be saved, so the delivery of {1} waits with the store", _delivered.File().string(),
-                   transactionId);
+    // A reward that could never be saved would be given, and confirmed, for nothing.
+    if (keeps && !PersistenceManagerBase::CanAllLand({_delivered.File()})) {
+        Log::Error("The saves cannot land, so the delivery of {0} waits with the store", transactionId);
         _unsaved.emplace(transactionId, productId);
         return false;
     }
