@@ -412,38 +412,50 @@ TEST_F(PlatformTest, ANameFromTheDiskIsTakenAsItStandsOrNotAtAll) {
 
     // A journal whose entries are no plain names beside one that is, in a data folder whose parent the test
     // watches; the kernel's walk and the one that stands in for it where openat2 is refused must agree.
+    // A NUL's alone first, which a walk cut at the NUL takes up to the folder above; then every other kind.
     const auto folder = dataFolder / "data";
-    const auto plant = [&] {
+    const std::vector<std::vector<std::string_view>> journals{
+        {"..\0/victim.gd"sv, "Bag.gd\0"sv},
+        {"../victim.gd"sv, ""sv, "/victim.gd"sv, "./Bag.gd"sv, "a//Bag.gd"sv, "Bag.gd/"sv, "a/../Bag.gd"sv},
+    };
+    const auto startWith = [&](const std::vector<std::string_view>& names) -> std::string {
         WriteFile("victim.gd", "precious");
         WriteFile("victim.gd.tmp", "evil");
         WriteFile("data/Bag.gd", "old");
         WriteFile("data/Bag.gd.tmp", "new");
         std::vector<std::tuple<std::string, std::string_view, std::size_t>> entries{{"Bag.gd", "new", 3}};
-        for (const std::string_view name : {"..\0/victim.gd"sv, "../victim.gd"sv, ""sv, "/victim.gd"sv, "./Bag.gd"sv,
-                                            "a//Bag.gd"sv, "Bag.gd/"sv, "a/../Bag.gd"sv, "Bag.gd\0"sv})
+        for (const std::string_view name : names)
             entries.emplace_back(std::string(name), name.starts_with("..") ? "evil" : "new",
                                  name.starts_with("..") ? 4 : 3);
         WriteFile("data/changes.journal", Journal(entries));
-    };
-    const auto start = [&] {
+        const int before = CountLogged("left out of an earlier change: ");
+        std::string outcome;
         try {
             DataFolder::Open(folder);
-            std::fprintf(stderr, "[outcome] started, Bag.gd %s, victim.gd %s, %d left out, the empty name %s",
-                         Files::Read(folder / "Bag.gd").c_str(), Files::Read(dataFolder / "victim.gd").c_str(),
-                         CountLogged("left out of an earlier change: "),
-                         CountLogged(R"(: "", which is no plain name)") == 1 ? "named" : "unnamed");
+            outcome = fmt::format("started, Bag.gd {}, victim.gd {}, {} left out; ", Files::Read(folder / "Bag.gd"),
+                                  Files::Read(dataFolder / "victim.gd"),
+                                  CountLogged("left out of an earlier change: ") - before);
         } catch (const std::exception& failure) {
-            std::fprintf(stderr, "[outcome] refused: %s", failure.what());
+            outcome = fmt::format("refused: {}; ", failure.what());
         }
+        DataFolder::Close();
+        return outcome;
+    };
+    const auto start = [&] {
+        std::string outcomes = "[outcome] ";
+        for (const auto& names : journals)
+            outcomes += startWith(names);
+        outcomes += CountLogged(R"(: "", which is no plain name)") == 1 ? "the empty name named" : "unnamed";
+        std::fprintf(stderr, "%s", outcomes.c_str());
+        _exit(0);
     };
     const std::string landed =
-        R"(\[outcome\] started, Bag.gd new, victim.gd precious, 9 left out, the empty name named)";
+        R"(\[outcome\] started, Bag.gd new, victim.gd precious, 2 left out; )"
+        R"(started, Bag.gd new, victim.gd precious, 7 left out; the empty name named)";
     if (prctl(PR_GET_SECCOMP, 0, 0, 0, 0) >= 0) {
-        plant();
-        EXPECT_EXIT((RefuseOpenat2(), start(), _exit(0)), testing::ExitedWithCode(0), landed);
+        EXPECT_EXIT((RefuseOpenat2(), start()), testing::ExitedWithCode(0), landed);
     }
-    plant();
-    EXPECT_EXIT((start(), _exit(0)), testing::ExitedWithCode(0), landed);
+    EXPECT_EXIT(start(), testing::ExitedWithCode(0), landed);
 
     // A path that the game is given below the data folder and that is no plain name there is refused, not followed.
     const TemporaryFolder outside("outside");
