@@ -449,9 +449,8 @@ TEST_F(PlatformTest, ANameFromTheDiskIsTakenAsItStandsOrNotAtAll) {
         std::fprintf(stderr, "%s", outcomes.c_str());
         _exit(0);
     };
-    const std::string landed =
-        R"(\[outcome\] started, Bag.gd new, victim.gd precious, 2 left out; )"
-        R"(started, Bag.gd new, victim.gd precious, 7 left out; the empty name named)";
+    const std::string landed = R"(\[outcome\] started, Bag.gd new, victim.gd precious, 2 left out; )"
+                               R"(started, Bag.gd new, victim.gd precious, 7 left out; the empty name named)";
     if (prctl(PR_GET_SECCOMP, 0, 0, 0, 0) >= 0) {
         EXPECT_EXIT((RefuseOpenat2(), start()), testing::ExitedWithCode(0), landed);
     }
