@@ -205,7 +205,7 @@ TEST_F(Saving, AFailedWriteLeavesTheOldSaveAndStillEnds) {
 TEST_F(Saving, AChangeLandsTheSavesOfSeveralModulesTogetherOrNone) {
     WriteFile(file, "\x91\x01");
     auto [jar, pot] = BootTwoJars();
-    const auto ledger = dataFolder / "ledger";
+    const auto ledger = dataFolder / "ledger.gd";
     for (const bool fails : {true, false}) {
         SCOPED_TRACE(fails ? "failing" : "succeeding");
         std::vector<std::string> ended;
@@ -238,11 +238,11 @@ TEST_F(Saving, AChangeLandsTheSavesOfSeveralModulesTogetherOrNone) {
         EXPECT_THAT(ended, testing::UnorderedElementsAre("jar", "pot"));
         EXPECT_EQ(ReadFile(file), fails ? "\x91\x01" : "\x91\x02");
         EXPECT_EQ(HasFile("Pot_v2.gd"), !fails);
-        EXPECT_EQ(HasFile("ledger"), !fails);
+        EXPECT_EQ(HasFile("ledger.gd"), !fails);
         EXPECT_FALSE(HasFile(file + ".tmp") || HasFile("Pot_v2.gd.tmp"));
     }
     EXPECT_EQ(ReadFile("Pot_v2.gd"), "\x91\x03");
-    EXPECT_EQ(ReadFile("ledger"), "delivered");
+    EXPECT_EQ(ReadFile("ledger.gd"), "delivered");
 }
 
 // A change that the save writer could not land is not forgotten: a load sees its files, and they go with the next

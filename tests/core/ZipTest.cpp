@@ -37,11 +37,14 @@ TEST_F(Archives, HoldDeflatedFilesByNameAlone) {
 
 TEST_F(Archives, NeverWriteOutsideTheFolder) {
     const std::string absolute = dataFolder / "absolute.gd";
-    Zip::Decompress(Pack("[z.writestr(n, 'x') for n in ('../up.gd', 'a/../../down.gd', '" + absolute + "', 'in.gd')]"),
+    // Names are taken as they stand or not at all, as a journal's are: plain components only.
+    Zip::Decompress(Pack("[z.writestr(n, 'x') for n in ('../up.gd', 'a/../../down.gd', '" + absolute +
+                         "', 'a/../near.gd', './dot.gd', 'a//b.gd', 'line\\n.gd', 'in.gd')]"),
                     dataFolder / "out");
     EXPECT_TRUE(HasFile("out/in.gd"));
-    for (const char* name : {"up.gd", "down.gd", "absolute.gd"})
+    for (const char* name : {"up.gd", "down.gd", "absolute.gd", "out/near.gd", "out/dot.gd", "out/a/b.gd", "out/a"})
         EXPECT_FALSE(HasFile(name)) << name;
+    EXPECT_EQ(CountLogged("an entry of the archive is left out"), 7);
 }
 
 TEST_F(Archives, ADamagedOneChangesNothing) {

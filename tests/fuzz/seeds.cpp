@@ -1,17 +1,21 @@
 // Writes the seeds that the fuzz targets start from, with the game's own writers, into the folder it is given: save
-// records in records/, and in cloud_archive/ the archives that the cloud would be sent of them. Without genuine
-// archives, the fuzzer never gets past the signature of the first header.
+// records in records/, in cloud_archive/ the archives that the cloud would be sent of them, and in data_folder/ data
+// folders as starts find them. Without genuine archives, the fuzzer never gets past the signature of the first
+// header, nor past the checksums of a journal without genuine ones.
+#include "DataFolderInput.h"
 #include "Outer.h"
 #include "framework/core/utilities/Zip.h"
-#include "platform/files/FileWriter.h"
+#include "framework/services/purchases/DeliveredPurchases.h"
+#include "platform/device/Preferences.h"
+#include "platform/files/DataFolder.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <limits>
-
-// Packing first lets queued saves finish; here there are none.
-void com::Ostavel::FileWriter::Flush() {}
+#include <sstream>
 
 namespace {
 
@@ -41,6 +45,61 @@ std::vector<std::pair<std::string, Outer>> Records() {
     return {{"Blank.gd", Outer{}}, {"Typical.gd", typical}, {"Large.gd", large}};
 }
 
+namespace Input = Fuzz::DataFolderInput;
+using namespace std::literals;
+
+/// What lies in the data folder at the places that the input knows, as files.
+std::vector<Input::Thing> Things(const std::filesystem::path& folder) {
+    std::vector<Input::Thing> things;
+    for (const std::string_view place : Input::Places) {
+        if (std::filesystem::is_regular_file(folder / place) && place != DataFolder::LockName)
+            things.push_back(
+                {place, Input::Kind::File, (std::ostringstream() << std::ifstream(folder / place).rdbuf()).str()});
+    }
+    return things;
+}
+
+/// A game's data folder with its preferences, its delivered list and a change of three saves that a failing disk cut
+/// short after its journal had landed; and that folder with a journal of hostile names, which the target seals.
+void WriteDataFolders(const std::filesystem::path& seeds) {
+    const std::filesystem::path folder = seeds / "data_folder.work";
+    std::filesystem::remove_all(folder);
+    DataFolder::Open(folder);
+    Preferences::Load();
+    Preferences::SetInt("Terms", 1);
+    Preferences::SetFloat("Volume", 0.75f);
+    Preferences::SetString("Language", "en");
+    Preferences::SetFloat("Huge", std::numeric_limits<float>::max());
+    Preferences::Save();
+    InAppPurchases::DeliveredPurchases delivered;
+    delivered.Load(folder / "DeliveredPurchases.gd");
+    for (const char* id : {"order-1", "order-2", "order-3", "GPA.3345-1234-5678-90123"})
+        delivered.Add(id);
+    Files::Replace(folder / "services/store.state.json", R"({"next": 4})");
+    Files::AppendLine(folder / "services/store.log", "charged order-3");
+    for (const char* save : {"Bag.gd", "Bank.gd", "Box.gd"})
+        Files::Replace(folder / save, "old");
+    Files::FailOperation(FileOperation::Rename, 3, EIO, true);
+    try {
+        Files::ReplaceAll({{folder / "Bag.gd", "new"}, {folder / "Bank.gd", "new"}, {folder / "Box.gd", "new"}},
+                          folder);
+    } catch (const DecidedChange&) {
+    }
+    Files::ClearFaults();
+    DataFolder::Close();
+
+    std::vector<Input::Thing> things = Things(folder);
+    std::ofstream(seeds / "data_folder/cut_short", std::ios::binary) << Input::Encode(things);
+    things.push_back({"changes.journal", Input::Kind::SealedJournal,
+                      std::string("Bag.gd\n..\0/outside/victim.gd\n../outside/victim.gd\ninstance.lock\n\n/Bag.gd\n"
+                                  "sub/Bag.gd\nBag.gd/"sv)});
+    things.push_back({"instance.lock.tmp", Input::Kind::File, "new"});
+    things.push_back({"Documents", Input::Kind::LinkToFolder, ""});
+    things.push_back({"services/store.state.json.tmp", Input::Kind::FullFolder, ""});
+    std::ofstream(seeds / "data_folder/hostile", std::ios::binary) << Input::Encode(things);
+    std::filesystem::remove_all(folder);
+}
+
 }
 
 int main(int argc, char** argv) {
@@ -52,6 +111,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path folder = argv[1];
         std::filesystem::create_directories(folder / "records");
         std::filesystem::create_directories(folder / "cloud_archive");
+        std::filesystem::create_directories(folder / "data_folder");
 
         std::vector<std::filesystem::path> saves;
         for (const auto& [name, record] : Records()) {
@@ -63,6 +123,8 @@ int main(int argc, char** argv) {
         Zip::Compress(folder / "cloud_archive/empty.zip", {});
         Zip::Compress(folder / "cloud_archive/one.zip", {saves[1]});
         Zip::Compress(folder / "cloud_archive/all.zip", saves);
+        Files::SetDurable(false);
+        WriteDataFolders(folder);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <linux/capability.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <map>
@@ -72,6 +74,31 @@ TEST_F(PlatformTest, AWriteThatTheDiskCutsShortLeavesThePreviousFileWhole) {
     EXPECT_EQ(Files::Read(file), "before");
 }
 
+/// Makes the process's kernel refuse openat2, as a sandbox that does not know it does; for a process of its own.
+void RefuseOpenat2() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{.len = std::size(filter), .filter = filter};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+        std::fprintf(stderr, "the filter could not be set");
+        _exit(1);
+    }
+}
+
+/// Drops what lets root read any folder, so that a permission holds for it too; for a process of its own.
+void DropPrivileges() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct none[2]{};
+    if (syscall(SYS_capset, &header, none) != 0) {
+        std::fprintf(stderr, "the capabilities could not be dropped");
+        _exit(1);
+    }
+}
+
 // A sandbox may refuse a system call that it does not know, as older container runtimes do with openat2, with EPERM
 // rather than ENOSYS; the data folder is then walked a folder at a time all the same.
 TEST_F(PlatformTest, AKernelThatRefusesOpenat2StillReachesTheFilesBelowTheDataFolder) {
@@ -80,17 +107,7 @@ TEST_F(PlatformTest, AKernelThatRefusesOpenat2StillReachesTheFilesBelowTheDataFo
     const TemporaryFolder outside("outside");
     std::ofstream(outside / "x.gd") << "outside";
     const auto openWithoutOpenat2 = [&] {
-        sock_filter filter[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA)),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        };
-        const sock_fprog program{.len = std::size(filter), .filter = filter};
-        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
-            std::fprintf(stderr, "the filter could not be set");
-            _exit(1);
-        }
+        RefuseOpenat2();
         try {
             DataFolder::Open(dataFolder);
             Files::Replace(dataFolder / "services" / "store.state.json", "{}");
@@ -372,8 +389,167 @@ TEST_F(PlatformTest, NoEntryOfAJournalStopsAStartForGood) {
     DataFolder::Close();
     WriteFile(Files::JournalName.data(), Journal({{"../Bag.gd", "new", 3}}));
     DataFolder::Open(dataFolder);
-    EXPECT_EQ(CountLogged("lies outside its folder"), 1);
+    EXPECT_EQ(CountLogged(R"(left out of an earlier change: "../Bag.gd", which is no plain name inside its folder)"),
+              1);
     EXPECT_FALSE(HasFile(Files::JournalName.data()));
+}
+
+/// A name with its NULs and line breaks written out, for a failure to show.
+std::string Shown(std::string_view name) {
+    std::string shown;
+    for (const char each : name)
+        shown += each == '\0' ? "\\0" : each == '\n' ? "\\n" : std::string(1, each);
+    return '"' + shown + '"';
+}
+
+TEST_F(PlatformTest, ANameFromTheDiskIsTakenAsItStandsOrNotAtAll) {
+    using namespace std::literals;
+    for (const std::string_view name : {"Bag.gd", "services/Till.gd", "a.b/..c", "..gd", "x y"})
+        EXPECT_TRUE(Files::IsPlainName(name)) << name;
+    for (const std::string_view name : {""sv, "/Bag.gd"sv, "../Bag.gd"sv, "a/../Bag.gd"sv, "./Bag.gd"sv, "a/."sv,
+                                        ".."sv, "a//b"sv, "Bag.gd/"sv, "Bag\n.gd"sv, "..\0/x"sv, "\0"sv})
+        EXPECT_FALSE(Files::IsPlainName(name)) << Shown(name);
+
+    // A journal whose entries are no plain names beside one that is, in a data folder whose parent the test
+    // watches; the kernel's walk and the one that stands in for it where openat2 is refused must agree.
+    // A NUL's alone first, which a walk cut at the NUL takes up to the folder above; then every other kind.
+    const auto folder = dataFolder / "data";
+    const std::vector<std::vector<std::string_view>> journals{
+        {"..\0/victim.gd"sv, "Bag.gd\0"sv},
+        {"../victim.gd"sv, ""sv, "/victim.gd"sv, "./Bag.gd"sv, "a//Bag.gd"sv, "Bag.gd/"sv, "a/../Bag.gd"sv},
+    };
+    const auto startWith = [&](const std::vector<std::string_view>& names) -> std::string {
+        WriteFile("victim.gd", "precious");
+        WriteFile("victim.gd.tmp", "evil");
+        WriteFile("data/Bag.gd", "old");
+        WriteFile("data/Bag.gd.tmp", "new");
+        std::vector<std::tuple<std::string, std::string_view, std::size_t>> entries{{"Bag.gd", "new", 3}};
+        for (const std::string_view name : names)
+            entries.emplace_back(std::string(name), name.starts_with("..") ? "evil" : "new",
+                                 name.starts_with("..") ? 4 : 3);
+        WriteFile("data/changes.journal", Journal(entries));
+        const int before = CountLogged("left out of an earlier change: ");
+        std::string outcome;
+        try {
+            DataFolder::Open(folder);
+            outcome = fmt::format("started, Bag.gd {}, victim.gd {}, {} left out; ", Files::Read(folder / "Bag.gd"),
+                                  Files::Read(dataFolder / "victim.gd"),
+                                  CountLogged("left out of an earlier change: ") - before);
+        } catch (const std::exception& failure) {
+            outcome = fmt::format("refused: {}; ", failure.what());
+        }
+        DataFolder::Close();
+        return outcome;
+    };
+    const auto start = [&] {
+        std::string outcomes = "[outcome] ";
+        for (const auto& names : journals)
+            outcomes += startWith(names);
+        outcomes += CountLogged(R"(: "", which is no plain name)") == 1 ? "the empty name named" : "unnamed";
+        std::fprintf(stderr, "%s", outcomes.c_str());
+        _exit(0);
+    };
+    const std::string landed = R"(\[outcome\] started, Bag.gd new, victim.gd precious, 2 left out; )"
+                               R"(started, Bag.gd new, victim.gd precious, 7 left out; the empty name named)";
+    if (prctl(PR_GET_SECCOMP, 0, 0, 0, 0) >= 0) {
+        EXPECT_EXIT((RefuseOpenat2(), start()), testing::ExitedWithCode(0), landed);
+    }
+    EXPECT_EXIT(start(), testing::ExitedWithCode(0), landed);
+
+    // A path that the game is given below the data folder and that is no plain name there is refused, not followed.
+    const TemporaryFolder outside("outside");
+    std::ofstream(outside / "x\n.gd") << "outside";
+    std::filesystem::create_directory_symlink(outside.Path(), dataFolder / "linked");
+    Files::Confine(dataFolder);
+    for (const std::string_view name : {"linked/x\n.gd"sv, "linked/x\n.gd/"sv, "linked\0/x"sv}) {
+        SCOPED_TRACE(Shown(name));
+        const auto path = dataFolder / std::string(name);
+        EXPECT_THROW(Files::Read(path), std::system_error);
+        EXPECT_THROW(Files::Replace(path, "written"), std::runtime_error);
+        EXPECT_FALSE(Files::CanHold(path));
+    }
+    EXPECT_EQ(Files::Read(outside / "x\n.gd"), "outside");
+    Files::Confine({});
+}
+
+TEST_F(PlatformTest, TheLockComesFirstAndNoJournalReachesAnythingButASave) {
+    WriteFile("instance.lock.tmp", "x");
+    WriteFile("preferences.json", R"({"Terms": 1})");
+    WriteFile("preferences.json.tmp", "{}");
+    WriteFile(Files::JournalName.data(), Journal({{"instance.lock", "x", 1}, {"preferences.json", "{}", 2}}));
+    StartPlatform();
+    EXPECT_EQ(ReadFile("preferences.json"), R"({"Terms": 1})");
+    EXPECT_EQ(CountLogged("which is no save"), 2);
+    const auto openAgain = [&] {
+        try {
+            DataFolder::Open(dataFolder);
+        } catch (const std::exception& error) {
+            std::fputs(error.what(), stderr);
+        }
+        _exit(0);
+    };
+    EXPECT_EXIT(openAgain(), testing::ExitedWithCode(0), "already running");
+
+    // A folder in the lock's place: an empty one is removed, one that holds anything stops the start, named.
+    DataFolder::Close();
+    const auto lock = dataFolder / "instance.lock";
+    std::filesystem::remove(lock);
+    std::filesystem::create_directories(lock / "kept");
+    EXPECT_THAT([&] { DataFolder::Open(dataFolder); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(lock.string() + " is a folder that holds files")));
+    EXPECT_TRUE(std::filesystem::is_directory(lock / "kept"));
+    std::filesystem::remove(lock / "kept");
+    DataFolder::Open(dataFolder);
+    EXPECT_TRUE(std::filesystem::is_regular_file(lock));
+    // A change of several files is made of saves alone, so that the next start finishes all of it.
+    EXPECT_THROW(Files::ReplaceAll({{dataFolder / "A.gd", "a"}, {dataFolder / "preferences.json", "{}"}}, dataFolder),
+                 std::invalid_argument);
+}
+
+TEST_F(PlatformTest, AStartRemovesOnlyTheTemporaryFilesOfTheGamesOwnWrites) {
+    const std::vector<std::string> players{"Documents/thesis/chapter1.tmp", "Documents/Bag.gd.tmp", "notes.tmp",
+                                           "services/notes.tmp", ".gd.tmp"};
+    const std::vector<std::string> games{
+        "Bag.gd.tmp",          "preferences.json.tmp",         "savedata.zip.tmp",
+        "changes.journal.tmp", "services/till.state.json.tmp", "services/cloud.1.bin.tmp"};
+    for (const std::string& name : players)
+        WriteFile(name, "mine");
+    for (const std::string& name : games)
+        WriteFile(name, "half");
+    std::filesystem::create_directories(dataFolder / "Empty.gd.tmp");
+    StartPlatform();
+    for (const std::string& name : players)
+        EXPECT_EQ(ReadFile(name), "mine") << name;
+    for (const std::string& name : games)
+        EXPECT_FALSE(HasFile(name)) << name;
+    // A folder is no leftover of a write; the next write in its place clears it.
+    EXPECT_TRUE(std::filesystem::is_directory(dataFolder / "Empty.gd.tmp"));
+    Files::Replace(dataFolder / "Empty.gd", "saved");
+    EXPECT_EQ(ReadFile("Empty.gd"), "saved");
+}
+
+TEST_F(PlatformTest, AFolderOfTheGamesThatCannotBeListedStopsTheStartNamingIt) {
+    if (prctl(PR_CAPBSET_READ, CAP_DAC_OVERRIDE) < 0)
+        GTEST_SKIP() << "this kernel has no capabilities";
+    const auto start = [&] {
+        DropPrivileges();
+        try {
+            DataFolder::Open(dataFolder);
+            std::fprintf(stderr, "[outcome] started");
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "[outcome] refused: %s", failure.what());
+        }
+        _exit(0);
+    };
+    // The player's own folder is not the game's to list.
+    WriteFile("Documents/thesis.txt", "mine");
+    std::filesystem::permissions(dataFolder / "Documents", std::filesystem::perms::none);
+    EXPECT_EXIT(start(), testing::ExitedWithCode(0), R"(\[outcome\] started)");
+    std::filesystem::create_directories(dataFolder / "services");
+    std::filesystem::permissions(dataFolder / "services", std::filesystem::perms::none);
+    EXPECT_EXIT(start(), testing::ExitedWithCode(0), R"(\[outcome\] refused: .*)" + (dataFolder / "services").string());
+    for (const char* folder : {"Documents", "services"})
+        std::filesystem::permissions(dataFolder / folder, std::filesystem::perms::owner_all);
 }
 
 TEST_F(PlatformTest, AFileWhosePlaceCanNeverTakeItIsLeftOutOfAChangeAndTheRestLands) {
@@ -388,8 +564,12 @@ TEST_F(PlatformTest, AFileWhosePlaceCanNeverTakeItIsLeftOutOfAChangeAndTheRestLa
         {"Economy_2.gd/x", false}, {"GameStateModule_v3.gd", false}, {"Bank.gd", false},
         {"linked/Bag.gd", false},  {std::string(253, 'n'), false},
     };
+    const int removals = Files::OperationCount(FileOperation::Remove);
     for (const auto& [name, holds] : holds)
         EXPECT_EQ(Files::CanHold(dataFolder / name), holds) << name;
+    // A question, which changes nothing.
+    EXPECT_EQ(Files::OperationCount(FileOperation::Remove), removals);
+    EXPECT_TRUE(std::filesystem::is_directory(dataFolder / "Box.gd.tmp"));
 
     std::map<std::filesystem::path, std::string_view> change;
     for (const char* name : {"Bag.gd", "Bank.gd", "Box.gd", "GameStateModule_v3.gd"})
@@ -471,13 +651,36 @@ TEST_F(PlatformTest, AFloatPreferenceReadsAnyNumberAsWritten) {
 TEST_F(PlatformTest, DamagedPreferencesGiveAWarningAndDefaults) {
     StartPlatform();
     int warnings = 0;
-    for (const std::string& text :
-         std::vector<std::string>{"", R"({"A": 1)", "[1]", R"({"A": 1, "B": {}})", std::string(200'000, '[')}) {
+    for (const std::string& text : std::vector<std::string>{"", R"({"A": 1)", "[1]", std::string(200'000, '[')}) {
         WriteFile("preferences.json", text);
         Preferences::Load();
         EXPECT_FALSE(Preferences::HasKey("A"));
         EXPECT_EQ(CountLogged("[WARN][Preferences]"), ++warnings);
     }
+}
+
+// What the game writes, it reads back: a number beyond a float is kept as near as one comes, not written as null, and a
+// value of no kind that a preference holds costs itself alone, never the terms accepted beside it.
+TEST_F(PlatformTest, APreferenceOutOfRangeOrOfNoKnownKindCostsNoOther) {
+    WriteFile("preferences.json", R"({"Huge": 1e39, "Low": -1e39, "Terms": 1, "Nested": {"A": 1}, "List": [1],
+                                      "Nothing": null, "Yes": true})");
+    StartPlatform();
+    constexpr float largest = std::numeric_limits<float>::max();
+    const auto check = [&] {
+        EXPECT_EQ(Preferences::GetInt("Terms"), 1);
+        EXPECT_EQ(Preferences::GetFloat("Huge"), largest);
+        EXPECT_EQ(Preferences::GetFloat("Low"), -largest);
+        for (const char* key : {"Nested", "List", "Nothing", "Yes"})
+            EXPECT_FALSE(Preferences::HasKey(key)) << key;
+    };
+    check();
+    EXPECT_EQ(CountLogged("is dropped"), 4);
+    Preferences::SetString("Saved", "yes");
+    Preferences::Save();
+    Preferences::Load();
+    check();
+    EXPECT_EQ(Preferences::GetString("Saved"), "yes");
+    EXPECT_EQ(CountLogged("[WARN][Preferences]"), 4);
 }
 
 TEST_F(PlatformTest, OnlyWebAndMailLinksAreOpened) {

@@ -27,8 +27,7 @@ TEST(SaveWriter, KeepsTheOrderOfWritesAndReportsEachOnTheMainThread) {
         std::string contents(1000 + round, static_cast<char>('a' + round % 26));
         FileWriter::Enqueue([file, contents] { Files::Replace(file, contents); }, [&reported] { ++reported; });
         if (round % 7 == 0)
-            Files::ReplaceAll({{folder / "Settings.json", std::to_string(round)}, {folder / "Index.json", "[]"}},
-                              folder);
+            Files::ReplaceAll({{folder / "Settings.gd", std::to_string(round)}, {folder / "Index.gd", "[]"}}, folder);
         if (round % 10 == 0) {
             FileWriter::Flush();
             EXPECT_EQ(Files::Read(file), contents);

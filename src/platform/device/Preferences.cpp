@@ -5,10 +5,13 @@
 #include "platform/files/DataFolder.h"
 #include "platform/files/Files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <utility>
 #include <variant>
 
@@ -59,9 +62,14 @@ Value FromJson(const nlohmann::json& json) {
         return json.get<int>();
     if (json.is_number_integer() && !json.is_number_unsigned() && std::in_range<int>(json.get<std::int64_t>()))
         return json.get<int>();
+    // What lies beyond a float's range is kept as near as a float comes, never as an infinity, which JSON cannot
+    // hold and which would be written back as null.
     if (json.is_number())
-        return json.get<float>();
-    return json.get<std::string>();
+        return static_cast<float>(std::clamp(json.get<double>(), -double(std::numeric_limits<float>::max()),
+                                             double(std::numeric_limits<float>::max())));
+    if (json.is_string())
+        return json.get<std::string>();
+    throw std::invalid_argument(std::string("a preference holds a number or a text, not ") + json.type_name());
 }
 
 }
@@ -108,8 +116,14 @@ void Preferences::Load() {
         if (!contents)
             return;
         const auto json = nlohmann::json::parse(*contents);
-        for (const auto& [key, value] : json.get_ref<const nlohmann::json::object_t&>())
-            values[key] = FromJson(value);
+        for (const auto& [key, value] : json.get_ref<const nlohmann::json::object_t&>()) {
+            // One bad value costs that value alone.
+            try {
+                values[key] = FromJson(value);
+            } catch (const std::exception& error) {
+                Diagnostics::Warn("Preferences", File().string() + ": " + key + " is dropped: " + error.what());
+            }
+        }
     } catch (const UnreadableFile& error) {
         Diagnostics::Error("Preferences", std::string(error.what()) + "; the defaults apply, and it is kept as it is");
         values.clear();

@@ -8,6 +8,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <system_error>
@@ -38,7 +39,9 @@ int OpenFolderBeneath(int root, const std::filesystem::path& relative) {
     }
     int current = root;
     for (const std::filesystem::path& part : relative) {
-        const int next = part == ".." ? (errno = EXDEV, -1) : openat(current, part.c_str(), flags | O_NOFOLLOW);
+        // A step that is not a plain name could lead anywhere: "..", or what a NUL cuts down to it.
+        const int next = !Files::IsPlainName(part.native()) ? (errno = EXDEV, -1)
+                                                            : openat(current, part.c_str(), flags | O_NOFOLLOW);
         int error = errno;
         // A link fails as openat2 fails on it, not as a file in the folder's place.
         struct stat status {};
@@ -61,6 +64,21 @@ std::pair<std::shared_ptr<const FileLayer::Descriptor>, std::filesystem::path> C
     return {confinedFolder, confinedPath};
 }
 
+/// The name of `file` below the confined folder `rootPath`, "." for the folder itself, or nothing when it lies
+/// outside. A path that lies below and is no plain name there, or that holds a NUL, which the system would cut it at,
+/// is refused rather than followed as it says.
+std::optional<std::filesystem::path> Below(const std::filesystem::path& rootPath, const std::filesystem::path& file) {
+    if (file.native().find('\0') != std::string::npos)
+        FileLayer::ThrowFailure(file, "reach", EINVAL);
+    const std::filesystem::path relative =
+        std::filesystem::absolute(file).lexically_normal().lexically_relative(rootPath);
+    if (relative.empty() || *relative.begin() == "..")
+        return std::nullopt;
+    if (relative != "." && !FileLayer::IsInside(relative))
+        FileLayer::ThrowFailure(file, "reach", EINVAL);
+    return relative;
+}
+
 }
 
 namespace FileLayer {
@@ -81,17 +99,29 @@ Place Place::Sibling(const std::string& siblingName) const {
 }
 
 bool IsInside(const std::filesystem::path& name) {
-    const std::string text = name.string();
-    return name.is_relative() && name.has_filename() && name == name.lexically_normal() && *name.begin() != ".." &&
-           name != "." && text.find('\n') == std::string::npos;
+    return Files::IsPlainName(name.native());
+}
+
+std::string Readable(std::string_view name) {
+    std::string text;
+    for (const char each : name) {
+        const auto byte = static_cast<unsigned char>(each);
+        if (byte == '\n')
+            text += "\\n";
+        else if (byte < ' ' || byte == 0x7f)
+            text += std::string("\\x") + "0123456789abcdef"[byte >> 4] + "0123456789abcdef"[byte & 15];
+        else
+            text += each;
+    }
+    return text;
 }
 
 Place Locate(const std::filesystem::path& file) {
     const auto [root, rootPath] = Confined();
     if (root) {
-        const std::filesystem::path relative =
-            std::filesystem::absolute(file).lexically_normal().lexically_relative(rootPath);
-        if (!relative.empty() && IsInside(relative)) {
+        const std::optional<std::filesystem::path> below = Below(rootPath, file);
+        if (below && *below != ".") {
+            const std::filesystem::path& relative = *below;
             Place place{root, root->Get(), relative.filename().string(), file, true};
             if (relative.has_parent_path()) {
                 const int folder = OpenFolderBeneath(root->Get(), relative.parent_path());
@@ -109,13 +139,11 @@ Place Locate(const std::filesystem::path& file) {
 std::shared_ptr<const Descriptor> OpenFolder(const std::filesystem::path& folder) {
     const auto [root, rootPath] = Confined();
     int descriptor = -1;
-    const std::filesystem::path relative =
-        root ? std::filesystem::absolute(folder).lexically_normal().lexically_relative(rootPath)
-             : std::filesystem::path();
-    if (root && relative == ".")
+    const std::optional<std::filesystem::path> relative = root ? Below(rootPath, folder) : std::nullopt;
+    if (relative && *relative == ".")
         descriptor = fcntl(root->Get(), F_DUPFD_CLOEXEC, 0);
-    else if (root && !relative.empty() && IsInside(relative))
-        descriptor = OpenFolderBeneath(root->Get(), relative);
+    else if (relative)
+        descriptor = OpenFolderBeneath(root->Get(), *relative);
     else
         descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
@@ -134,8 +162,11 @@ std::optional<struct stat> StatusAt(const Place& place) {
 
 std::string Describe(const std::filesystem::path& path, int error) {
     if (error == ELOOP)
-        return path.string() + ", a link or reached through one, which is never followed inside the data folder";
-    return path.string();
+        return Readable(path.native()) +
+               ", a link or reached through one, which is never followed inside the data folder";
+    if (error == EINVAL)
+        return Readable(path.native()) + ", which is no plain name inside the data folder";
+    return Readable(path.native());
 }
 
 void ThrowFailure(const std::filesystem::path& path, const char* verb, int error) {
@@ -145,9 +176,23 @@ void ThrowFailure(const std::filesystem::path& path, const char* verb, int error
 
 bool NeverFits(int error) {
     return error == ENAMETOOLONG || error == ENOTDIR || error == EISDIR || error == ELOOP || error == ENOTEMPTY ||
-           error == EEXIST;
+           error == EEXIST || error == EINVAL;
 }
 
+}
+
+bool Files::IsPlainName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find_first_of(std::string_view("\0\n", 2)) != name.npos)
+        return false;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view part = name.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        if (end == name.size())
+            return true;
+        start = end + 1;
+    }
 }
 
 using namespace FileLayer;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 /// How the file layer keeps below the data folder: every name there is reached from the folder's descriptor, and no
 /// link is followed on the way or at the end. Outside it, a path is followed as it says.
@@ -38,10 +39,13 @@ struct Place {
     Place Sibling(const std::string& siblingName) const;
 };
 
-/// Whether a relative name stays inside the folder it is relative to.
+/// Whether a relative name stays inside the folder it is relative to (`Files::IsPlainName`).
 bool IsInside(const std::filesystem::path& name);
+/// The name as a message can show it: a NUL, a line break or any other control character written out.
+std::string Readable(std::string_view name);
 
-/// Where the file lies. Throws, naming it, when the way to it cannot be taken.
+/// Where the file lies. Throws, naming it, when the way to it cannot be taken, and with EINVAL when it lies below the
+/// confined folder but is no plain name there, or holds a NUL.
 Place Locate(const std::filesystem::path& file);
 /// The folder itself, opened for reading and syncing.
 std::shared_ptr<const Descriptor> OpenFolder(const std::filesystem::path& folder);

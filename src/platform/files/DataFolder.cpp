@@ -1,5 +1,7 @@
 #include "platform/files/DataFolder.h"
 
+#include "platform/files/Confinement.h"
+#include "platform/files/Disk.h"
 #include "platform/files/Files.h"
 
 #include <fcntl.h>
@@ -8,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -24,6 +27,20 @@ std::filesystem::path FolderNamedBy(const char* variable) {
 
 [[noreturn]] void ThrowUnwritable(const std::filesystem::path& folder, const std::error_code& error) {
     throw std::runtime_error("cannot write to the data folder " + folder.string() + ": " + error.message());
+}
+
+/// Makes the lock's place free for it: an empty folder there is left of nothing the game needs, and is removed; one
+/// that holds anything is not the game's to empty, so the start is refused, naming it.
+void ClearTheLock(const std::filesystem::path& lock) {
+    using namespace FileLayer;
+    const Place place = Locate(lock);
+    const std::optional<struct stat> status = StatusAt(place);
+    if (!status || !S_ISDIR(status->st_mode) || RemoveAt(place.folder, place.name.c_str(), AT_REMOVEDIR) == 0)
+        return;
+    if (errno == ENOTEMPTY || errno == EEXIST)
+        throw std::runtime_error(lock.string() + " is a folder that holds files, where the game keeps its lock; move "
+                                                 "what it holds elsewhere");
+    ThrowFailure(lock, "remove");
 }
 
 /// A save that is there and cannot be read would start afresh and then be written over, so the game does not start.
@@ -72,15 +89,16 @@ void DataFolder::Open(const std::filesystem::path& folder) {
         // The folder itself is the player's to place, through a link if they like; nothing inside it is followed.
         Files::CreateFolders(folder);
         Files::Confine(folder);
-        Files::CreateFolders(folder / "services");
     } catch (const std::exception& failure) {
         refuse(failure);
     }
 
     if (access(folder.c_str(), W_OK) != 0)
         ThrowUnwritable(folder, {errno, std::generic_category()});
+    // The lock comes first: nothing in the folder is finished, renamed or removed but by the game that holds it.
     try {
-        lockDescriptor = Files::OpenToLock(folder / "instance.lock");
+        ClearTheLock(folder / LockName);
+        lockDescriptor = Files::OpenToLock(folder / LockName);
     } catch (const std::exception& failure) {
         refuse(failure);
     }
@@ -93,6 +111,7 @@ void DataFolder::Open(const std::filesystem::path& folder) {
     }
     // Before anything reads a file, which must find a change of several files whole or not begun.
     try {
+        Files::CreateFolders(folder / Services);
         Files::FinishChange(folder);
     } catch (const std::exception& failure) {
         refuse(failure);

@@ -1,18 +1,24 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace com::Ostavel {
 
 /// The application's private folder: saves lie directly in it, the local services' state in "services".
 class DataFolder {
 public:
+    static constexpr std::string_view Services = "services";
+    /// Held locked by the game that runs on the folder.
+    static constexpr std::string_view LockName = "instance.lock";
+
     /// "$XDG_DATA_HOME/mirefold", or "~/.local/share/mirefold".
     static std::filesystem::path Default();
 
-    /// Creates the folder and claims it until `Close` or the end of the process, and finishes the change of several
-    /// files that an interruption left in it. Throws, with a message fit for the player, when it cannot be written or
-    /// another instance of the game holds it.
+    /// Creates the folder and claims it until `Close` or the end of the process, and only then finishes the change of
+    /// several files that an interruption left in it. Throws, with a message fit for the player and naming the file,
+    /// when it cannot be written, another instance of the game holds it, or something in it would stop every start
+    /// (a folder that holds anything in the lock's place, or one of the game's that cannot be listed).
     static void Open(const std::filesystem::path& folder);
     static void Close();
 

@@ -51,6 +51,13 @@ public:
     static constexpr std::size_t MaxSize = 4 << 20;
     /// Lies in the folder of a change of several files while it is being made.
     static constexpr std::string_view JournalName = "changes.journal";
+    /// Ends the name of every save; a change of several files is made of saves alone.
+    static constexpr std::string_view SaveExtension = ".gd";
+
+    /// Whether a name read from the disk (a journal's, an archive's) names a file below the folder that it is
+    /// relative to: plain components alone, none of them empty, "." or "..", with no NUL and no line break, neither
+    /// absolute nor ending in "/". Every name that comes from the disk passes here before it is used.
+    static bool IsPlainName(std::string_view name);
 
     /// Holds `folder`, itself reached as its path says, as the one below which no link is followed; an empty path
     /// lets it go.
@@ -64,24 +71,27 @@ public:
     /// The same, with nothing for a file that is absent (or whose folder is).
     static std::optional<Bytes> ReadIfPresent(const std::filesystem::path& file, std::size_t maxSize = MaxSize);
 
-    /// Whether the file's place can ever take a file: not if a folder lies there or at its temporary file's place (an
-    /// empty one there is removed), if the name is too long, or if the way to it goes through a file or a link; nor,
-    /// in this process, once the file could not be read.
+    /// Whether the file's place can ever take a file: not if a folder lies there, or one that holds anything at its
+    /// temporary file's place (an empty one is removed by the write), if the name is too long or no plain name, or if
+    /// the way to it goes through a file or a link; nor, in this process, once the file could not be read. Changes
+    /// nothing.
     static bool CanHold(const std::filesystem::path& file);
 
     /// Writes "<file>.tmp" and renames it over the file, so an interruption leaves the old contents or the new.
     static void Replace(const std::filesystem::path& file, std::string_view contents);
-    /// The same for several files in `folder` or below it, as one change: after an interruption at any moment, even a
-    /// power cut, `FinishChange(folder)` leaves either all of them replaced or none. A file that can never land
-    /// there (see `CanHold`), or that could not be read in this process, is left out and logged, and the rest lands;
-    /// the files left out are returned. A failure before the change is decided throws and changes nothing; one after
-    /// it (a rename the disk refuses) throws `DecidedChange` and leaves the journal, so that the next change or
-    /// `FinishChange` completes it.
+    /// The same for several saves (files named "*.gd") in `folder` or below it, as one change: after an interruption at
+    /// any moment, even a power cut, `FinishChange(folder)` leaves either all of them replaced or none. A file that can
+    /// never land there (see `CanHold`), or that could not be read in this process, is left out and logged, and the
+    /// rest lands; the files left out are returned. A failure before the change is decided throws and changes nothing;
+    /// one after it (a rename the disk refuses) throws `DecidedChange` and leaves the journal, so that the next change
+    /// or `FinishChange` completes it.
     static std::vector<std::filesystem::path> ReplaceAll(const std::map<std::filesystem::path, std::string_view>& files,
                                                          const std::filesystem::path& folder);
     /// Completes the change that a `ReplaceAll` in `folder` left journaled, or, when there is no whole journal, undoes
-    /// what was begun; then removes every leftover "*.tmp" below the folder. Run it before anything reads the files.
-    /// An entry that can never be renamed is logged and skipped; a failure of the disk throws.
+    /// what was begun; then removes the temporary files that the game's own writes left in the folder and in its
+    /// "services", and nothing else: no other file, no folder, nothing deeper. Run it before anything reads the
+    /// files. An entry that can never be renamed, or that names no save (see `IsPlainName`), is logged and
+    /// skipped; a failure of the disk throws.
     static void FinishChange(const std::filesystem::path& folder);
     /// Appends a line to a file that has no other link, and waits for the disk to hold it; a failure takes back what
     /// of the line was written.

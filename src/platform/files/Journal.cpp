@@ -1,12 +1,12 @@
 #include "platform/files/Confinement.h"
 #include "platform/files/Disk.h"
 #include "platform/files/Files.h"
+#include "platform/files/Leftovers.h"
 #include "platform/files/OpenFile.h"
 #include "platform/files/Replacement.h"
 
 #include "engine/core/Diagnostics.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -54,6 +54,18 @@ Bytes EncodeJournal(const std::vector<JournalEntry>& entries) {
     return journal + "end " + std::to_string(entries.size()) + ' ' + Hex(Checksum(journal)) + '\n';
 }
 
+/// Why a journal cannot hold the name, relative to its folder, or nothing when it can: only a save can be in a
+/// change of several files, so that no entry ever lands on the lock, the journal or a file that the game does not
+/// write whole.
+const char* WhyNotJournaled(std::string_view name) {
+    if (!Files::IsPlainName(name))
+        return "is no plain name inside its folder";
+    const std::string_view file = name.substr(name.rfind('/') + 1);
+    if (file.size() <= Files::SaveExtension.size() || !file.ends_with(Files::SaveExtension))
+        return "is no save";
+    return nullptr;
+}
+
 template <class T>
 bool ParseNumber(std::string_view text, T& value, int base) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
@@ -77,6 +89,8 @@ std::vector<JournalEntry> DecodeJournal(std::string_view journal, std::string& r
     }
 
     std::vector<JournalEntry> entries;
+    std::vector<std::string> leftOut;
+    std::size_t lines = 0;
     for (std::string_view rest = body; !rest.empty();) {
         const std::string_view line = rest.substr(0, rest.find('\n'));
         rest.remove_prefix(line.size() + 1);
@@ -88,18 +102,23 @@ std::vector<JournalEntry> DecodeJournal(std::string_view journal, std::string& r
             rejection = "a line is not an entry";
             return {};
         }
-        entry.name = std::string(line.substr(sizeEnd + 1));
-        if (!IsInside(entry.name)) {
-            rejection = "it names " + entry.name.string() + ", which lies outside its folder";
-            return {};
+        ++lines;
+        const std::string_view name = line.substr(sizeEnd + 1);
+        // No change writes such an entry, and it can never land: it is left out as one that cannot.
+        if (const char* why = WhyNotJournaled(name)) {
+            leftOut.push_back("left out of an earlier change: \"" + Readable(name) + "\", which " + why);
+            continue;
         }
+        entry.name = std::string(name);
         entries.push_back(std::move(entry));
     }
     std::size_t count = 0;
-    if (!ParseNumber(end.substr(4, end.size() - 4 - expectedEnd.size()), count, 10) || count != entries.size()) {
+    if (!ParseNumber(end.substr(4, end.size() - 4 - expectedEnd.size()), count, 10) || count != lines) {
         rejection = "its count of entries is wrong";
         return {};
     }
+    for (const std::string& each : leftOut)
+        Diagnostics::Error("Files", each);
     return entries;
 }
 
@@ -177,43 +196,6 @@ void FinishJournal(const std::filesystem::path& folder) {
     SyncFolder(folder);
 }
 
-/// Removes every "*.tmp" in the folder and below it, and every empty folder so named; nothing is followed.
-void RemoveLeftovers(int folder, int depth) {
-    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* const listing = listed < 0 ? nullptr : fdopendir(listed);
-    if (!listing) {
-        if (listed >= 0)
-            close(listed);
-        return;
-    }
-    std::vector<std::pair<std::string, unsigned char>> entries;
-    while (const dirent* entry = readdir(listing)) {
-        const std::string_view name = entry->d_name;
-        if (name != "." && name != "..")
-            entries.emplace_back(name, entry->d_type);
-    }
-    closedir(listing);
-    for (const auto& [name, type] : entries) {
-        struct stat status {};
-        if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        const bool isLeftover = name.ends_with(".tmp");
-        if (S_ISDIR(status.st_mode)) {
-            if (isLeftover && RemoveAt(folder, name.c_str(), AT_REMOVEDIR) == 0)
-                continue;
-            // Far deeper than any folder of ours.
-            const int inside =
-                depth < 16 ? openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
-            if (inside >= 0) {
-                RemoveLeftovers(inside, depth + 1);
-                close(inside);
-            }
-        } else if (isLeftover) {
-            RemoveAt(folder, name.c_str());
-        }
-    }
-}
-
 }
 
 std::vector<std::filesystem::path> Files::ReplaceAll(const std::map<std::filesystem::path, std::string_view>& files,
@@ -222,8 +204,8 @@ std::vector<std::filesystem::path> Files::ReplaceAll(const std::map<std::filesys
     std::map<std::filesystem::path, std::string_view> kept;
     for (const auto& [file, contents] : files) {
         const std::filesystem::path name = file.lexically_relative(folder);
-        if (!IsInside(name) || name == JournalName)
-            throw std::invalid_argument(file.string() + " does not lie in " + folder.string());
+        if (const char* why = WhyNotJournaled(name.native()))
+            throw std::invalid_argument(file.string() + " cannot be in a change in " + folder.string() + ": it " + why);
         if (!CanHold(file)) {
             Diagnostics::Error("Files", file.string() + " is left out of a change: " +
                                             (WasUnreadable(file) ? "it could not be read, so it is not written over"
@@ -283,7 +265,7 @@ std::vector<std::filesystem::path> Files::ReplaceAll(const std::map<std::filesys
 
 void Files::FinishChange(const std::filesystem::path& folder) {
     FinishJournal(folder);
-    RemoveLeftovers(OpenFolder(folder)->Get(), 0);
+    RemoveLeftovers(folder);
 }
 
 }

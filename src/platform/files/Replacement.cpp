@@ -4,11 +4,14 @@
 #include "platform/files/Files.h"
 #include "platform/files/OpenFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 namespace com::Ostavel {
@@ -30,6 +33,24 @@ void ClearTheWay(const Place& temporary) {
     }
     if (RemoveAt(temporary.folder, temporary.name.c_str()) != 0)
         ThrowFailure(temporary.path, "clear");
+}
+
+/// Whether a folder holds anything; one that cannot be listed is taken as empty, for its removal to tell.
+bool HoldsAnything(const Place& folder) {
+    const int listed = openat(folder.folder, folder.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    DIR* const listing = listed < 0 ? nullptr : fdopendir(listed);
+    if (!listing) {
+        if (listed >= 0)
+            close(listed);
+        return false;
+    }
+    bool holds = false;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        holds = holds || (name != "." && name != "..");
+    }
+    closedir(listing);
+    return holds;
 }
 
 }
@@ -98,10 +119,8 @@ bool Files::CanHold(const std::filesystem::path& file) {
             return false;
         const Place temporary = place.Sibling(TemporaryName(place));
         const std::optional<struct stat> temporaryStatus = StatusAt(temporary);
-        if (temporaryStatus && S_ISDIR(temporaryStatus->st_mode) &&
-            RemoveAt(temporary.folder, temporary.name.c_str(), AT_REMOVEDIR) != 0)
-            return !NeverFits(errno);
-        return true;
+        // An empty folder there is cleared by the write (`ClearTheWay`).
+        return !temporaryStatus || !S_ISDIR(temporaryStatus->st_mode) || !HoldsAnything(temporary);
     } catch (const std::system_error& failure) {
         return !NeverFits(failure.code().value());
     }

@@ -1,5 +1,6 @@
 #include "framework/core/utilities/Zip.h"
 
+#include "engine/core/Diagnostics.h"
 #include "platform/files/FileWriter.h"
 #include "platform/files/Files.h"
 
@@ -61,10 +62,6 @@ Bytes ReadEntry(const Archive& archive, zip_uint64_t index, std::size_t maxSize)
     if (!entry)
         Fail(zip_strerror(archive.get()));
     return ReadAll(maxSize, [&](char* buffer, std::size_t size) { return zip_fread(entry.get(), buffer, size); });
-}
-
-bool NamesFileInside(const std::filesystem::path& name) {
-    return name.is_relative() && name.has_filename() && name != "." && *name.begin() != "..";
 }
 
 }
@@ -130,10 +127,11 @@ void Zip::Decompress(std::string_view data, const std::filesystem::path& path) {
     FileWriter::Flush();
     std::map<std::filesystem::path, std::string_view> files;
     for (const File& entry : entries) {
-        const auto name = std::filesystem::path(entry.name).lexically_normal();
-        if (!NamesFileInside(name))
+        if (!Files::IsPlainName(entry.name)) {
+            Diagnostics::Error("Zip", "an entry of the archive is left out: its name is no plain name in the folder");
             continue;
-        const std::filesystem::path file = path / name;
+        }
+        const std::filesystem::path file = path / entry.name;
         Files::CreateFolders(file.parent_path());
         if (std::filesystem::is_directory(file))
             Fail(file.string() + " is a folder");

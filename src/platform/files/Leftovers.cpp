@@ -1,0 +1,81 @@
+#include "platform/files/Leftovers.h"
+
+#include "platform/files/Confinement.h"
+#include "platform/files/DataFolder.h"
+#include "platform/files/Disk.h"
+#include "platform/files/Files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace com::Ostavel::FileLayer {
+namespace {
+
+/// The names in the folder, but "." and "..". Throws, naming the folder, when it cannot be listed.
+std::vector<std::string> List(const std::filesystem::path& path, int folder) {
+    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const listing = listed < 0 ? nullptr : fdopendir(listed);
+    if (!listing) {
+        const int error = errno;
+        if (listed >= 0)
+            close(listed);
+        ThrowFailure(path, "list", error);
+    }
+    std::vector<std::string> names;
+    errno = 0;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    const int error = errno;
+    closedir(listing);
+    if (error != 0)
+        ThrowFailure(path, "list", error);
+    return names;
+}
+
+}
+
+bool IsLeftover(std::string_view name) {
+    constexpr std::string_view suffix = ".tmp";
+    if (!name.ends_with(suffix))
+        return false;
+    const std::string_view written = name.substr(0, name.size() - suffix.size());
+    constexpr std::array<std::string_view, 4> extensions{Files::SaveExtension, ".json", ".bin", ".zip"};
+    for (const std::string_view extension : extensions) {
+        if (written.size() > extension.size() && written.ends_with(extension))
+            return true;
+    }
+    return written == Files::JournalName;
+}
+
+void RemoveLeftovers(const std::filesystem::path& folder) {
+    for (const std::filesystem::path& place : {folder, folder / DataFolder::Services}) {
+        std::shared_ptr<const Descriptor> opened;
+        try {
+            opened = OpenFolder(place);
+        } catch (const std::system_error& failure) {
+            // The services' folder is made at the start; a folder that a change is made in may lack one.
+            if (place != folder && failure.code().value() == ENOENT)
+                continue;
+            throw;
+        }
+        for (const std::string& name : List(place, opened->Get())) {
+            struct stat status {};
+            if (!IsLeftover(name) || fstatat(opened->Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+                S_ISDIR(status.st_mode))
+                continue;
+            RemoveAt(opened->Get(), name.c_str());
+        }
+    }
+}
+
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+/// What an interruption leaves of the game's own writes: the temporary files of what it replaces whole. Only those
+/// are removed, and only in the folders that the game writes in; a data folder may hold the player's own files too.
+namespace com::Ostavel::FileLayer {
+
+/// Whether the name is that of a temporary file of something the game replaces whole: a save, a settings or state
+/// file, a cloud copy, an archive or a journal.
+bool IsLeftover(std::string_view name);
+
+/// Removes every leftover that is not a folder, in `folder` and in its "services", never deeper; nothing is
+/// followed. A folder that cannot be listed throws, naming it.
+void RemoveLeftovers(const std::filesystem::path& folder);
+
+}
