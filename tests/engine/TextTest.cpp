@@ -1,4 +1,5 @@
 #include "engine/text/Text.h"
+#include "engine/content/Resources.h"
 #include "engine/text/DistanceField.h"
 #include "engine/window/Offscreen.h"
 #include "support/EngineTest.h"
@@ -143,25 +144,31 @@ std::vector<Ink> InkedGlyphs(const Picture& picture) {
 }
 
 TEST_F(TextTest, TurnedMarksHangBelowTheLineAtEverySize) {
+    Content::MountText("Weights.assets.yaml", "Bold: {TextStyle: {weight: Bold}}\n"
+                                              "ExtraBold: {TextStyle: {weight: ExtraBold}}");
     Text& text = *Build(R"(
 Canvas: {}
 children:
   Line: {Text: {text: ""}})")
                       .GetInChildren<Text>();
     Offscreen screen(1080, 1920);
-    for (const int size : {18, 38, 120}) {
-        text.SetText(Format("<size={0}>x ¡ i ¿", size));
-        RunFrames();
-        const std::vector<Ink> glyphs = InkedGlyphs(screen.TakePicture());
-        ASSERT_EQ(glyphs.size(), 4u) << size;
-        const Ink& x = glyphs[0];
-        const Ink& i = glyphs[2];
-        for (const Ink& mark : {glyphs[1], glyphs[3]}) {
-            const int descent = mark.bottom - x.bottom;
-            EXPECT_GT(descent, 0.12f * size) << "at " << size << ", a mark ends " << descent << " below the line";
-            const int belowTheDot = mark.top - i.top;
-            EXPECT_GT(belowTheDot, 0.1f * size)
-                << "at " << size << ", a mark's top is " << belowTheDot << " below an i's, in the rows of its dot";
+    for (const char* weight : {"Bold", "ExtraBold"}) {
+        text.SetStyle(&Resources::Get<TextStyle>(weight));
+        for (const int size : {18, 38, 120}) {
+            text.SetText(Format("<size={0}>x ¡ i ¿", size));
+            RunFrames();
+            const std::vector<Ink> glyphs = InkedGlyphs(screen.TakePicture());
+            ASSERT_EQ(glyphs.size(), 4u) << weight << " at " << size;
+            const Ink& x = glyphs[0];
+            const Ink& i = glyphs[2];
+            for (const Ink& mark : {glyphs[1], glyphs[3]}) {
+                const int descent = mark.bottom - x.bottom;
+                EXPECT_GT(descent, 0.12f * size)
+                    << weight << " at " << size << ": a mark ends " << descent << " below the line";
+                const int belowTheDot = mark.top - i.top;
+                EXPECT_GT(belowTheDot, 0.1f * size) << weight << " at " << size << ": a mark's top is " << belowTheDot
+                                                    << " below an i's, in the rows of its dot";
+            }
         }
     }
 }
