@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace com::Ostavel {
@@ -91,6 +92,7 @@ struct Font::Face {
             throw std::runtime_error("Cannot read the font " + file.string());
         outlines.reset(newOutlines);
         unitsPerEm = outlines->units_per_EM;
+        LowerTurnedMarks();
 
         const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file.c_str()));
         const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), 0));
@@ -102,6 +104,32 @@ struct Font::Face {
     Owned<hb_font_t, hb_font_destroy> shaper;
     Owned<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
     float unitsPerEm = 0;
+    /// How far each glyph's outline is moved down, in font units.
+    std::unordered_map<unsigned, FT_Pos> drops;
+
+private:
+    /// Dosis draws "¡" and "¿" as "!" and "?" turned over and left standing on the baseline, as tall as a capital: its
+    /// "¡" is then an "i", dot and all, and "¡no" reads "ino". Spanish hangs them from the line instead, down to the
+    /// descender of the small letters, so each one that stands on the baseline is lowered that far.
+    void LowerTurnedMarks() {
+        const std::optional<FT_BBox> descender = Box('p');
+        if (!descender)
+            return;
+        for (const char32_t mark : {U'¡', U'¿'}) {
+            const std::optional<FT_BBox> box = Box(mark);
+            if (box && box->yMin > descender->yMin / 2)
+                drops[FT_Get_Char_Index(outlines.get(), mark)] = box->yMin - descender->yMin;
+        }
+    }
+
+    std::optional<FT_BBox> Box(char32_t character) const {
+        const unsigned glyph = FT_Get_Char_Index(outlines.get(), character);
+        if (glyph == 0 || FT_Load_Glyph(outlines.get(), glyph, FT_LOAD_NO_SCALE) != 0)
+            return std::nullopt;
+        FT_BBox box;
+        FT_Outline_Get_CBox(&outlines->glyph->outline, &box);
+        return box;
+    }
 };
 
 Font& Font::Get(FontWeight weight) {
@@ -159,6 +187,8 @@ Font::GlyphImage Font::Render(unsigned glyph) {
     FT_Face face = _face->outlines.get();
     if (glyph == NoGlyph || FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0 || face->glyph->outline.n_points == 0)
         return {};
+    if (const auto drop = _face->drops.find(glyph); drop != _face->drops.end())
+        FT_Outline_Translate(&face->glyph->outline, 0, -drop->second);
 
     FT_BBox box;
     FT_Outline_Get_CBox(&face->glyph->outline, &box);
