@@ -27,6 +27,7 @@ void Play(const LaunchOptions& options) {
     window.SetIcon(Resources::Get<Sprite>("app/icon"));
 
     window.Run();
+    game.ThrowIfLoadingFailed();
     if (!Device::IsRelaunchRequested())
         Application::Quit();
 }
