@@ -9,6 +9,7 @@
 #include "engine/window/Window.h"
 #include "framework/core/numbers/BigNumbersHelper.h"
 #include "platform/device/Device.h"
+#include <BuildName.h>
 
 #include <CLI/CLI.hpp>
 #include <random>
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
         options.AddTo(parser);
         Mirefold::Checkers checkers;
         checkers.AddTo(parser);
-        parser.set_version_flag("--version", Device::Version());
+        parser.set_version_flag("--version", MIREFOLD_BUILD_NAME);
         parser.parse(argc, argv);
         if (checkers.IsChosen())
             return checkers.Run(std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;
