@@ -14,6 +14,29 @@ namespace com::Ostavel {
 namespace {
 
 constexpr std::chrono::microseconds framePeriod{16'667};
+/// The widest line of an error box, in characters: the X11 box does not break lines, and grows past the screen.
+constexpr size_t errorLineLength = 64;
+
+/// Breaks `text` at spaces into lines of at most `width` characters; a longer word, such as a path, keeps a line.
+std::string BrokenIntoLines(std::string_view text, size_t width) {
+    std::string lines;
+    size_t lineLength = 0;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            lines += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            lines += ' ';
+            ++lineLength;
+        }
+        lines += word;
+        lineLength += word.size();
+        start = end + 1;
+    }
+    return lines;
+}
 /// A signal that lands on another thread does not end the wait for events, so a paused game looks up this often.
 constexpr int pausedWaitMilliseconds = 500;
 /// Where the video driver cannot wait for events, SDL's wait looks for them every millisecond; a paused game looks
@@ -54,7 +77,8 @@ void Window::ShowError(const std::string& title, const std::string& message) {
     // There the box could only fail, or wait for a dialog program that has nowhere to show it.
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
         return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BrokenIntoLines(message, errorLineLength).c_str(),
+                             nullptr);
 }
 
 void Window::SetIcon(const Sprite& sprite) {
