@@ -111,6 +111,13 @@ std::filesystem::path ContentCacheFile() {
 
 // The engine reads the atlases as it starts, before the files can be looked over.
 Game::Game(const LaunchOptions& options, const Clock& clock) try : _engine(clock) {
+    // A loading screen would wait for ever on a step that failed.
+    Diagnostics::WatchUncaught([this](const std::exception_ptr& failure) {
+        if (!_loadingFailure && !HalcyraFramework::ScenesManager::IsActive()) {
+            _loadingFailure = failure;
+            Application::RequestQuit();
+        }
+    });
     GameFiles::Check();
     Platform::Start(options.platform);
     HalcyraFramework::SimulatedProviders::Choose(options.simulatedProviders);
@@ -133,15 +140,8 @@ Game::Game(const LaunchOptions& options, const Clock& clock) try : _engine(clock
     Scenes::LoadNow(options.scene.empty() ? bootScene : options.scene);
     Routines::Run(nullptr, GrantOnceLoaded(options.grants));
     Routines::Run(nullptr, PrepareGlyphs());
-
-    // A loading screen would wait for ever on a step that failed.
-    Diagnostics::WatchUncaught([this](const std::exception_ptr& failure) {
-        if (!_loadingFailure && !HalcyraFramework::ScenesManager::IsActive()) {
-            _loadingFailure = failure;
-            Application::RequestQuit();
-        }
-    });
 } catch (...) {
+    Diagnostics::WatchUncaught(nullptr);
     Refuse(std::current_exception());
 }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <fmt/format.h>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace com::Ostavel::Mirefold::GameFiles {
@@ -33,9 +34,9 @@ std::pair<std::string, bool> FirstNotWhole(const std::filesystem::path& folder) 
             return {fmt::format("{} is damaged", listName), true};
         const std::string_view size = std::string_view(line).substr(0, space);
         const std::string file = line.substr(space + 1);
-        std::error_code error;
-        const auto status = std::filesystem::status(folder / file, error);
-        if (status.type() != std::filesystem::file_type::regular || access((folder / file).c_str(), R_OK) != 0)
+        const std::filesystem::path path = folder / file;
+        struct stat status {};
+        if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || access(path.c_str(), R_OK) != 0)
             return {fmt::format("{} is missing", file), false};
         if (size == "-")
             continue;
@@ -43,7 +44,7 @@ std::pair<std::string, bool> FirstNotWhole(const std::filesystem::path& folder) 
         if (const auto [end, failed] = std::from_chars(size.data(), size.data() + size.size(), listed);
             failed != std::errc() || end != size.data() + size.size())
             return {fmt::format("{} is damaged", listName), true};
-        if (std::filesystem::file_size(folder / file, error) != listed)
+        if (static_cast<std::uintmax_t>(status.st_size) != listed)
             return {fmt::format("{} is not of the size it was installed with", file), true};
     }
     return {};
