@@ -11,6 +11,8 @@ endif()
 
 file(GLOB_RECURSE files FOLLOW_SYMLINKS LIST_DIRECTORIES false RELATIVE "${FOLDER}" "${FOLDER}/*")
 list(FILTER files EXCLUDE REGEX "^(fixtures/|files\\.list$|content\\.cache$)")
+# Nor is what an editor keeps beside a file it has open, which goes when it closes.
+list(FILTER files EXCLUDE REGEX "(^|/)\\.")
 list(SORT files)
 
 set(list "")
