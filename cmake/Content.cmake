@@ -10,9 +10,21 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${MIREFOLD_DATA_DIR}/content SYMB
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/fixtures ${MIREFOLD_DATA_DIR}/fixtures SYMBOLIC)
 install(DIRECTORY content DESTINATION ${MIREFOLD_GAME_FILES} FILES_MATCHING PATTERN *.yaml PATTERN *.json PATTERN art EXCLUDE)
 
-# Each step adds its own target to this one with add_dependencies.
-add_custom_target(content ALL)
+# Each step adds its own target to this one with add_dependencies. Once they are done, the list of the game's files is
+# written anew, which the game checks as it starts.
+set(MIREFOLD_FILE_LIST ${CMAKE_CURRENT_LIST_DIR}/GameFileList.cmake)
+add_custom_target(content ALL
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${MIREFOLD_DATA_DIR} -P ${MIREFOLD_FILE_LIST}
+    COMMENT "Listing the game's files" VERBATIM)
 include(${CMAKE_CURRENT_LIST_DIR}/Art.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Fonts.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Sound.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Desktop.cmake)
+
+# After every rule above has copied its part. A cache that a game of before kept here goes: the game keeps it in the
+# player's cache folder now, and the install folder holds only what the install put there.
+install(CODE "
+    set(installed \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${MIREFOLD_GAME_FILES}\")
+    file(REMOVE \"\${installed}/content.cache\")
+    execute_process(COMMAND [[${CMAKE_COMMAND}]] -DFOLDER=\${installed} -P [[${MIREFOLD_FILE_LIST}]] COMMAND_ERROR_IS_FATAL ANY)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${installed}/files.list\")")

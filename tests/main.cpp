@@ -46,6 +46,9 @@ std::vector<std::string> SelectedTests() {
     return tests;
 }
 
+/// How a child says that its test skipped itself; a status of its own, as a skip passes in gtest's own count.
+constexpr int skippedStatus = 77;
+
 }
 
 int main(int argc, char** argv) {
@@ -56,6 +59,7 @@ int main(int argc, char** argv) {
         return RUN_ALL_TESTS();
 
     size_t failed = 0;
+    std::vector<std::string> skipped;
     for (const std::string& test : tests) {
         std::FILE* output = std::tmpfile();
         std::fflush(stdout);
@@ -65,9 +69,12 @@ int main(int argc, char** argv) {
             dup2(fileno(output), STDERR_FILENO);
             GTEST_FLAG_SET(filter, test);
             GTEST_FLAG_SET(brief, true);
-            return RUN_ALL_TESTS();
+            const int result = RUN_ALL_TESTS();
+            return result == 0 && testing::UnitTest::GetInstance()->skipped_test_count() > 0 ? skippedStatus : result;
         }
-        if (const int status = WaitFor(child); status != 0) {
+        if (const int status = WaitFor(child); WIFEXITED(status) && WEXITSTATUS(status) == skippedStatus) {
+            skipped.push_back(test);
+        } else if (status != 0) {
             ++failed;
             std::rewind(output);
             for (char line[4096]; std::fgets(line, sizeof line, output);)
@@ -76,6 +83,9 @@ int main(int argc, char** argv) {
         }
         std::fclose(output);
     }
-    std::printf("%zu passed, %zu failed\n", tests.size() - failed, failed);
+    for (const std::string& test : skipped)
+        std::printf("SKIPPED %s\n", test.c_str());
+    std::printf("%zu passed, %zu failed, %zu skipped\n", tests.size() - failed - skipped.size(), failed,
+                skipped.size());
     return failed != 0;
 }

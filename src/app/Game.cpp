@@ -3,6 +3,8 @@
 #include "app/Checkers.h"
 #include "app/GameFiles.h"
 #include "engine/content/Content.h"
+#include "engine/core/Application.h"
+#include "engine/core/UncaughtWatch.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Font.h"
@@ -71,10 +73,51 @@ Routine PrepareGlyphs() {
     }
 }
 
+/// "$XDG_CACHE_HOME/mirefold/content.cache", or "~/.cache/mirefold/content.cache"; empty where there is no such
+/// folder and none can be made, and the content is then parsed at every start. Never in the install, which the
+/// player may not be able to write and whose removal must leave nothing behind. Builds and installs of every version
+/// share it: ContentCache gives back only what this build's parser made of the very same text.
+std::filesystem::path ContentCacheFile() {
+    const auto named = [](const char* variable) -> std::filesystem::path {
+        const char* value = std::getenv(variable);
+        return value && value[0] == '/' ? value : "";
+    };
+    std::filesystem::path folder = named("XDG_CACHE_HOME");
+    if (folder.empty() && !named("HOME").empty())
+        folder = named("HOME") / ".cache";
+    if (folder.empty())
+        return {};
+    folder /= "mirefold";
+    std::error_code failed;
+    std::filesystem::create_directories(folder, failed);
+    return failed ? std::filesystem::path() : folder / "content.cache";
+}
+
+/// Says an error that stopped the start as the player can act on it: when it came from the game's own files, that they
+/// must be installed again, and which file. Any other goes on as it came.
+[[noreturn]] void Refuse(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DataError& error) {
+        GameFiles::Check();
+        throw GameFiles::Damaged(error);
+    } catch (const std::filesystem::filesystem_error&) {
+        GameFiles::Check();
+        throw;
+    }
+}
+
 }
 
 // The engine reads the atlases as it starts, before the files can be looked over.
 Game::Game(const LaunchOptions& options, const Clock& clock) try : _engine(clock) {
+    // A loading screen would wait for ever on a step that failed.
+    Diagnostics::WatchUncaught([this](const std::exception_ptr& failure) {
+        if (!_loadingFailure && !HalcyraFramework::ScenesManager::IsActive()) {
+            _loadingFailure = failure;
+            Application::RequestQuit();
+        }
+    });
     GameFiles::Check();
     Platform::Start(options.platform);
     HalcyraFramework::SimulatedProviders::Choose(options.simulatedProviders);
@@ -86,7 +129,7 @@ Game::Game(const LaunchOptions& options, const Clock& clock) try : _engine(clock
         LogConsentStatus();
     RememberLanguage();
     RegisterTypes();
-    Content::Mount(Content::DataFolder() / "content", Content::DataFolder() / "content.cache");
+    Content::Mount(Content::DataFolder() / "content", ContentCacheFile());
 
     // An installed game has no fixtures.
     if (const auto fixtures = Content::DataFolder() / "fixtures"; !options.scene.empty() && exists(fixtures))
@@ -97,12 +140,18 @@ Game::Game(const LaunchOptions& options, const Clock& clock) try : _engine(clock
     Scenes::LoadNow(options.scene.empty() ? bootScene : options.scene);
     Routines::Run(nullptr, GrantOnceLoaded(options.grants));
     Routines::Run(nullptr, PrepareGlyphs());
-} catch (const DataError& error) {
-    GameFiles::Check();
-    throw GameFiles::Damaged(error);
-} catch (const std::filesystem::filesystem_error&) {
-    // Unless a part of them is missing, the error goes on as it came, at the end of this handler.
-    GameFiles::Check();
+} catch (...) {
+    Diagnostics::WatchUncaught(nullptr);
+    Refuse(std::current_exception());
+}
+
+Game::~Game() {
+    Diagnostics::WatchUncaught(nullptr);
+}
+
+void Game::ThrowIfLoadingFailed() const {
+    if (_loadingFailure)
+        Refuse(_loadingFailure);
 }
 
 }

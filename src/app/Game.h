@@ -12,9 +12,17 @@ class Game {
 public:
     /// Throws, with one line fit for the player, when it cannot start.
     Game(const LaunchOptions& options, const Clock& clock);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    /// An error that reaches the frame loop while a scene loads ends the loading: the game asks its host to quit, and
+    /// this then throws it, said as the constructor would. Hosts call it when their loop ends.
+    void ThrowIfLoadingFailed() const;
 
 private:
     Engine _engine;
+    std::exception_ptr _loadingFailure;
 };
 
 /// Makes the classes of every layer above the engine known to content.

@@ -10,6 +10,7 @@
 #include "engine/window/Window.h"
 #include "framework/core/numbers/BigNumbersHelper.h"
 #include "platform/device/Device.h"
+#include <BuildName.h>
 
 #include <CLI/CLI.hpp>
 #include <random>
@@ -28,6 +29,7 @@ void Play(const LaunchOptions& options) {
     window.SetIcon(Resources::Get<Sprite>("app/icon"));
 
     window.Run();
+    game.ThrowIfLoadingFailed();
     if (!Device::IsRelaunchRequested())
         Application::Quit();
     // Told as a start that fails is, once the window is gone.
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
         options.AddTo(parser);
         Mirefold::Checkers checkers;
         checkers.AddTo(parser);
-        parser.set_version_flag("--version", Device::Version());
+        parser.set_version_flag("--version", MIREFOLD_BUILD_NAME);
         parser.parse(argc, argv);
         if (checkers.IsChosen())
             return checkers.Run(std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;

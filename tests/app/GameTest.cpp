@@ -2,7 +2,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/scene/Scenes.h"
+#include "framework/core/scenes/ScenesManager.h"
 #include "support/TemporaryFolder.h"
 
 #include <CLI/CLI.hpp>
@@ -57,6 +59,55 @@ TEST(Game, SaysThatASceneItIsAskedForIsNotThere) {
         EXPECT_THAT(error.what(), testing::HasSubstr("\"NoSuchFixture\""));
         EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("Install the game again")));
     }
+}
+
+/// The game from its boot scene, run a frame at a time.
+class GameLoading : public testing::Test {
+protected:
+    GameLoading() { options.platform = {.dataFolder = folder.Path(), .simulated = true}; }
+
+    void RunFrame() {
+        clock.Advance(1.0 / 60);
+        Application::RunFrame();
+    }
+
+    const TemporaryFolder folder{"game"};
+    LaunchOptions options;
+    ManualClock clock;
+};
+
+// Before, the loading screen waited for ever behind a step that had failed.
+TEST_F(GameLoading, EndsOnAnErrorAndSaysWhichFileWasWrong) {
+    const Game game(options, clock);
+    RunFrame();
+    EXPECT_NO_THROW(game.ThrowIfLoadingFailed());
+    Application::Post([] { throw DataError("content/shops/Shops.assets.yaml:3: unknown sprite \"bakery/roof\""); });
+    Application::Post([] { throw std::runtime_error("a later error"); });
+    RunFrame();
+    EXPECT_EQ(Diagnostics::TakeUncaughtErrors(), 2);
+
+    EXPECT_TRUE(Application::IsQuitRequested());
+    try {
+        game.ThrowIfLoadingFailed();
+        ADD_FAILURE() << "The failure was not told";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), testing::MatchesRegex(".*are damaged: content/shops/Shops.assets.yaml:3: unknown "
+                                                        "sprite \"bakery/roof\". Install the game again."));
+    }
+}
+
+TEST_F(GameLoading, IsOverOnceTheSceneIsActive) {
+    const Game game(options, clock);
+    for (int frame = 0; frame < 3600 && !HalcyraFramework::ScenesManager::IsActive(); ++frame)
+        RunFrame();
+    ASSERT_TRUE(HalcyraFramework::ScenesManager::IsActive());
+    Application::Post([] { throw std::runtime_error("an error in play"); });
+    RunFrame();
+    EXPECT_EQ(Diagnostics::TakeUncaughtErrors(), 1);
+
+    EXPECT_FALSE(Application::IsQuitRequested());
+    EXPECT_NO_THROW(game.ThrowIfLoadingFailed());
+    Application::Quit();
 }
 
 }

@@ -21,6 +21,11 @@ TEST_F(Loading, TheGameBootsAndReloadsBehindItsBarAndCaptions) {
         RunUntil([&] {
             if (const auto* caption = Scenes::Find<LoadingProgressText>()) {
                 captions.push_back(caption->GetNode().Get<Text>()->GetTerm().Name());
+                const std::string shown = caption->GetNode().Get<Text>()->PlainText();
+                int step = 0, total = 0;
+                if (std::sscanf(shown.substr(shown.rfind(' ') + 1).c_str(), "%d/%d", &step, &total) == 2) {
+                    EXPECT_LE(step, total) << shown;
+                }
                 filled = Scenes::Find<LoadingProgressBar>()->GetNode().Get<Slider>()->NormalizedValue();
             }
             return ScenesManager::IsActive();

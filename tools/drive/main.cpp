@@ -107,6 +107,7 @@ void RequireNoUncaughtError() {
                 Perform(command, player);
             }
         } catch (const GameEnded& end) {
+            game->ThrowIfLoadingFailed();
             fmt::print("{}\n  {}, which ends this run\n", doing, end.what());
             killed = !Application::IsPaused();
         }

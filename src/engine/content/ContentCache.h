@@ -31,7 +31,7 @@ public:
     void Keep(const std::string& file, std::uint64_t hash, const Data& tree);
     /// Forgets the files that are not in `files`.
     void KeepOnly(const std::vector<std::string>& files);
-    /// Whether Save can write the cache where it is, as it cannot in a game installed for every user.
+    /// Whether Save can write the cache where it is, as it cannot in a home folder that is not writable.
     bool CanSave() const;
     /// Writes the cache if anything changed since it was read, replacing the file whole. Failing is not an error.
     void Save();

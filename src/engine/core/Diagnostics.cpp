@@ -1,4 +1,5 @@
 #include "engine/core/Diagnostics.h"
+#include "engine/core/UncaughtWatch.h"
 
 #include "engine/core/GameFailure.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 std::recursive_mutex sinkMutex;
 std::function<void(std::string_view)> redirected;
+std::function<void(std::exception_ptr)> watching;
 std::atomic<int> uncaughtErrors = 0;
 
 }
@@ -56,6 +58,14 @@ void ReportUncaught() {
     } catch (...) {
         Error("Uncaught", "an exception of unknown type");
     }
+    const std::scoped_lock lock(sinkMutex);
+    if (watching)
+        watching(std::current_exception());
+}
+
+void WatchUncaught(std::function<void(std::exception_ptr)> watcher) {
+    const std::scoped_lock lock(sinkMutex);
+    watching = std::move(watcher);
 }
 
 int UncaughtErrors() {

@@ -70,7 +70,8 @@ void LoadingProgressText::ShowSceneProgress(float progress) {
 }
 
 void LoadingProgressText::ShowModulesProgress(const ModulesManager& manager) {
-    _textLocalize->SetParameter("VALUE", manager.CurrentLoadingStep());
+    // The last step may count past the total, which the player is not shown.
+    _textLocalize->SetParameter("VALUE", std::min(manager.CurrentLoadingStep(), manager.TotalLoadingSteps()));
     _textLocalize->SetParameter("TOTAL", manager.TotalLoadingSteps());
     if (const Term caption = CaptionOf(manager.State()); !caption.IsEmpty())
         _textLocalize->SetTerm(caption);
