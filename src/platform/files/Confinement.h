@@ -41,6 +41,9 @@ struct Place {
 /// Whether a relative name stays inside the folder it is relative to.
 bool IsInside(const std::filesystem::path& name);
 
+/// The folder given to `Files::Confine`, absolute; empty when there is none.
+std::filesystem::path ConfinedFolder();
+
 /// Where the file lies. Throws, naming it, when the way to it cannot be taken.
 Place Locate(const std::filesystem::path& file);
 /// The folder itself, opened for reading and syncing.

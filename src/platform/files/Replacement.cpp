@@ -2,6 +2,7 @@
 
 #include "platform/files/Disk.h"
 #include "platform/files/Files.h"
+#include "platform/files/Journal.h"
 #include "platform/files/OpenFile.h"
 
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace com::Ostavel {
@@ -43,6 +45,11 @@ std::string TemporaryName(const Place& file) {
 Written WriteTemporary(const std::filesystem::path& file, std::string_view contents) {
     if (WasUnreadable(file))
         throw std::runtime_error(file.string() + " could not be read, so it is not written over");
+    // It would land only to be refused by its reader, or skipped by a recovery.
+    if (contents.size() > Files::MaxSize)
+        throw std::system_error(EFBIG, std::generic_category(),
+                                "cannot write " + file.string() + ": " + std::to_string(contents.size()) +
+                                    " bytes, more than any file is read back");
     const Place place = Locate(file);
     const Place temporary = place.Sibling(TemporaryName(place));
     ClearTheWay(temporary);
@@ -68,6 +75,17 @@ void RenameOver(const Written& written) {
         ThrowFailure(written.file.path, "replace");
 }
 
+void ReplaceFile(const std::filesystem::path& file, std::string_view contents) {
+    const Written written = WriteTemporary(file, contents);
+    try {
+        RenameOver(written);
+    } catch (...) {
+        Discard({written});
+        throw;
+    }
+    SyncFolder(file.parent_path());
+}
+
 void Discard(const std::vector<Written>& written) {
     for (const Written& each : written)
         RemoveAt(each.temporary.folder, each.temporary.name.c_str());
@@ -76,7 +94,7 @@ void Discard(const std::vector<Written>& written) {
 void SyncFolder(const std::filesystem::path& folder) {
     if (!WaitsForDisk())
         return;
-    const std::shared_ptr<const Descriptor> directory = OpenFolder(folder);
+    const std::shared_ptr<const Descriptor> directory = OpenFolder(folder.empty() ? "." : folder);
     if (Sync(directory->Get()) != 0)
         ThrowFailure(folder, "write");
 }
@@ -108,13 +126,9 @@ bool Files::CanHold(const std::filesystem::path& file) {
 }
 
 void Files::Replace(const std::filesystem::path& file, std::string_view contents) {
-    const Written written = WriteTemporary(file, contents);
-    try {
-        RenameOver(written);
-    } catch (...) {
-        Discard({written});
-        throw;
-    }
+    // The temporary file that this write clears may be one that a decided change vouches for.
+    FinishDecidedChange(file);
+    ReplaceFile(file, contents);
 }
 
 }

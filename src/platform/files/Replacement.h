@@ -24,9 +24,13 @@ struct Written {
 };
 
 std::string TemporaryName(const Place& file);
-/// Writes the file's temporary file, synced when writes wait for the disk. Refuses a file that could not be read.
+/// Writes the file's temporary file, synced when writes wait for the disk. Refuses a file that could not be read, and
+/// contents larger than `Files::MaxSize`, which no reader would take back.
 Written WriteTemporary(const std::filesystem::path& file, std::string_view contents);
 void RenameOver(const Written& written);
+/// `Files::Replace` without finishing first a change that waits: the temporary file renamed over the file, and its
+/// folder synced when writes wait for the disk, so that what follows may rely on it.
+void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
 /// Removes the temporary files, at best.
 void Discard(const std::vector<Written>& written);
 
