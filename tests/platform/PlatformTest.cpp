@@ -495,8 +495,9 @@ TEST_F(PlatformTest, AnythingButAFileAtTheJournalStopsTheStartAndSaysWhere) {
     }
 }
 
-// What follows a rename or a removal may rely on it, so the folder that holds the name is synced before the call
-// returns, and a folder that the disk does not sync fails the call.
+// What follows a rename, a removal or a new name may rely on it, so the folder that holds the name is synced before the
+// call returns. The name has changed by then and stays changed, so a folder that the disk does not sync is logged;
+// a new log takes its line back instead, as it does for any sync that fails.
 TEST_F(PlatformTest, ANameThatACallChangesIsOnTheDiskBeforeItReturns) {
     Files::Confine(dataFolder);
     Files::SetDurable(true);
@@ -509,20 +510,27 @@ TEST_F(PlatformTest, ANameThatACallChangesIsOnTheDiskBeforeItReturns) {
         {"Replace", {1, [&] { Files::Replace(dataFolder / "Economy_2.gd", "new"); }}},
         {"Rename", {0, [&] { Files::Rename(dataFolder / "Economy_1.gd", dataFolder / "Economy_1.gd.bak"); }}},
         {"Remove", {0, [&] { Files::Remove(dataFolder / "Festival_1.gd"); }}},
-        {"AppendLine to a new log", {1, [&] { Files::AppendLine(dataFolder / "services/till.log", "charged"); }}},
         {"CreateFolders", {0, [&] { Files::CreateFolders(dataFolder / "services/deeper"); }}},
     };
+    int logged = 0;
     for (const auto& [kind, step] : steps) {
         SCOPED_TRACE(kind);
         for (const char* name : {"Economy_2.gd", "Economy_1.gd", "Festival_1.gd"})
             WriteFile(name, "old");
-        std::filesystem::create_directories(dataFolder / "services");
-        std::filesystem::remove(dataFolder / "services/till.log");
         std::filesystem::remove(dataFolder / "services/deeper");
         Files::FailOperation(FileOperation::Sync, step.syncsBefore + 1, EIO, true);
-        EXPECT_THROW(step.run(), std::system_error);
+        step.run();
         Files::ClearFaults();
+        EXPECT_EQ(CountLogged("may be lost at a power cut"), ++logged);
     }
+    // Replace is the last.
+    EXPECT_EQ(ReadFile("Economy_2.gd"), "new");
+
+    const auto log = dataFolder / "services/till.log";
+    Files::FailOperation(FileOperation::Sync, 2, EIO, true);
+    EXPECT_THROW(Files::AppendLine(log, "charged"), std::system_error);
+    Files::ClearFaults();
+    EXPECT_EQ(Files::Read(log), "");
     Files::SetDurable(false);
     Files::Confine({});
 }

@@ -210,7 +210,7 @@ void Files::CreateFolders(const std::filesystem::path& folder) {
     }
     if (MakeFolderAt(place.folder, place.name.c_str()) == 0) {
         // So that the files made in it are found after a power cut.
-        SyncFolder(folder.parent_path());
+        SyncChangedFolder(folder.parent_path());
         return;
     }
     if (errno != EEXIST)
@@ -232,9 +232,9 @@ void Files::Rename(const std::filesystem::path& from, const std::filesystem::pat
             ThrowFailure(from, "rename");
         return;
     }
-    SyncFolder(to.parent_path());
+    SyncChangedFolder(to.parent_path());
     if (from.parent_path() != to.parent_path())
-        SyncFolder(from.parent_path());
+        SyncChangedFolder(from.parent_path());
 }
 
 void Files::Remove(const std::filesystem::path& file) {
@@ -245,7 +245,7 @@ void Files::Remove(const std::filesystem::path& file) {
                 ThrowFailure(file, "remove");
             return;
         }
-        SyncFolder(file.parent_path());
+        SyncChangedFolder(file.parent_path());
     } catch (const std::system_error& failure) {
         if (failure.code().value() != ENOENT)
             throw;

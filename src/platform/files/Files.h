@@ -73,8 +73,9 @@ public:
     static bool CanHold(const std::filesystem::path& file);
 
     /// Writes "<file>.tmp" and renames it over the file, so an interruption leaves the old contents or the new; when
-    /// writes wait for the disk, the folder is synced too, so that what follows may rely on the new contents. A change
-    /// that a whole journal in the data folder vouches for is finished first. Contents larger than `MaxSize` fail.
+    /// writes wait for the disk, the folder is synced too, so that what follows may rely on the new contents (a folder
+    /// that the disk does not sync is logged, since the file is replaced all the same). A change that a whole journal
+    /// in the data folder vouches for is finished first. Contents larger than `MaxSize` fail.
     static void Replace(const std::filesystem::path& file, std::string_view contents);
     /// The same for several files in `folder` or below it, as one change: after an interruption at any moment, even a
     /// power cut, `FinishChange(folder)` leaves either all of them replaced or none. A file that can never land
@@ -96,7 +97,8 @@ public:
     /// Makes the folder and those above it that are missing; a link in the place of one is refused.
     static void CreateFolders(const std::filesystem::path& folder);
     /// Renames a file within the data folder, or removes it; neither follows a link. Absent is no failure. When writes
-    /// wait for the disk, the folders are synced before either returns.
+    /// wait for the disk, the folders are synced before either returns (a folder that the disk does not sync is
+    /// logged).
     static void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
     static void Remove(const std::filesystem::path& file);
     /// Opens the file, created if it is absent and never through a link, for reading and writing; the caller closes

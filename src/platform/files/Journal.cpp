@@ -263,8 +263,10 @@ std::vector<std::filesystem::path> Files::ReplaceAll(const std::map<std::filesys
     // this one clear what it vouches for.
     FinishJournal(folder);
     if (kept.size() <= 1) {
-        for (const auto& [file, contents] : kept)
+        for (const auto& [file, contents] : kept) {
             ReplaceFile(file, contents);
+            SyncChangedFolder(file.parent_path());
+        }
         return leftOut;
     }
 
@@ -282,8 +284,8 @@ std::vector<std::filesystem::path> Files::ReplaceAll(const std::map<std::filesys
             written.push_back(WriteTemporary(file, contents));
         // The journal vouches for the temporary files, so their names must be on the disk before it is.
         SyncFolders(folders);
-        // With its folder synced.
         ReplaceFile(journal, EncodeJournal(entries));
+        SyncFolder(folder);
     } catch (...) {
         Discard(written);
         throw;

@@ -5,6 +5,8 @@
 #include "platform/files/Journal.h"
 #include "platform/files/OpenFile.h"
 
+#include "engine/core/Diagnostics.h"
+
 #include <fcntl.h>
 
 #include <cerrno>
@@ -83,7 +85,6 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view contents) {
         Discard({written});
         throw;
     }
-    SyncFolder(file.parent_path());
 }
 
 void Discard(const std::vector<Written>& written) {
@@ -102,6 +103,14 @@ void SyncFolder(const std::filesystem::path& folder) {
 void SyncFolders(const std::set<std::filesystem::path>& folders) {
     for (const std::filesystem::path& folder : folders)
         SyncFolder(folder);
+}
+
+void SyncChangedFolder(const std::filesystem::path& folder) {
+    try {
+        SyncFolder(folder);
+    } catch (const std::exception& failure) {
+        Diagnostics::Error("Files", std::string(failure.what()) + ", so what changed in it may be lost at a power cut");
+    }
 }
 
 }
@@ -129,6 +138,7 @@ void Files::Replace(const std::filesystem::path& file, std::string_view contents
     // The temporary file that this write clears may be one that a decided change vouches for.
     FinishDecidedChange(file);
     ReplaceFile(file, contents);
+    SyncChangedFolder(file.parent_path());
 }
 
 }
