@@ -137,7 +137,7 @@ TEST_F(PlayerTest, TheDiskFailsFromTheNthOperationOfAKindUntilItIsMended) {
     const auto disk = [&](std::vector<std::string> words) {
         Perform({"disk", std::move(words), "test.drive:1"}, player);
     };
-    // A replacement creates its file and writes it, two writes, then renames it.
+    // A replacement creates its file and writes it, two writes, syncs it, renames it and syncs its folder.
     const auto replace = [&] {
         try {
             Files::Replace(folder / "a.gd", "a");
@@ -158,7 +158,7 @@ TEST_F(PlayerTest, TheDiskFailsFromTheNthOperationOfAKindUntilItIsMended) {
     for (const auto& [fault, errors] : {Case{{"fail", "write", "3", "ENOSPC"}, {0, ENOSPC, ENOSPC}},
                                         Case{{"fail", "write", "3", "EIO", "once"}, {0, EIO, 0}},
                                         Case{{"fail", "rename", "1", "EROFS"}, {EROFS, EROFS, EROFS}},
-                                        Case{{"fail", "sync", "2", "EACCES"}, {0, EACCES, EACCES}}}) {
+                                        Case{{"fail", "sync", "3", "EACCES"}, {0, EACCES, EACCES}}}) {
         disk(fault);
         std::vector<int> seen;
         for (std::size_t time = 0; time < errors.size(); ++time)
@@ -171,7 +171,7 @@ TEST_F(PlayerTest, TheDiskFailsFromTheNthOperationOfAKindUntilItIsMended) {
     disk({"fail", "remove", "1", "EIO"});
     EXPECT_EQ(replace(), 0);
     EXPECT_THAT(mend(), HasSubstr("the fault was never reached: 0 of that kind ran while it was armed, and of each: "
-                                  "2 write, 1 sync, 1 rename, 0 remove"));
+                                  "2 write, 2 sync, 1 rename, 0 remove"));
     EXPECT_EQ(mend(), "");
 
     for (const std::vector<std::string>& words :

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <cstddef>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -379,9 +380,10 @@ TEST_F(PlatformTest, NoEntryOfAJournalStopsAStartForGood) {
     StartPlatform();
     EXPECT_EQ(ReadFile("Bag.gd"), "new");
     EXPECT_EQ(ReadFile("Economy_2.gd"), "old");
-    EXPECT_FALSE(HasFile("Big.gd"));
+    // What a whole journal vouches for lands, however large.
+    EXPECT_EQ(std::filesystem::file_size(dataFolder / "Big.gd"), large);
     EXPECT_TRUE(std::filesystem::is_directory(dataFolder / "GameStateModule_v3.gd/inside"));
-    EXPECT_EQ(CountLogged("left out of an earlier change"), 4);
+    EXPECT_EQ(CountLogged("left out of an earlier change"), 3);
     for (const char* leftover : {"changes.journal", "Bag.gd.tmp", "Big.gd.tmp", "GameStateModule_v3.gd.tmp"})
         EXPECT_FALSE(HasFile(leftover)) << leftover;
 
@@ -552,6 +554,163 @@ TEST_F(PlatformTest, AFolderOfTheGamesThatCannotBeListedStopsTheStartNamingIt) {
         std::filesystem::permissions(dataFolder / folder, std::filesystem::perms::owner_all);
 }
 
+// One limit serves the writer and the reader: what would be refused as damage when read back is never written, and a
+// change that an earlier version journaled with a file that large is finished whole all the same.
+TEST_F(PlatformTest, NothingIsWrittenThatItsReaderWouldRefuseAndAJournalIsFinishedWhateverItsSize) {
+    const auto economy = dataFolder / "Economy_2.gd";
+    const auto delivered = dataFolder / "DeliveredPurchases.gd";
+    WriteFile("Economy_2.gd", "old");
+    WriteFile("DeliveredPurchases.gd", "old");
+    const std::string large(Files::MaxSize + 1, 'x');
+    EXPECT_THROW(Files::Replace(delivered, large), std::system_error);
+    try {
+        Files::ReplaceAll({{economy, "new"}, {delivered, large}}, dataFolder);
+        ADD_FAILURE() << "written";
+    } catch (const std::system_error& failure) {
+        EXPECT_EQ(dynamic_cast<const DecidedChange*>(&failure), nullptr) << failure.what();
+    }
+    EXPECT_EQ(ReadFile("Economy_2.gd") + ReadFile("DeliveredPurchases.gd"), "oldold");
+    for (const char* leftover : {"changes.journal", "Economy_2.gd.tmp", "DeliveredPurchases.gd.tmp"})
+        EXPECT_FALSE(HasFile(leftover)) << leftover;
+    Files::Replace(delivered, std::string(Files::MaxSize, 'x'));
+    EXPECT_EQ(std::filesystem::file_size(delivered), Files::MaxSize);
+
+    // A delivered list of 14 MB and the economy that paid for what it lists, as an earlier version journaled them.
+    const std::size_t listSize = 14 << 20;
+    std::ofstream(dataFolder / "DeliveredPurchases.gd.tmp").close();
+    std::filesystem::resize_file(dataFolder / "DeliveredPurchases.gd.tmp", listSize);
+    WriteFile("Economy_2.gd.tmp", "new");
+    WriteFile(Files::JournalName.data(),
+              Journal({{"DeliveredPurchases.gd", "", listSize}, {"Economy_2.gd", "new", 3}}));
+    StartPlatform();
+    EXPECT_EQ(ReadFile("Economy_2.gd"), "new");
+    EXPECT_EQ(std::filesystem::file_size(delivered), listSize);
+    EXPECT_FALSE(HasFile("changes.journal"));
+}
+
+TEST_F(PlatformTest, AWriteOfOneFileFinishesTheChangeThatAJournalVouchesForFirst) {
+    Files::Confine(dataFolder);
+    const std::vector<std::string> names{"Bag.gd", "Bank.gd", "Box.gd"};
+    const auto contents = [&] {
+        std::string all;
+        for (const std::string& name : names)
+            all += ReadFile(name) + " ";
+        return all;
+    };
+    const std::map<std::string, std::function<void(const std::filesystem::path&)>> writers{
+        {"Replace", [](const auto& file) { Files::Replace(file, "newer"); }},
+        {"ReplaceAll of one file",
+         [&](const auto& file) {
+             Files::ReplaceAll({{file, "newer"}}, dataFolder);
+         }},
+    };
+    for (const auto& [kind, write] : writers) {
+        for (const bool refused : {false, true}) {
+            SCOPED_TRACE(kind + (refused ? ", refused" : ""));
+            std::map<std::filesystem::path, std::string_view> change;
+            for (const std::string& name : names) {
+                WriteFile(name, "old");
+                change[dataFolder / name] = "new";
+            }
+            // The journal's rename is the first, so "Bag" lands and "Bank" and "Box" wait for the next start.
+            Files::FailOperation(FileOperation::Rename, 3, EIO, true);
+            EXPECT_THROW(Files::ReplaceAll(change, dataFolder), DecidedChange);
+            Files::ClearFaults();
+            ASSERT_EQ(contents(), "new old old ");
+
+            // A write of "Bank" that the disk refuses, once it has cleared the way for its own temporary file.
+            if (refused)
+                Files::FailOperation(FileOperation::Write, 1, ENOSPC, true);
+            try {
+                write(dataFolder / "Bank.gd");
+            } catch (const std::system_error&) {
+            }
+            Files::ClearFaults();
+            const std::string expected = refused ? "new new new " : "new newer new ";
+            EXPECT_EQ(contents(), expected);
+            EXPECT_FALSE(HasFile(Files::JournalName.data()));
+            // The next start.
+            Files::FinishChange(dataFolder);
+            EXPECT_EQ(contents(), expected);
+        }
+    }
+    Files::Confine({});
+}
+
+TEST_F(PlatformTest, AnythingButAFileAtTheJournalStopsTheStartAndSaysWhere) {
+    const auto journal = dataFolder / Files::JournalName;
+    const std::map<std::string, std::function<void()>> placers{
+        {"an empty folder", [&] { std::filesystem::create_directory(journal); }},
+        {"a folder", [&] { std::filesystem::create_directories(journal / "inside"); }},
+        {"a link", [&] { std::filesystem::create_symlink(dataFolder / "Bag.gd", journal); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(journal.c_str(), 0644), 0); }},
+    };
+    WriteFile("Bag.gd", "kept");
+    for (const auto& [kind, place] : placers) {
+        SCOPED_TRACE(kind);
+        place();
+        EXPECT_THAT([&] { DataFolder::Open(dataFolder); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(journal.string() + " is ")));
+        EXPECT_FALSE(DataFolder::IsOpen());
+        EXPECT_EQ(ReadFile("Bag.gd"), "kept");
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(journal)));
+
+        // Met later, it fails a change of several files, saying where, and a single save still lands.
+        Files::Confine(dataFolder);
+        EXPECT_THAT(
+            [&] {
+                Files::ReplaceAll({{dataFolder / "Bag.gd", "new"}, {dataFolder / "Box.gd", "new"}}, dataFolder);
+            },
+            ThrowsMessage<std::system_error>(HasSubstr(journal.string())));
+        EXPECT_EQ(ReadFile("Bag.gd"), "kept");
+        Files::Replace(dataFolder / "Box.gd", "new");
+        EXPECT_EQ(ReadFile("Box.gd"), "new");
+        Files::Confine({});
+        std::filesystem::remove_all(journal);
+        std::filesystem::remove(dataFolder / "Box.gd");
+    }
+}
+
+// What follows a rename, a removal or a new name may rely on it, so the folder that holds the name is synced before the
+// call returns. The name has changed by then and stays changed, so a folder that the disk does not sync is logged;
+// a new log takes its line back instead, as it does for any sync that fails.
+TEST_F(PlatformTest, ANameThatACallChangesIsOnTheDiskBeforeItReturns) {
+    Files::Confine(dataFolder);
+    Files::SetDurable(true);
+    struct Step {
+        /// The syncs that come before the name changes.
+        int syncsBefore;
+        std::function<void()> run;
+    };
+    const std::map<std::string, Step> steps{
+        {"Replace", {1, [&] { Files::Replace(dataFolder / "Economy_2.gd", "new"); }}},
+        {"Rename", {0, [&] { Files::Rename(dataFolder / "Economy_1.gd", dataFolder / "Economy_1.gd.bak"); }}},
+        {"Remove", {0, [&] { Files::Remove(dataFolder / "Festival_1.gd"); }}},
+        {"CreateFolders", {0, [&] { Files::CreateFolders(dataFolder / "services/deeper"); }}},
+    };
+    int logged = 0;
+    for (const auto& [kind, step] : steps) {
+        SCOPED_TRACE(kind);
+        for (const char* name : {"Economy_2.gd", "Economy_1.gd", "Festival_1.gd"})
+            WriteFile(name, "old");
+        std::filesystem::remove(dataFolder / "services/deeper");
+        Files::FailOperation(FileOperation::Sync, step.syncsBefore + 1, EIO, true);
+        step.run();
+        Files::ClearFaults();
+        EXPECT_EQ(CountLogged("may be lost at a power cut"), ++logged);
+    }
+    // Replace is the last.
+    EXPECT_EQ(ReadFile("Economy_2.gd"), "new");
+
+    const auto log = dataFolder / "services/till.log";
+    Files::FailOperation(FileOperation::Sync, 2, EIO, true);
+    EXPECT_THROW(Files::AppendLine(log, "charged"), std::system_error);
+    Files::ClearFaults();
+    EXPECT_EQ(Files::Read(log), "");
+    Files::SetDurable(false);
+    Files::Confine({});
+}
+
 TEST_F(PlatformTest, AFileWhosePlaceCanNeverTakeItIsLeftOutOfAChangeAndTheRestLands) {
     StartPlatform();
     WriteFile("Economy_2.gd", "plain");
@@ -587,6 +746,11 @@ TEST_F(PlatformTest, ASaveThatIsThereAndCannotBeReadStopsTheStartAndIsNeverWritt
     std::map<std::string, std::function<void(const std::filesystem::path&)>> makers{
         {"a link", [&](const auto& save) { std::filesystem::create_symlink(outside / "Economy_2.gd", save); }},
     };
+    // The bytes, not the opening: so a bad sector fails.
+    makers["a file whose disk fails every read"] = [](const auto& save) {
+        std::ofstream(save) << "200 gems";
+        Files::FailOperation(FileOperation::Read, 1, EIO);
+    };
     // Root reads whatever it likes.
     if (geteuid() != 0) {
         makers["a file its user cannot read"] = [](const auto& save) {
@@ -607,12 +771,54 @@ TEST_F(PlatformTest, ASaveThatIsThereAndCannotBeReadStopsTheStartAndIsNeverWritt
         EXPECT_THROW(Files::Replace(save, "nothing"), std::runtime_error);
         EXPECT_EQ(Files::ReplaceAll({{save, "nothing"}, {dataFolder / "Cards_1.gd", "cards"}}, dataFolder),
                   std::vector{save});
+        Files::ClearFaults();
         EXPECT_EQ(ReadFile("Cards_1.gd"), "cards");
         EXPECT_EQ(Files::Read(outside / "Economy_2.gd"), "200 gems");
         std::filesystem::remove(save);
         std::filesystem::remove(dataFolder / "Cards_1.gd");
         Files::Confine({});
     }
+
+    // A disk that fails a read once reads it on the next try, and the game starts.
+    std::ofstream(dataFolder / "Economy_2.gd") << "200 gems";
+    Files::FailOperation(FileOperation::Read, 1, EIO, true);
+    DataFolder::Open(dataFolder);
+    EXPECT_EQ(ReadFile("Economy_2.gd"), "200 gems");
+    DataFolder::Close();
+}
+
+TEST_F(PlatformTest, OnlyAReadThatStaysFailingMakesAFileUnreadable) {
+    Files::Confine(dataFolder);
+    const auto save = dataFolder / "Economy_2.gd";
+    WriteFile("Economy_2.gd", "200 gems");
+    for (const FileOperation operation : {FileOperation::Open, FileOperation::Read}) {
+        for (const int error : {EIO, EINTR, EAGAIN, EMFILE, ENFILE, ENOMEM}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(operation) << " " << std::strerror(error));
+            Files::FailOperation(operation, 1, error, true);
+            EXPECT_EQ(Files::ReadIfPresent(save), "200 gems");
+            Files::ClearFaults();
+            EXPECT_TRUE(Files::CanHold(save));
+        }
+    }
+
+    // A failure that stays is told, with the file and the cause, and from then on nothing is written over it.
+    const int opened = Files::OperationCount(FileOperation::Open);
+    Files::FailOperation(FileOperation::Read, 1, EIO);
+    EXPECT_THAT([&] { Files::ReadIfPresent(save); },
+                ThrowsMessage<UnreadableFile>(HasSubstr(save.string() + ": " + std::strerror(EIO))));
+    EXPECT_GT(Files::OperationCount(FileOperation::Open) - opened, 1);
+    Files::ClearFaults();
+    EXPECT_FALSE(Files::CanHold(save));
+    EXPECT_THROW(Files::Replace(save, "0 gems"), std::runtime_error);
+    EXPECT_EQ(ReadFile("Economy_2.gd"), "200 gems");
+
+    // What no retry mends counts at once.
+    Files::Confine(dataFolder);
+    const int openedOnce = Files::OperationCount(FileOperation::Open);
+    Files::FailOperation(FileOperation::Open, 1, EACCES);
+    EXPECT_THROW(Files::ReadIfPresent(save), UnreadableFile);
+    EXPECT_EQ(Files::OperationCount(FileOperation::Open) - openedOnce, 1);
+    Files::Confine({});
 }
 
 TEST_F(PlatformTest, PreferencesAreTypedAndSavedOnQuit) {

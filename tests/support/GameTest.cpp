@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
 namespace com::Ostavel::HalcyraFramework {
 namespace {
 
@@ -106,6 +108,11 @@ void GameTest::RunUntil(const std::function<bool()>& condition, double seconds) 
 
 void GameTest::WriteFile(const std::string& name, std::string_view contents) const {
     std::filesystem::create_directories((dataFolder / name).parent_path());
+    // The game writes nothing this large; a test may still find it, as an earlier version left it.
+    if (contents.size() > Files::MaxSize) {
+        std::ofstream(dataFolder / name, std::ios::binary | std::ios::trunc) << contents;
+        return;
+    }
     Files::Replace(dataFolder / name, contents);
 }
 

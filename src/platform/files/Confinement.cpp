@@ -3,6 +3,7 @@
 #include "platform/files/Disk.h"
 #include "platform/files/Files.h"
 #include "platform/files/OpenFile.h"
+#include "platform/files/Replacement.h"
 
 #include <linux/openat2.h>
 #include <sys/syscall.h>
@@ -114,6 +115,10 @@ std::string Readable(std::string_view name) {
             text += each;
     }
     return text;
+}
+
+std::filesystem::path ConfinedFolder() {
+    return Confined().second;
 }
 
 Place Locate(const std::filesystem::path& file) {
@@ -248,8 +253,11 @@ void Files::CreateFolders(const std::filesystem::path& folder) {
         std::filesystem::create_directories(folder);
         return;
     }
-    if (MakeFolderAt(place.folder, place.name.c_str()) == 0)
+    if (MakeFolderAt(place.folder, place.name.c_str()) == 0) {
+        // So that the files made in it are found after a power cut.
+        SyncChangedFolder(folder.parent_path());
         return;
+    }
     if (errno != EEXIST)
         ThrowFailure(folder, "create");
     const std::optional<struct stat> status = StatusAt(place);
@@ -259,18 +267,30 @@ void Files::CreateFolders(const std::filesystem::path& folder) {
         ThrowFailure(folder, "use", ENOTDIR);
 }
 
+// What follows a rename or a removal may rely on it, as an upgrader relies on the old file being gone: its folders are
+// synced before the call returns.
 void Files::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     const Place source = Locate(from);
     const Place target = Locate(to);
-    if (RenameAt(source.folder, source.name.c_str(), target.folder, target.name.c_str()) != 0 && errno != ENOENT)
-        ThrowFailure(from, "rename");
+    if (RenameAt(source.folder, source.name.c_str(), target.folder, target.name.c_str()) != 0) {
+        if (errno != ENOENT)
+            ThrowFailure(from, "rename");
+        return;
+    }
+    SyncChangedFolder(to.parent_path());
+    if (from.parent_path() != to.parent_path())
+        SyncChangedFolder(from.parent_path());
 }
 
 void Files::Remove(const std::filesystem::path& file) {
     try {
         const Place place = Locate(file);
-        if (RemoveAt(place.folder, place.name.c_str()) != 0 && errno != ENOENT)
-            ThrowFailure(file, "remove");
+        if (RemoveAt(place.folder, place.name.c_str()) != 0) {
+            if (errno != ENOENT)
+                ThrowFailure(file, "remove");
+            return;
+        }
+        SyncChangedFolder(file.parent_path());
     } catch (const std::system_error& failure) {
         if (failure.code().value() != ENOENT)
             throw;

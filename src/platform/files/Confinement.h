@@ -44,6 +44,9 @@ bool IsInside(const std::filesystem::path& name);
 /// The name as a message can show it: a NUL, a line break or any other control character written out.
 std::string Readable(std::string_view name);
 
+/// The folder given to `Files::Confine`, absolute; empty when there is none.
+std::filesystem::path ConfinedFolder();
+
 /// Where the file lies. Throws, naming it, when the way to it cannot be taken, and with EINVAL when it lies below the
 /// confined folder but is no plain name there, or holds a NUL.
 Place Locate(const std::filesystem::path& file);

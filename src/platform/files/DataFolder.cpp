@@ -44,7 +44,7 @@ void ClearTheLock(const std::filesystem::path& lock) {
 }
 
 /// A save that is there and cannot be read would start afresh and then be written over, so the game does not start.
-/// Its records are read later, by the modules; opening them is the test here.
+/// Each is read whole, since a disk may open a file and fail its bytes; its records are read later, by the modules.
 void RefuseUnreadableSaves(const std::filesystem::path& folder) {
     for (const std::filesystem::path& place : {folder, folder / "services"}) {
         std::error_code error;
@@ -53,9 +53,8 @@ void RefuseUnreadableSaves(const std::filesystem::path& folder) {
             if (extension != ".gd" && extension != ".json" && extension != ".bin" && extension != ".log")
                 continue;
             try {
-                // A size of 0 reads nothing once the file is open; contents too large, or no file, are damage,
-                // which its reader deals with.
-                Files::ReadIfPresent(entry.path(), 0);
+                // Contents too large, which are not read, or no file, are damage, which its reader deals with.
+                Files::ReadIfPresent(entry.path());
             } catch (const UnreadableFile& failure) {
                 DataFolder::Close();
                 const bool isLink = failure.code().value() == ELOOP;

@@ -47,7 +47,8 @@ public:
 /// resolved from that folder's descriptor, and a link on the way fails with ELOOP.
 class Files {
 public:
-    /// Far above any save or settings file; what is larger is damaged or hostile.
+    /// Far above any save or settings file; what is larger is damaged or hostile. It bounds what is written as well as
+    /// what is read, so that nothing lands that its reader would refuse.
     static constexpr std::size_t MaxSize = 4 << 20;
     /// Lies in the folder of a change of several files while it is being made.
     static constexpr std::string_view JournalName = "changes.journal";
@@ -66,7 +67,9 @@ public:
     /// Whether anything lies there; what cannot be reached without a link counts as there, so that reading it fails.
     static bool Exists(const std::filesystem::path& file);
     /// Throws `UnreadableFile` when the file is there and cannot be read, `std::system_error` when it is absent, and
-    /// `std::runtime_error` when it is not a file or is larger than `maxSize`, which is damage.
+    /// `std::runtime_error` when it is not a file or is larger than `maxSize`, which is damage. A failure that may pass
+    /// (EIO, EINTR, EAGAIN, EMFILE, ENFILE, ENOMEM) is tried again a few times, within some milliseconds, before the
+    /// file counts as unreadable for the rest of the process.
     static Bytes Read(const std::filesystem::path& file, std::size_t maxSize = MaxSize);
     /// The same, with nothing for a file that is absent (or whose folder is).
     static std::optional<Bytes> ReadIfPresent(const std::filesystem::path& file, std::size_t maxSize = MaxSize);
@@ -77,28 +80,34 @@ public:
     /// nothing.
     static bool CanHold(const std::filesystem::path& file);
 
-    /// Writes "<file>.tmp" and renames it over the file, so an interruption leaves the old contents or the new.
+    /// Writes "<file>.tmp" and renames it over the file, so an interruption leaves the old contents or the new; when
+    /// writes wait for the disk, the folder is synced too, so that what follows may rely on the new contents (a folder
+    /// that the disk does not sync is logged, since the file is replaced all the same). A change that a whole journal
+    /// in the data folder vouches for is finished first. Contents larger than `MaxSize` fail.
     static void Replace(const std::filesystem::path& file, std::string_view contents);
     /// The same for several saves (files named "*.gd") in `folder` or below it, as one change: after an interruption at
     /// any moment, even a power cut, `FinishChange(folder)` leaves either all of them replaced or none. A file that can
     /// never land there (see `CanHold`), or that could not be read in this process, is left out and logged, and the
-    /// rest lands; the files left out are returned. A failure before the change is decided throws and changes nothing;
-    /// one after it (a rename the disk refuses) throws `DecidedChange` and leaves the journal, so that the next change
-    /// or `FinishChange` completes it.
+    /// rest lands; the files left out are returned. A file larger than `MaxSize` fails the change. A change that a
+    /// journal left is finished first, whatever the number of files. A failure before the change is decided throws
+    /// and changes nothing; one after it (a rename the disk refuses) throws `DecidedChange` and leaves the journal, so
+    /// that the next change or `FinishChange` completes it.
     static std::vector<std::filesystem::path> ReplaceAll(const std::map<std::filesystem::path, std::string_view>& files,
                                                          const std::filesystem::path& folder);
     /// Completes the change that a `ReplaceAll` in `folder` left journaled, or, when there is no whole journal, undoes
     /// what was begun; then removes the temporary files that the game's own writes left in the folder and in its
     /// "services", and nothing else: no other file, no folder, nothing deeper. Run it before anything reads the
     /// files. An entry that can never be renamed, or that names no save (see `IsPlainName`), is logged and
-    /// skipped; a failure of the disk throws.
+    /// skipped; a failure of the disk throws, and so does anything but a file in the journal's place.
     static void FinishChange(const std::filesystem::path& folder);
     /// Appends a line to a file that has no other link, and waits for the disk to hold it; a failure takes back what
     /// of the line was written.
     static void AppendLine(const std::filesystem::path& file, std::string_view line);
     /// Makes the folder and those above it that are missing; a link in the place of one is refused.
     static void CreateFolders(const std::filesystem::path& folder);
-    /// Renames a file within the data folder, or removes it; neither follows a link. Absent is no failure.
+    /// Renames a file within the data folder, or removes it; neither follows a link. Absent is no failure. When writes
+    /// wait for the disk, the folders are synced before either returns (a folder that the disk does not sync is
+    /// logged).
     static void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
     static void Remove(const std::filesystem::path& file);
     /// Opens the file, created if it is absent and never through a link, for reading and writing; the caller closes

@@ -1,3 +1,4 @@
+#include "platform/files/Journal.h"
 #include "platform/files/Confinement.h"
 #include "platform/files/Disk.h"
 #include "platform/files/Files.h"
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -23,12 +25,16 @@ namespace {
 
 using namespace FileLayer;
 
+/// One change of several files at a time in the process, and no recovery while one is under way, which would take
+/// its journal for one that an interruption left.
+std::mutex changeMutex;
+
 // The journal is text: a line for each file, "<checksum> <size> <name>" with the name relative to the journal's
 // folder, then "end <count> <checksum of the lines before>". A journal that does not end so was torn and is ignored.
 // A file's checksum lets the recovery tell its own temporary file from any other.
 
-std::uint64_t Checksum(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037u;
+/// `hash` is that of the bytes before, so that a file can be checked a piece at a time.
+std::uint64_t Checksum(std::string_view bytes, std::uint64_t hash = 14695981039346656037u) {
     for (const char byte : bytes)
         hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211u;
     return hash;
@@ -122,14 +128,22 @@ std::vector<JournalEntry> DecodeJournal(std::string_view journal, std::string& r
     return entries;
 }
 
+/// The checksum of a file, read a piece at a time: what a whole journal vouches for is finished whatever its size, and
+/// never held in memory whole.
+std::uint64_t ChecksumOf(const Place& file) {
+    return Retrying([&] {
+        const OpenFile input(file, O_RDONLY);
+        std::string piece(64 << 10, '\0');
+        std::uint64_t hash = Checksum({});
+        while (const std::size_t count = input.ReadPiece(piece.data(), piece.size()))
+            hash = Checksum(std::string_view(piece).substr(0, count), hash);
+        return hash;
+    });
+}
+
 /// Renames one temporary file that the journal names, when it is still there and whole; says whether it did.
 bool FinishEntry(const std::filesystem::path& folder, const JournalEntry& entry) {
     const std::filesystem::path file = folder / entry.name;
-    // What is larger than any file was never written here, and is not read.
-    if (entry.size > Files::MaxSize) {
-        Diagnostics::Error("Files", "left out of an earlier change: " + file.string() + ", which is too large");
-        return false;
-    }
     Place place;
     try {
         place = Locate(file);
@@ -144,7 +158,7 @@ bool FinishEntry(const std::filesystem::path& folder, const JournalEntry& entry)
     // Gone: renamed before the interruption.
     if (!left || !S_ISREG(left->st_mode) || static_cast<std::size_t>(left->st_size) != entry.size)
         return false;
-    if (Checksum(OpenFile(temporary, O_RDONLY).Read(entry.size)) != entry.checksum)
+    if (ChecksumOf(temporary) != entry.checksum)
         return false;
     try {
         if (RenameAt(temporary.folder, temporary.name.c_str(), place.folder, place.name.c_str()) != 0)
@@ -165,17 +179,28 @@ void FinishJournal(const std::filesystem::path& folder) {
     const std::optional<struct stat> status = StatusAt(journal);
     if (!status)
         return;
-    // A folder in its place stops no start; a change made later fails on it and changes nothing.
-    if (S_ISDIR(status->st_mode)) {
-        Diagnostics::Warn("Files", journal.path.string() + " is a folder");
-        return;
+    // Anything else in its place would fail every change of several files; what it is, and whether it vouches for a
+    // change, is for the player to see, so it stops the start, as a link at a folder of the game does.
+    if (!S_ISREG(status->st_mode)) {
+        const bool isFolder = S_ISDIR(status->st_mode);
+        const bool isLink = S_ISLNK(status->st_mode);
+        throw std::system_error(isFolder ? EISDIR
+                                : isLink ? ELOOP
+                                         : EINVAL,
+                                std::generic_category(),
+                                journal.path.string() +
+                                    (isFolder ? " is a folder"
+                                     : isLink ? " is a link, and the game follows none in its folder"
+                                              : " is not a file") +
+                                    ", where the journal of the game's changes goes; move it away");
     }
     std::vector<JournalEntry> entries;
-    std::string rejection = "it is not a file";
-    if (S_ISREG(status->st_mode) && static_cast<std::size_t>(status->st_size) > Files::MaxSize)
+    std::string rejection;
+    // The writer writes no journal this large either.
+    if (static_cast<std::size_t>(status->st_size) > Files::MaxSize)
         rejection = "it is too large";
-    else if (S_ISREG(status->st_mode))
-        entries = DecodeJournal(OpenFile(journal, O_RDONLY).Read(Files::MaxSize), rejection);
+    else
+        entries = DecodeJournal(Retrying([&] { return OpenFile(journal, O_RDONLY).Read(Files::MaxSize); }), rejection);
     if (!rejection.empty())
         Diagnostics::Error("Files", journal.path.string() + " is ignored, and its change undone: " + rejection);
 
@@ -215,13 +240,17 @@ std::vector<std::filesystem::path> Files::ReplaceAll(const std::map<std::filesys
             kept.emplace(file, contents);
         }
     }
+    const std::scoped_lock lock(changeMutex);
+    // What a change that the disk cut short left journaled comes first, so that it cannot land over this one, nor
+    // this one clear what it vouches for.
+    FinishJournal(folder);
     if (kept.size() <= 1) {
-        for (const auto& [file, contents] : kept)
-            Replace(file, contents);
+        for (const auto& [file, contents] : kept) {
+            ReplaceFile(file, contents);
+            SyncChangedFolder(file.parent_path());
+        }
         return leftOut;
     }
-    // What a change that the disk cut short left journaled comes first, so that it cannot land over this one.
-    FinishJournal(folder);
 
     const std::filesystem::path journal = folder / JournalName;
     std::vector<JournalEntry> entries;
@@ -237,7 +266,7 @@ std::vector<std::filesystem::path> Files::ReplaceAll(const std::map<std::filesys
             written.push_back(WriteTemporary(file, contents));
         // The journal vouches for the temporary files, so their names must be on the disk before it is.
         SyncFolders(folders);
-        Replace(journal, EncodeJournal(entries));
+        ReplaceFile(journal, EncodeJournal(entries));
         SyncFolder(folder);
     } catch (...) {
         Discard(written);
@@ -263,7 +292,28 @@ std::vector<std::filesystem::path> Files::ReplaceAll(const std::map<std::filesys
     return leftOut;
 }
 
+namespace FileLayer {
+
+void FinishDecidedChange(const std::filesystem::path& file) {
+    const std::filesystem::path folder = ConfinedFolder();
+    if (folder.empty())
+        return;
+    const std::filesystem::path name = std::filesystem::absolute(file).lexically_normal().lexically_relative(folder);
+    if (name.empty() || !IsInside(name))
+        return;
+    const std::optional<struct stat> status = StatusAt(Locate(folder / Files::JournalName));
+    // Anything but a file there is for the start to refuse, or for the next change to fail on; a write of one file
+    // does not need it.
+    if (!status || !S_ISREG(status->st_mode))
+        return;
+    const std::scoped_lock lock(changeMutex);
+    FinishJournal(folder);
+}
+
+}
+
 void Files::FinishChange(const std::filesystem::path& folder) {
+    const std::scoped_lock lock(changeMutex);
     FinishJournal(folder);
     RemoveLeftovers(folder);
 }

@@ -1,15 +1,18 @@
 #include "platform/files/OpenFile.h"
 
 #include "platform/files/Disk.h"
+#include "platform/files/Replacement.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace com::Ostavel {
 namespace {
@@ -45,13 +48,17 @@ Bytes OpenFile::Read(std::size_t maxSize) const {
     Bytes contents(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t filled = 0;
     while (filled < contents.size()) {
-        const ssize_t count = TEMP_FAILURE_RETRY(ReadSome(_descriptor, &contents[filled], contents.size() - filled));
-        if (CheckRead(count) == 0)
+        const std::size_t count = ReadPiece(&contents[filled], contents.size() - filled);
+        if (count == 0)
             break;
-        filled += static_cast<std::size_t>(count);
+        filled += count;
     }
     contents.resize(filled);
     return contents;
+}
+
+std::size_t OpenFile::ReadPiece(char* bytes, std::size_t size) const {
+    return CheckRead(TEMP_FAILURE_RETRY(ReadSome(_descriptor, bytes, size)));
 }
 
 void OpenFile::Write(std::string_view bytes) const {
@@ -85,6 +92,14 @@ std::size_t OpenFile::CheckRead(ssize_t result) const {
     return static_cast<std::size_t>(result);
 }
 
+bool MayPass(int error) {
+    return error == EIO || error == EINTR || error == EAGAIN || error == EMFILE || error == ENFILE || error == ENOMEM;
+}
+
+void WaitBeforeTry(int attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1 << (attempt - 1)));
+}
+
 bool WasUnreadable(const std::filesystem::path& file) {
     const std::scoped_lock lock(unreadableMutex);
     return unreadable.contains(std::filesystem::absolute(file));
@@ -115,7 +130,8 @@ Bytes Files::Read(const std::filesystem::path& file, std::size_t maxSize) {
 
 std::optional<Bytes> Files::ReadIfPresent(const std::filesystem::path& file, std::size_t maxSize) {
     try {
-        return OpenFile(Locate(file), O_RDONLY).Read(maxSize);
+        // What fails once may read on the next try; only a failure that stays makes the file unreadable.
+        return Retrying([&] { return OpenFile(Locate(file), O_RDONLY).Read(maxSize); });
     } catch (const std::system_error& failure) {
         const int error = failure.code().value();
         if (error == ENOENT || error == ENOTDIR)
@@ -141,6 +157,9 @@ void Files::AppendLine(const std::filesystem::path& file, std::string_view line)
         output.Write(std::string(line) + '\n');
         if (WaitsForDisk())
             output.WaitForDisk();
+        // A file just made is named on the disk once its folder is.
+        if (status.st_size == 0)
+            SyncFolder(file.parent_path());
     } catch (...) {
         output.CutBackTo(status.st_size);
         throw;

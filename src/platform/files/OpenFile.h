@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 /// Reading and writing one file that the layer has located, and what it remembers of files that could not be read.
 namespace com::Ostavel::FileLayer {
@@ -24,6 +25,8 @@ public:
     /// The whole file; `UnreadableFile` when the disk fails it, `std::runtime_error` when it is not a file or is
     /// larger than `maxSize`.
     Bytes Read(std::size_t maxSize) const;
+    /// Up to `size` bytes from where the last read ended; none at the end. `UnreadableFile` when the disk fails it.
+    std::size_t ReadPiece(char* bytes, std::size_t size) const;
     void Write(std::string_view bytes) const;
     void WaitForDisk() const;
     /// At best: what fails here leaves the file no worse than before.
@@ -37,6 +40,29 @@ private:
     std::filesystem::path _path;
     int _descriptor = -1;
 };
+
+/// Errors of a read that may pass: an interrupted call, a disk that fails once, a process or a system short of
+/// descriptors or memory.
+bool MayPass(int error);
+/// Waits a little before the try after `attempt`, the longer the more tries have failed.
+void WaitBeforeTry(int attempt);
+/// How many times a read is tried before its failure counts: some 7 ms of waits in all.
+constexpr int ReadTries = 4;
+
+/// Runs `read`, and again, briefly, while it fails for a cause that may pass; then lets its failure go. Each try
+/// begins afresh, so `read` opens what it reads itself.
+template <class Read>
+auto Retrying(Read read) -> decltype(read()) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return read();
+        } catch (const std::system_error& failure) {
+            if (attempt == ReadTries || !MayPass(failure.code().value()))
+                throw;
+        }
+        WaitBeforeTry(attempt);
+    }
+}
 
 /// The files that could not be read in this process; what they hold is unknown, so they are not written over.
 bool WasUnreadable(const std::filesystem::path& file);

@@ -2,7 +2,10 @@
 
 #include "platform/files/Disk.h"
 #include "platform/files/Files.h"
+#include "platform/files/Journal.h"
 #include "platform/files/OpenFile.h"
+
+#include "engine/core/Diagnostics.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,6 +14,7 @@
 #include <cerrno>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -64,6 +68,11 @@ std::string TemporaryName(const Place& file) {
 Written WriteTemporary(const std::filesystem::path& file, std::string_view contents) {
     if (WasUnreadable(file))
         throw std::runtime_error(file.string() + " could not be read, so it is not written over");
+    // It would land only to be refused by its reader, or skipped by a recovery.
+    if (contents.size() > Files::MaxSize)
+        throw std::system_error(EFBIG, std::generic_category(),
+                                "cannot write " + file.string() + ": " + std::to_string(contents.size()) +
+                                    " bytes, more than any file is read back");
     const Place place = Locate(file);
     const Place temporary = place.Sibling(TemporaryName(place));
     ClearTheWay(temporary);
@@ -89,6 +98,16 @@ void RenameOver(const Written& written) {
         ThrowFailure(written.file.path, "replace");
 }
 
+void ReplaceFile(const std::filesystem::path& file, std::string_view contents) {
+    const Written written = WriteTemporary(file, contents);
+    try {
+        RenameOver(written);
+    } catch (...) {
+        Discard({written});
+        throw;
+    }
+}
+
 void Discard(const std::vector<Written>& written) {
     for (const Written& each : written)
         RemoveAt(each.temporary.folder, each.temporary.name.c_str());
@@ -97,7 +116,7 @@ void Discard(const std::vector<Written>& written) {
 void SyncFolder(const std::filesystem::path& folder) {
     if (!WaitsForDisk())
         return;
-    const std::shared_ptr<const Descriptor> directory = OpenFolder(folder);
+    const std::shared_ptr<const Descriptor> directory = OpenFolder(folder.empty() ? "." : folder);
     if (Sync(directory->Get()) != 0)
         ThrowFailure(folder, "write");
 }
@@ -105,6 +124,14 @@ void SyncFolder(const std::filesystem::path& folder) {
 void SyncFolders(const std::set<std::filesystem::path>& folders) {
     for (const std::filesystem::path& folder : folders)
         SyncFolder(folder);
+}
+
+void SyncChangedFolder(const std::filesystem::path& folder) {
+    try {
+        SyncFolder(folder);
+    } catch (const std::exception& failure) {
+        Diagnostics::Error("Files", std::string(failure.what()) + ", so what changed in it may be lost at a power cut");
+    }
 }
 
 }
@@ -127,13 +154,10 @@ bool Files::CanHold(const std::filesystem::path& file) {
 }
 
 void Files::Replace(const std::filesystem::path& file, std::string_view contents) {
-    const Written written = WriteTemporary(file, contents);
-    try {
-        RenameOver(written);
-    } catch (...) {
-        Discard({written});
-        throw;
-    }
+    // The temporary file that this write clears may be one that a decided change vouches for.
+    FinishDecidedChange(file);
+    ReplaceFile(file, contents);
+    SyncChangedFolder(file.parent_path());
 }
 
 }
