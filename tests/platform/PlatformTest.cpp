@@ -1,6 +1,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
 #include "platform/files/DataFolder.h"
+#include "platform/files/Disk.h"
 #include "platform/files/Files.h"
 #include "platform/services/LocalService.h"
 #include "support/GameTest.h"
@@ -10,6 +11,7 @@
 
 #include <csignal>
 #include <cstddef>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <linux/filter.h>
@@ -250,6 +252,60 @@ TEST_F(PlatformTest, AChangeThatTheDiskFailsAtAnyStepLeavesEveryFileOldOrEveryFi
         }
     }
     Files::SetDurable(false);
+}
+
+// A power cut keeps what was synced, the bytes of a file and the names of a folder, and may lose anything else: all
+// of it, or a part, as the seed says.
+TEST_F(PlatformTest, APowerCutKeepsWhatWasSyncedAndMayLoseTheRest) {
+    StartPlatform();
+    const auto append = [&](const char* name, std::string_view bytes, bool sync) {
+        const std::string path = (dataFolder / name).string();
+        const int file = FileLayer::CreateAt(AT_FDCWD, path.c_str(), O_WRONLY | O_CREAT | O_APPEND, path);
+        ASSERT_GE(file, 0);
+        EXPECT_EQ(FileLayer::WriteSome(file, bytes.data(), bytes.size()), std::ssize(bytes));
+        if (sync) {
+            EXPECT_EQ(FileLayer::Sync(file), 0);
+        }
+        close(file);
+    };
+    std::map<std::string, std::set<std::string>> seen;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        for (const char* name :
+             {"Written.gd", "Synced.gd", "Renamed.gd", "RenamedAndSynced.gd", "Changed.gd", "AlsoChanged.gd"})
+            WriteFile(name, "old");
+        std::filesystem::remove(dataFolder / "New.gd");
+        Files::SimulatePowerCuts(dataFolder, seed);
+
+        append("Written.gd", " more", false);
+        append("Synced.gd", " more", true);
+        append("New.gd", "new", true);
+        // Its bytes are synced, its name is not.
+        Files::Replace(dataFolder / "Renamed.gd", "new");
+        Files::Replace(dataFolder / "RenamedAndSynced.gd", "new");
+        const int folder = open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY);
+        EXPECT_EQ(FileLayer::Sync(folder), 0);
+        close(folder);
+        // A journaled change syncs all it relies on; a rename after it may be undone.
+        Files::ReplaceAll({{dataFolder / "Changed.gd", "new"}, {dataFolder / "AlsoChanged.gd", "new"}}, dataFolder);
+        Files::Replace(dataFolder / "Renamed.gd", "newer");
+        ASSERT_TRUE(Files::CutPower());
+
+        const std::string written = ReadFile("Written.gd");
+        EXPECT_TRUE(std::string_view("old more").starts_with(written) && written.starts_with("old")) << written;
+        seen["Written.gd"].insert(written);
+        EXPECT_EQ(ReadFile("Synced.gd"), "old more");
+        EXPECT_EQ(ReadFile("New.gd"), "new");
+        seen["Renamed.gd"].insert(ReadFile("Renamed.gd"));
+        EXPECT_EQ(ReadFile("RenamedAndSynced.gd"), "new");
+        EXPECT_EQ(ReadFile("Changed.gd") + ReadFile("AlsoChanged.gd"), "newnew");
+    }
+    // Both what is lost and what a cut may keep all the same.
+    EXPECT_THAT(seen["Written.gd"], testing::IsSupersetOf({"old", "old more"}));
+    EXPECT_EQ(seen["Renamed.gd"], (std::set<std::string>{"new", "newer"}));
+
+    // Without a simulation, a cut changes nothing.
+    EXPECT_FALSE(Files::CutPower());
 }
 
 // A log may be the only record of what it tells: a line that the disk refused, whole or in part, or may not hold,
