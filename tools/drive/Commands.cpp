@@ -91,6 +91,7 @@ struct ArmedCut {
 };
 
 std::optional<ArmedCut> armedCut;
+bool watching = false;
 
 constexpr std::array changing{FileOperation::Write, FileOperation::Sync, FileOperation::Rename, FileOperation::Remove};
 
@@ -108,6 +109,20 @@ int ChangingOperations() {
     std::_Exit(EXIT_SUCCESS);
 }
 
+void Watch(std::uint64_t seed) {
+    // The local services stand for servers, whose disks a cut of the player's power leaves alone.
+    Files::SimulatePowerCuts(DataFolder::Path(), seed, {"services"});
+    watching = true;
+}
+
+void WatchDisk(Words w) {
+    if (w.size() > 2)
+        throw std::runtime_error("usage: disk watch [SEED]");
+    if (watching)
+        throw std::runtime_error("the disk is already watched");
+    Watch(static_cast<std::uint64_t>(w.size() == 2 ? ParseCount(w[1]) : 1));
+}
+
 void ArmCut(Words w) {
     if (w.size() < 2 || w.size() > 3)
         throw std::runtime_error("usage: disk cut N [SEED]");
@@ -116,17 +131,22 @@ void ArmCut(Words w) {
     const int nth = ParseCount(w[1]);
     if (nth < 1)
         throw std::runtime_error("the first operation is 1");
-    const auto seed = static_cast<std::uint64_t>(w.size() == 3 ? ParseCount(w[2]) : 1);
+    if (!watching)
+        Watch(static_cast<std::uint64_t>(w.size() == 3 ? ParseCount(w[2]) : 1));
+    else if (w.size() == 3)
+        throw std::runtime_error("the disk is watched already, with the seed that \"disk watch\" gave");
     armedCut = ArmedCut{nth, ChangingOperations()};
-    Files::SimulatePowerCuts(DataFolder::Path(), seed, nth, [nth](const std::string& what) {
+    Files::CutPowerAfter(nth, [nth](const std::string& what) {
         EndByCut(fmt::format("disk: the power was cut after operation {} ({}), which ends this run", nth, what));
     });
 }
 
 void ReportCutNeverReached() {
+    if (watching)
+        Files::StopSimulatingPowerCuts();
+    watching = false;
     if (!armedCut)
         return;
-    Files::StopSimulatingPowerCuts();
     fmt::print("disk: the power cut was never reached: {} operations ran while it was armed\n",
                ChangingOperations() - armedCut->operationsBefore);
     armedCut.reset();
@@ -146,20 +166,24 @@ constexpr Verb verbs[] = {
     {"away", "SECONDS", [](Player& p, Words w) { p.Away(ParseSeconds(w[0])); }},
     {"link", "URL", [](Player& p, Words w) { p.OpenLink(Unquoted(w[0])); }},
     {"service", "NAME FAULT|ok", [](Player&, Words w) { ServiceFaults::Set(w[0], w[1]); }},
-    {"disk", "fail|ok|cut [OPERATION|N] [N|SEED] [ERROR] [once]",
+    {"disk", "fail|ok|cut|watch [OPERATION|N|SEED] [N|SEED] [ERROR] [once]",
      [](Player&, Words w) {
          if (w[0] == "fail")
              return FailDisk(w);
          if (w[0] == "cut")
              return ArmCut(w);
+         if (w[0] == "watch")
+             return WatchDisk(w);
          if (w[0] != "ok" || w.size() > 1)
-             throw std::runtime_error("usage: disk ok, disk fail OPERATION N ERROR [once], or disk cut N [SEED]");
+             throw std::runtime_error(
+                 "usage: disk ok, disk fail OPERATION N ERROR [once], disk watch [SEED], or disk cut N [SEED]");
          MendDisk();
      }},
     {"cut", "",
      [](Player&, Words) {
          const bool watched = Files::CutPower();
          armedCut.reset();
+         watching = false;
          EndByCut(watched ? "disk: the power was cut, which ends this run"
                           : "disk: the power was cut with nothing watched, which ends this run as a kill");
      }},

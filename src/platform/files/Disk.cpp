@@ -1,5 +1,7 @@
 #include "platform/files/Disk.h"
 
+#include <fmt/format.h>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +66,8 @@ struct PowerNode {
 
 struct PowerCut {
     std::filesystem::path folder;
+    /// Below the folder, what stands for the disk of another machine, which keeps all it was told.
+    std::vector<std::filesystem::path> spared;
     std::mt19937_64 random;
     int left = 0;
     std::function<void(const std::string&)> then;
@@ -216,6 +221,12 @@ void WriteWhole(int folder, const std::string& name, const Bytes& contents) {
     close(output);
 }
 
+bool Spared(const std::filesystem::path& path) {
+    return std::ranges::any_of(powerCut->spared, [&](const std::filesystem::path& spared) {
+        return std::mismatch(spared.begin(), spared.end(), path.begin(), path.end()).first == spared.end();
+    });
+}
+
 /// Visits every file and folder below `folder` (itself too), by descriptor, without following a link.
 template <class Visit>
 void Walk(int folder, const std::filesystem::path& path, Visit&& visit) {
@@ -231,12 +242,14 @@ void Walk(int folder, const std::filesystem::path& path, Visit&& visit) {
     }
 }
 
-/// Puts the simulation's folder back to what the disk holds for sure, and keeps a part of the rest.
-void Cut() {
+/// Puts the simulation's folder back to what the disk holds for sure, and keeps a part of the rest. Says what was lost.
+std::string Cut() {
     PowerCut& cut = *powerCut;
     const int root = open(cut.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (root < 0)
-        return;
+        return "nothing, as the folder is gone";
+    std::size_t undone = 0;
+    std::size_t cutBack = 0;
     // What each file written since its last sync holds now.
     Walk(root, cut.folder, [&](int folder, const std::filesystem::path&) {
         for (const auto& [name, node] : NamesIn(folder))
@@ -249,7 +262,7 @@ void Cut() {
     // The folders whose names changed since their last sync, those above first.
     std::vector<NodePointer> folders;
     for (const auto& [key, node] : cut.nodes)
-        if (node->folder && node->known && !node->changes.empty())
+        if (node->folder && node->known && !node->changes.empty() && !Spared(node->path))
             folders.push_back(node);
     std::ranges::sort(folders, [](const NodePointer& a, const NodePointer& b) {
         return std::distance(a->path.begin(), a->path.end()) < std::distance(b->path.begin(), b->path.end());
@@ -257,6 +270,7 @@ void Cut() {
     for (const NodePointer& changed : folders) {
         std::map<std::string, NodePointer> names = changed->names;
         const int kept = keepsPart ? Random(static_cast<int>(changed->changes.size())) : 0;
+        undone += changed->changes.size() - static_cast<std::size_t>(kept);
         for (int index = 0; index < kept; ++index)
             for (const auto& [name, node] : changed->changes[static_cast<std::size_t>(index)]) {
                 if (node)
@@ -285,16 +299,21 @@ void Cut() {
     }
 
     // The files whose names stayed, with what of their bytes is left.
-    Walk(root, cut.folder, [&](int folder, const std::filesystem::path&) {
+    Walk(root, cut.folder, [&](int folder, const std::filesystem::path& path) {
+        if (Spared(path))
+            return;
         for (const auto& [name, node] : NamesIn(folder))
             if (!node->folder && node->written && !node->left) {
                 const Bytes contents = node->now.value_or(node->kept);
                 const Bytes& left = LeftIn(*node, keepsPart);
-                if (left != contents)
+                if (left != contents) {
                     WriteWhole(folder, name, left);
+                    ++cutBack;
+                }
             }
     });
     close(root);
+    return fmt::format("{} changes of names undone, {} files cut back", undone, cutBack);
 }
 
 /// Whatever the operation, under the simulation: what changes before it and after it, and the cut that may follow.
@@ -312,8 +331,7 @@ public:
     ~Watched() {
         if (!_verb || !powerCut || powerCut->left == 0 || --powerCut->left > 0)
             return;
-        const std::string what = _verb + (_what.empty() ? "" : " " + _what);
-        Cut();
+        const std::string what = _verb + (_what.empty() ? "" : " " + _what) + "; " + Cut();
         const auto then = std::move(powerCut->then);
         powerCut.reset();
         simulating = false;
@@ -540,13 +558,25 @@ int Files::OperationCount(FileOperation operation) {
     return operationCounts[static_cast<std::size_t>(operation)];
 }
 
-void Files::SimulatePowerCuts(const std::filesystem::path& folder, std::uint64_t seed, int nth,
-                              std::function<void(const std::string&)> then) {
+void Files::SimulatePowerCuts(const std::filesystem::path& folder, std::uint64_t seed,
+                              const std::vector<std::filesystem::path>& spared) {
     const std::scoped_lock lock(powerMutex);
     std::error_code ignored;
     const std::filesystem::path real = std::filesystem::canonical(folder, ignored);
-    powerCut = PowerCut{real.empty() ? folder : real, std::mt19937_64(seed), std::max(nth, 0), std::move(then), {}};
+    const std::filesystem::path root = real.empty() ? folder : real;
+    std::vector<std::filesystem::path> below;
+    for (const std::filesystem::path& each : spared)
+        below.push_back(root / each);
+    powerCut = PowerCut{root, below, std::mt19937_64(seed), 0, {}, {}};
     simulating = true;
+}
+
+void Files::CutPowerAfter(int nth, std::function<void(const std::string&)> then) {
+    const std::scoped_lock lock(powerMutex);
+    if (!powerCut)
+        throw std::logic_error("no power cut is simulated");
+    powerCut->left = std::max(nth, 0);
+    powerCut->then = std::move(then);
 }
 
 bool Files::CutPower() {
