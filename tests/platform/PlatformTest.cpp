@@ -1,6 +1,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
 #include "platform/files/DataFolder.h"
+#include "platform/files/Disk.h"
 #include "platform/files/Files.h"
 #include "platform/services/LocalService.h"
 #include "support/GameTest.h"
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstddef>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -268,6 +270,66 @@ TEST_F(PlatformTest, AChangeThatTheDiskFailsAtAnyStepLeavesEveryFileOldOrEveryFi
         }
     }
     Files::SetDurable(false);
+}
+
+// A power cut keeps what was synced, the bytes of a file and the names of a folder, and may lose anything else: all
+// of it, or a part, as the seed says.
+TEST_F(PlatformTest, APowerCutKeepsWhatWasSyncedAndMayLoseTheRest) {
+    StartPlatform();
+    const auto append = [&](const char* name, std::string_view bytes, bool sync) {
+        const std::string path = (dataFolder / name).string();
+        const int file = FileLayer::CreateAt(AT_FDCWD, path.c_str(), O_WRONLY | O_CREAT | O_APPEND, path);
+        ASSERT_GE(file, 0);
+        EXPECT_EQ(FileLayer::WriteSome(file, bytes.data(), bytes.size()), std::ssize(bytes));
+        if (sync) {
+            EXPECT_EQ(FileLayer::Sync(file), 0);
+        }
+        close(file);
+    };
+    std::map<std::string, std::set<std::string>> seen;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        for (const char* name : {"Written.gd", "Synced.gd", "Renamed.gd", "RenamedAndSynced.gd", "Replaced.gd",
+                                 "Changed.gd", "AlsoChanged.gd"})
+            WriteFile(name, "old");
+        for (const char* name : {"New.gd", "Renamed.gd.next"})
+            std::filesystem::remove(dataFolder / name);
+        Files::SimulatePowerCuts(dataFolder, seed);
+
+        append("Written.gd", " more", false);
+        append("Synced.gd", " more", true);
+        append("New.gd", "new", true);
+        Files::Replace(dataFolder / "Renamed.gd", "new");
+        Files::Replace(dataFolder / "RenamedAndSynced.gd", "new");
+        const int folder = open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY);
+        EXPECT_EQ(FileLayer::Sync(folder), 0);
+        close(folder);
+        // A journaled change syncs all it relies on, and a replacement its folder; a bare rename after them, whose
+        // folder is not synced, may be undone.
+        Files::ReplaceAll({{dataFolder / "Changed.gd", "new"}, {dataFolder / "AlsoChanged.gd", "new"}}, dataFolder);
+        Files::Replace(dataFolder / "Replaced.gd", "new");
+        append("Renamed.gd.next", "newer", true);
+        EXPECT_EQ(FileLayer::RenameAt(AT_FDCWD, (dataFolder / "Renamed.gd.next").c_str(), AT_FDCWD,
+                                      (dataFolder / "Renamed.gd").c_str()),
+                  0);
+        ASSERT_TRUE(Files::CutPower());
+
+        const std::string written = ReadFile("Written.gd");
+        EXPECT_TRUE(std::string_view("old more").starts_with(written) && written.starts_with("old")) << written;
+        seen["Written.gd"].insert(written);
+        EXPECT_EQ(ReadFile("Synced.gd"), "old more");
+        EXPECT_EQ(ReadFile("New.gd"), "new");
+        seen["Renamed.gd"].insert(ReadFile("Renamed.gd"));
+        EXPECT_EQ(ReadFile("RenamedAndSynced.gd"), "new");
+        EXPECT_EQ(ReadFile("Replaced.gd"), "new");
+        EXPECT_EQ(ReadFile("Changed.gd") + ReadFile("AlsoChanged.gd"), "newnew");
+    }
+    // Both what is lost and what a cut may keep all the same.
+    EXPECT_THAT(seen["Written.gd"], testing::IsSupersetOf({"old", "old more"}));
+    EXPECT_EQ(seen["Renamed.gd"], (std::set<std::string>{"new", "newer"}));
+
+    // Without a simulation, a cut changes nothing.
+    EXPECT_FALSE(Files::CutPower());
 }
 
 // A log may be the only record of what it tells: a line that the disk refused, whole or in part, or may not hold,

@@ -3,6 +3,7 @@
 #include "Checks.h"
 #include "SensiblePlayer.h"
 #include "engine/core/Application.h"
+#include "platform/files/DataFolder.h"
 #include "platform/files/Files.h"
 #include "platform/services/ServiceFaults.h"
 
@@ -10,6 +11,8 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -79,6 +82,76 @@ void FailDisk(Words w) {
     diskFault = std::move(fault);
 }
 
+// A power cut: armed for the Nth operation that changes the disk or waits for it, and reported as it strikes, or
+// when the run ends without it.
+
+struct ArmedCut {
+    int nth;
+    int operationsBefore;
+};
+
+std::optional<ArmedCut> armedCut;
+bool watching = false;
+
+constexpr std::array changing{FileOperation::Write, FileOperation::Sync, FileOperation::Rename, FileOperation::Remove};
+
+int ChangingOperations() {
+    int count = 0;
+    for (const FileOperation operation : changing)
+        count += Files::OperationCount(operation);
+    return count;
+}
+
+/// Ends the run at once, as the power going would: no quit, no save.
+[[noreturn]] void EndByCut(const std::string& report) {
+    fmt::print("{}\n", report);
+    std::fflush(stdout);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+void Watch(std::uint64_t seed) {
+    // The local services stand for servers, whose disks a cut of the player's power leaves alone.
+    Files::SimulatePowerCuts(DataFolder::Path(), seed, {"services"});
+    watching = true;
+}
+
+void WatchDisk(Words w) {
+    if (w.size() > 2)
+        throw std::runtime_error("usage: disk watch [SEED]");
+    if (watching)
+        throw std::runtime_error("the disk is already watched");
+    Watch(static_cast<std::uint64_t>(w.size() == 2 ? ParseCount(w[1]) : 1));
+}
+
+void ArmCut(Words w) {
+    if (w.size() < 2 || w.size() > 3)
+        throw std::runtime_error("usage: disk cut N [SEED]");
+    if (armedCut)
+        throw std::runtime_error("a power cut is already armed");
+    const int nth = ParseCount(w[1]);
+    if (nth < 1)
+        throw std::runtime_error("the first operation is 1");
+    if (!watching)
+        Watch(static_cast<std::uint64_t>(w.size() == 3 ? ParseCount(w[2]) : 1));
+    else if (w.size() == 3)
+        throw std::runtime_error("the disk is watched already, with the seed that \"disk watch\" gave");
+    armedCut = ArmedCut{nth, ChangingOperations()};
+    Files::CutPowerAfter(nth, [nth](const std::string& what) {
+        EndByCut(fmt::format("disk: the power was cut after operation {} ({}), which ends this run", nth, what));
+    });
+}
+
+void ReportCutNeverReached() {
+    if (watching)
+        Files::StopSimulatingPowerCuts();
+    watching = false;
+    if (!armedCut)
+        return;
+    fmt::print("disk: the power cut was never reached: {} operations ran while it was armed\n",
+               ChangingOperations() - armedCut->operationsBefore);
+    armedCut.reset();
+}
+
 constexpr Verb verbs[] = {
     {"wait", "SECONDS", [](Player& p, Words w) { p.Wait(ParseSeconds(w[0])); }},
     {"until", "TARGET [SECONDS]",
@@ -93,13 +166,26 @@ constexpr Verb verbs[] = {
     {"away", "SECONDS", [](Player& p, Words w) { p.Away(ParseSeconds(w[0])); }},
     {"link", "URL", [](Player& p, Words w) { p.OpenLink(Unquoted(w[0])); }},
     {"service", "NAME FAULT|ok", [](Player&, Words w) { ServiceFaults::Set(w[0], w[1]); }},
-    {"disk", "fail|ok [OPERATION] [N] [ERROR] [once]",
+    {"disk", "fail|ok|cut|watch [OPERATION|N|SEED] [N|SEED] [ERROR] [once]",
      [](Player&, Words w) {
          if (w[0] == "fail")
              return FailDisk(w);
+         if (w[0] == "cut")
+             return ArmCut(w);
+         if (w[0] == "watch")
+             return WatchDisk(w);
          if (w[0] != "ok" || w.size() > 1)
-             throw std::runtime_error("usage: disk ok, or disk fail OPERATION N ERROR [once]");
+             throw std::runtime_error(
+                 "usage: disk ok, disk fail OPERATION N ERROR [once], disk watch [SEED], or disk cut N [SEED]");
          MendDisk();
+     }},
+    {"cut", "",
+     [](Player&, Words) {
+         const bool watched = Files::CutPower();
+         armedCut.reset();
+         watching = false;
+         EndByCut(watched ? "disk: the power was cut, which ends this run"
+                          : "disk: the power was cut with nothing watched, which ends this run as a kill");
      }},
     {"steps", "FIRST LAST", [](Player& p, Words w) { p.ExpectSteps(ParseCount(w[0]), ParseCount(w[1])); }},
     {"look", "", [](Player& p, Words) { fmt::print("{}", p.Look()); }},
@@ -138,6 +224,7 @@ const Verb& VerbOf(const Command& command) {
 }
 
 void MendDisk() {
+    ReportCutNeverReached();
     if (!diskFault)
         return;
     Files::ClearFaults();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -129,6 +131,23 @@ public:
     static void ClearFaults();
     /// How many operations of that kind the process has asked for, those made to fail included.
     static int OperationCount(FileOperation operation);
+
+    /// Keeps apart, from now on, what a power cut would keep of `folder` and below it (the bytes of a file as last
+    /// synced, the names of a folder as last synced) from what it may lose. Meanwhile writes wait for the disk, and a
+    /// sync marks what it covers as kept even where simulated runs skip the wait itself. The folders `spared`,
+    /// relative to `folder`, stand for another machine's disk, which a cut leaves whole.
+    static void SimulatePowerCuts(const std::filesystem::path& folder, std::uint64_t seed,
+                                  const std::vector<std::filesystem::path>& spared = {});
+    /// While power cuts are simulated, the power goes right after the `nth` write, sync, rename or removal from now
+    /// on (1 is the next): `CutPower` runs, then `then` with what that operation was and what was lost, on the thread
+    /// that made it, while every other operation of the layer waits.
+    static void CutPowerAfter(int nth, std::function<void(const std::string&)> then);
+    /// The power goes now: the folder is put back to what a power cut keeps, and of the rest the seed decides whether
+    /// all is dropped or a random part kept (a prefix of each folder's changes of names, a part of each file's
+    /// bytes). The simulation then ends; without one, nothing happens. Says whether there was one.
+    static bool CutPower();
+    /// Ends the simulation, losing nothing.
+    static void StopSimulatingPowerCuts();
 };
 
 }
