@@ -227,6 +227,20 @@ TEST_F(MarketScreensTest, AMachineAsleepWithTheGameOpenIsPaidItsNightOnce) {
     EXPECT_LT(generators.Persistence().TimeSinceLastSave(), 10);
 }
 
+TEST_F(MarketScreensTest, TheTimeAwayCountsUpToEverySecondOfIt) {
+    Grow(0, 10, 1);
+    // Each is a share of the longest time away that does not multiply back to itself in a float.
+    const std::pair<int, std::string_view> absences[] = {{61, "1m 1s"}, {122, "2m 2s"}, {602, "10m 2s"}};
+    for (const auto& [away, shown] : absences) {
+        SCOPED_TRACE(away);
+        player.Away(away);
+        player.Until("Panel/Close", 20);
+        player.Expect("Time/Label", shown);
+        player.Back();
+        RunSeconds(2);
+    }
+}
+
 TEST_F(MarketScreensTest, TheOfflinePopupWaitsForOpenScreensAndAShortAbsenceNeedsNone) {
     Grow(0, 10, 1);
     auto& offline = The<OfflineRewardView>();

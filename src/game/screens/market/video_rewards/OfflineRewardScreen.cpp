@@ -110,9 +110,13 @@ void OfflineRewardScreen::WriteCount() {
 }
 
 void OfflineRewardScreen::FinishCount() {
-    WriteCount();
+    // The bar holds the time as a share of the longest, and that share times the longest can fall a hair short of the
+    // time itself, which the caption would then show a second short. It ends on the time away, as it was paid.
+    const float maxTime = Context().GetGeneratorsModule().Offline().MaxOfflineTime();
+    _offlineTimeText->SetText(
+        BigNumbersHelper::FormatAsTime(static_cast<float>(std::min<double>(_offlineTime, maxTime)), true));
     WriteReward(_offlineReward);
-    _offlineTimeMaxFill->SetActive(_offlineTime >= Context().GetGeneratorsModule().Offline().MaxOfflineTime());
+    _offlineTimeMaxFill->SetActive(_offlineTime >= maxTime);
     OfferVideo("offlineReward");
     _counting = Tweens::Sequence(this).Append(ScreenTransition::PopIn(_watchVideoButton));
     _counting.OnComplete(this, [this] { AllowCloseAfter(ALLOW_CLOSE_DELAY); });
