@@ -9,6 +9,9 @@
 #include "platform/services/store/StoreListing.h"
 #include "services/store/StoreTest.h"
 
+#include <functional>
+#include <set>
+
 namespace com::Ostavel::HalcyraFramework {
 namespace {
 
@@ -60,6 +63,84 @@ TEST_F(PurchasesTest, TheDeliveredListKeepsEveryIdHoweverManyThereAre) {
          {"GPA.3312-0001", "order-007", "order-", "9", "order-1", "order-3", "order-5", "order-500000", "order-500002"})
         EXPECT_TRUE(again.Contains(id)) << id;
     for (const std::string id : {"order-4", "order-07", "order-0", "order-500001", "order-5000000", "GPA.3312-1", "8"})
+        EXPECT_FALSE(again.Contains(id)) << id;
+}
+
+// Ids come in the store's ascending order, and in any other when deliveries wait: each joins the run it touches.
+TEST_F(PurchasesTest, TheDeliveredListJoinsIdsIntoRunsInWhateverOrderTheyCome) {
+    constexpr int orders = 500;
+    const std::map<std::string, std::function<int(int)>> orderings{
+        {"ascending", [](int i) { return i + 1; }},
+        {"descending", [](int i) { return orders - i; }},
+        {"odd ones first", [](int i) { return i < orders / 2 ? 2 * i + 1 : 2 * (i - orders / 2) + 2; }},
+        {"from both ends", [](int i) { return i % 2 == 0 ? i / 2 + 1 : orders - i / 2; }},
+        {"scattered", [](int i) { return i * 7'919 % orders + 1; }},
+    };
+    for (const auto& [name, nth] : orderings) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = dataFolder / ("DeliveredPurchases " + name + ".gd");
+        DeliveredPurchases list;
+        list.Load(file);
+        std::set<int> added;
+        for (int i = 0; i < orders; ++i) {
+            added.insert(nth(i));
+            list.Add(fmt::format("order-k7q-{}", nth(i)));
+            if (nth(i) % 50 == 0)
+                list.Add(fmt::format("GPA.{}", nth(i)));
+        }
+        ASSERT_THAT(added, SizeIs(orders));
+        DeliveredPurchases again;
+        again.Load(file);
+        EXPECT_LT(std::filesystem::file_size(file), 200);
+        for (const int number : {1, 2, orders / 2, orders - 1, orders}) {
+            EXPECT_TRUE(again.Contains(fmt::format("order-k7q-{}", number))) << number;
+        }
+        EXPECT_TRUE(again.Contains("GPA.50"));
+        EXPECT_TRUE(again.Contains("GPA.500"));
+        for (const std::string id : {"order-k7q-0", "order-k7q-501", "order-k7q-", "order-1", "GPA.49", "GPA.550"})
+            EXPECT_FALSE(again.Contains(id)) << id;
+    }
+}
+
+// What another writer left, runs out of order, overlapping, and ids whole twice, loads as the runs it covers.
+TEST_F(PurchasesTest, TheDeliveredListJoinsTheRunsOfAFileInAnyOrder) {
+    struct StoredRun {
+        auto Fields() { return std::tie(beginning, first, last); }
+        std::string beginning;
+        std::int64_t first = 0;
+        std::int64_t last = 0;
+    };
+    struct Stored {
+        auto Fields() { return std::tie(transactions, runs); }
+        std::vector<std::string> transactions;
+        std::vector<StoredRun> runs;
+    };
+    const Stored stored{{"tok-a", "order-12", "tok-b", "tok-a", "order-9"},
+                        {{"order-", 20, 30},
+                         {"order-", 1, 5},
+                         {"x-", 3, 3},
+                         {"order-", 4, 8},
+                         {"order-", 25, 40},
+                         {"order-", 41, 41},
+                         {"order-", 10, 11},
+                         {"order-", 50, 40}}};
+    WriteFile("DeliveredPurchases.gd", EncodeRecord(stored));
+    const std::filesystem::path file = dataFolder / "DeliveredPurchases.gd";
+    DeliveredPurchases list;
+    list.Load(file);
+    list.Add("order-13");
+    DeliveredPurchases again;
+    again.Load(file);
+    const auto read = DecodeRecord<Stored>(ReadFile("DeliveredPurchases.gd"));
+    ASSERT_TRUE(read);
+    EXPECT_THAT(read->transactions, testing::ElementsAre("tok-a", "tok-b"));
+    std::vector<std::string> runs;
+    for (const StoredRun& run : read->runs)
+        runs.push_back(fmt::format("{}{}..{}", run.beginning, run.first, run.last));
+    EXPECT_THAT(runs, testing::ElementsAre("order-1..13", "order-20..41", "x-3..3"));
+    for (const std::string id : {"order-1", "order-13", "order-20", "order-41", "x-3", "tok-a", "tok-b"})
+        EXPECT_TRUE(again.Contains(id)) << id;
+    for (const std::string id : {"order-14", "order-19", "order-42", "order-50", "x-4", "tok-c"})
         EXPECT_FALSE(again.Contains(id)) << id;
 }
 
