@@ -235,7 +235,7 @@ TEST_F(RefusedSavePurchaseTest, ADeliveryThatWaitsForTheDiskIsNotConfirmedWhenTh
         player.Until([&] { return Gems().Currency().Value() > gems; }, "the gems");
         auto& listener = dynamic_cast<IStoreListener&>(Get<InAppPurchasesModule>().Controller());
         StoreProduct again = *Services::Get<IStoreService>().FindProduct("mirefold.gems.1");
-        EXPECT_EQ(again.transactionId, "order-1");
+        EXPECT_THAT(again.transactionId, testing::AllOf(testing::StartsWith("order-"), testing::EndsWith("-1")));
         EXPECT_EQ(listener.ProcessPurchase(again), EPurchaseProcessingResult::Pending);
         player.Wait(2);
         EXPECT_EQ(CountInStoreLog("confirmed"), 0);

@@ -68,8 +68,9 @@ struct DeliveredPurchases::Runs {
     void Read(RecordReader& reader) {
         for (std::size_t left = reader.ReadArrayHeader(); left > 0; --left) {
             const auto run = reader.Read<StoredRun>();
-            // Its ids must split into this beginning again.
-            const auto split = Split(run.beginning + std::to_string(std::max<std::int64_t>(run.first, 0)));
+            // Its ids must split into this beginning again. The split views the id, which must outlive it.
+            const std::string first = run.beginning + std::to_string(std::max<std::int64_t>(run.first, 0));
+            const auto split = Split(first);
             if (run.first < 0 || run.first > run.last || run.last > MaxNumber || !split ||
                 split->beginning != run.beginning) {
                 Log::Error("{0}: a run of {1} from {2} to {3} is damaged", list->_file.filename().string(),

@@ -1,6 +1,7 @@
 #include "platform/services/store/LocalStoreService.h"
 
 #include "engine/core/Diagnostics.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "platform/files/Files.h"
 
@@ -19,15 +20,11 @@ std::string ReasonFault(int reason) {
     return fmt::format("reason-{}", reason);
 }
 
-/// The number of an id that this store gave, or 0.
-int NumberOf(std::string_view transactionId) {
-    constexpr std::string_view prefix = "order-";
-    int number = 0;
-    if (!transactionId.starts_with(prefix))
-        return 0;
-    const std::string_view digits = transactionId.substr(prefix.size());
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return error == std::errc() && end == digits.data() + digits.size() && number > 0 ? number : 0;
+/// Unique to one life of the store: the time it took its first order, and a random part for two that begin in the
+/// same second. It ends in a dash, so the number after it stays apart from it in the delivered list.
+std::string NewBeginning() {
+    constexpr int randomDigits = 1 << 24;
+    return fmt::format("order-{:x}{:06x}-", Saturate<std::int64_t>(Time::Utc()), Random::Range(0, randomDigits));
 }
 
 std::vector<std::string> Faults() {
@@ -42,7 +39,9 @@ std::vector<std::string> Faults() {
 }
 
 void LocalStoreService::Books::Describe(Type<Books>& type) {
-    type.Field("ordersTaken", &Books::ordersTaken).Field("orders", &Books::orders);
+    type.Field("beginning", &Books::beginning)
+        .Field("ordersTaken", &Books::ordersTaken)
+        .Field("orders", &Books::orders);
 }
 
 LocalStoreService::LocalStoreService() : LocalService("store", Faults()), _books(LoadState<Books>()) {
@@ -64,9 +63,12 @@ void LocalStoreService::CatchUpWithLog() {
     if (!Files::Exists(log))
         return;
     try {
-        std::istringstream lines(Files::Read(log));
-        for (std::string line; std::getline(lines, line);) {
-            std::istringstream words(line);
+        // The whole log, however long: a line in it may be the one charge that the state lacks.
+        const Bytes contents = Files::Read(log, std::numeric_limits<std::size_t>::max());
+        for (std::string_view rest = contents; !rest.empty();) {
+            const std::size_t end = std::min(rest.find('\n'), rest.size());
+            std::istringstream words{std::string(rest.substr(0, end))};
+            rest.remove_prefix(std::min(end + 1, rest.size()));
             std::string word, productId, transactionId;
             if (!(words >> word >> productId >> transactionId) || (word != "charged" && word != "confirmed"))
                 continue;
@@ -281,8 +283,12 @@ void LocalStoreService::DeliverUnasked() {
 }
 
 bool LocalStoreService::Open(const std::string& id) {
+    if (_books.beginning.empty()) {
+        _books.beginning = NewBeginning();
+        _books.ordersTaken = 0;
+    }
     _books.orders.push_back(
-        {.transactionId = fmt::format("order-{}", _books.ordersTaken = SaturatingAdd(_books.ordersTaken, 1)),
+        {.transactionId = _books.beginning + std::to_string(_books.ordersTaken = SaturatingAdd(_books.ordersTaken, 1)),
          .productId = id,
          .purchaseTime = Saturate<std::int64_t>(Time::Utc() * 1000)});
     if (SaveState(_books))
@@ -367,6 +373,15 @@ bool LocalStoreService::Holds(std::string StoreOrder::*field, std::string_view v
 
 StoreOrder& LocalStoreService::OrderOf(const std::string& id) {
     return *std::ranges::find(_books.orders, id, &StoreOrder::productId);
+}
+
+int LocalStoreService::NumberOf(std::string_view transactionId) const {
+    int number = 0;
+    if (_books.beginning.empty() || !transactionId.starts_with(_books.beginning))
+        return 0;
+    const std::string_view digits = transactionId.substr(_books.beginning.size());
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc() && end == digits.data() + digits.size() && number > 0 ? number : 0;
 }
 
 StoreOrder::EDamage LocalStoreService::Damage() const {

@@ -25,6 +25,10 @@ private:
     struct Books {
         static void Describe(Type<Books>& type);
 
+        /// What every id of this store's life begins with, taken when its first order is opened; a store whose books
+        /// are lost takes another, so that no id is ever given twice. Books from before it number "order-N".
+        std::string beginning;
+        /// Under the beginning.
         int ordersTaken = 0;
         /// At most one for each product.
         std::vector<StoreOrder> orders;
@@ -50,6 +54,8 @@ private:
     bool Drop(const std::string& id);
     void Deliver(const std::string& id);
     bool Holds(std::string StoreOrder::*field, std::string_view value) const;
+    /// The number of an id that this store's life gave, or 0.
+    int NumberOf(std::string_view transactionId) const;
     StoreOrder& OrderOf(const std::string& id);
     StoreOrder::EDamage Damage() const;
 
