@@ -112,6 +112,41 @@ TEST_F(PurchasesTest, TheDeliveredListJoinsIdsIntoRunsInWhateverOrderTheyCome) {
     }
 }
 
+// The local store numbers each life's orders under a beginning of its own, so the list grows by a run only for a new
+// life, or for a number that the store took and then refused to charge, as when its disk failed: a million orders of
+// one life take a few dozen bytes, and a run some 35, so that the list reaches the largest file the game reads only
+// after more than a hundred thousand such breaks.
+TEST_F(PurchasesTest, TheDeliveredListOfTheStoresIdsStaysFarFromTheLargestFileHoweverManyPurchasesThereAre) {
+    const auto beginning = [](int life) { return fmt::format("order-{:x}{:06x}-", 0x676f2a1b + life, life * 7'919); };
+    // Numbers past a million, written in five bytes each, as a long life's are.
+    constexpr int first = 1'000'000;
+    const auto write = [&](const std::filesystem::path& file, int lives, int orders, int refusedEvery) {
+        DeliveredPurchases list;
+        list.Load(file);
+        SaveTransaction transaction;
+        for (int life = 0; life < lives; ++life) {
+            for (int order = 1; order <= orders; ++order) {
+                if (order % refusedEvery != 0)
+                    list.Add(beginning(life) + std::to_string(first + order));
+            }
+        }
+        EXPECT_TRUE(transaction.Commit());
+        return std::filesystem::file_size(file);
+    };
+    const std::uintmax_t oneLife = write(dataFolder / "one life.gd", 1, 1'000'000, std::numeric_limits<int>::max());
+    EXPECT_LT(oneLife, 64);
+    // 200 lives of 100 orders, each with 9 refused: 2,000 runs.
+    constexpr int runs = 200 * 10;
+    const std::uintmax_t broken = write(dataFolder / "broken runs.gd", 200, 100, 10);
+    const double bytesPerRun = static_cast<double>(broken - oneLife) / (runs - 1);
+    EXPECT_LE(bytesPerRun, 36);
+    EXPECT_GT(Files::MaxSize / bytesPerRun, 100'000);
+    DeliveredPurchases again;
+    again.Load(dataFolder / "broken runs.gd");
+    EXPECT_TRUE(again.Contains(beginning(199) + std::to_string(first + 99)));
+    EXPECT_FALSE(again.Contains(beginning(199) + std::to_string(first + 90)));
+}
+
 // What another writer left, runs out of order, overlapping, and ids whole twice, loads as the runs it covers.
 TEST_F(PurchasesTest, TheDeliveredListJoinsTheRunsOfAFileInAnyOrder) {
     struct StoredRun {
