@@ -545,8 +545,8 @@ TEST_P(UnwritableStoreTest, AnOrderThatCannotBeWrittenDownIsRefusedAndNeverCharg
         Boot();
         ASSERT_THAT(Buy("GemPack2"), EndedAs(Completed));
         Block();
-        EXPECT_THAT(Buy("GemPack1"), FailedWith(Unknown));
-        EXPECT_THAT(Buy("TopUpSmall"), FailedWith(Unknown));
+        EXPECT_THAT(Buy("GemPack1"), FailedWith(StoreDiskFailed));
+        EXPECT_THAT(Buy("TopUpSmall"), FailedWith(StoreDiskFailed));
         Unblock();
         EXPECT_EQ(CountInStoreLog("charged"), 1);
         Kill();

@@ -7,9 +7,11 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <charconv>
 #include <limits>
 #include <sstream>
+#include <system_error>
 
 namespace com::Ostavel {
 namespace {
@@ -45,6 +47,7 @@ void LocalStoreService::Books::Describe(Type<Books>& type) {
 }
 
 LocalStoreService::LocalStoreService() : LocalService("store", Faults()), _books(LoadState<Books>()) {
+    StoreStorage::Report(EStoreStorage::Written);
     CatchUpWithLog();
 }
 
@@ -242,12 +245,14 @@ void LocalStoreService::Settle(const std::string& id, PurchaseSheet::EChoice cho
 
     // An order that the store cannot write down is refused, since it could be neither charged nor remembered.
     if (!Open(id))
-        return Fail(id, EPurchaseFailureReason::Unknown);
+        return Fail(id, EPurchaseFailureReason::Unknown, Storage());
     bool paysLater = choice == PurchaseSheet::EChoice::PayLater;
+    EStoreStorage storage = EStoreStorage::Written;
     if (!paysLater && !Has("unpaid") && !Charge(id)) {
+        storage = Storage();
         // Once written down, an order that cannot be taken off again is paid when the log can take its charge.
         if (Drop(id))
-            return Fail(id, EPurchaseFailureReason::Unknown);
+            return Fail(id, EPurchaseFailureReason::Unknown, storage);
         paysLater = true;
     }
     if (paysLater || Has("unpaid"))
@@ -256,13 +261,15 @@ void LocalStoreService::Settle(const std::string& id, PurchaseSheet::EChoice cho
     if (!paysLater)
         Deliver(id);
     else if (_listener)
-        _listener->OnDeferredPurchase(_products.at(id));
+        _listener->OnDeferredPurchase(_products.at(id), storage);
 }
 
-void LocalStoreService::Fail(const std::string& id, EPurchaseFailureReason reason) {
-    Record(fmt::format("failed {} {}", id, NameOf(reason)));
+void LocalStoreService::Fail(const std::string& id, EPurchaseFailureReason reason, EStoreStorage storage) {
+    std::string line = fmt::format("failed {} {}", id, NameOf(reason));
+    if (!Record(line))
+        _unwrittenLines.push_back(std::move(line));
     if (_listener)
-        _listener->OnPurchaseFailed(_products.at(id), reason);
+        _listener->OnPurchaseFailed(_products.at(id), reason, storage);
 }
 
 /// Once each time the fault is switched on, as if the player had redeemed a code outside the game.
@@ -340,11 +347,16 @@ void LocalStoreService::Deliver(const std::string& id) {
 }
 
 void LocalStoreService::ConfirmPendingPurchase(const StoreProduct& product) {
+    std::erase_if(_unconfirmed, [&](const StoreProduct& each) { return each.transactionId == product.transactionId; });
     const auto order = std::ranges::find(_books.orders, product.transactionId, &StoreOrder::transactionId);
-    // A confirmation that the log cannot take is not made: the order is delivered again at the next start.
-    if (order == _books.orders.end() || order->confirmed || !order->paid ||
-        !Record(fmt::format("confirmed {} {}", order->productId, order->transactionId)))
+    if (order == _books.orders.end() || order->confirmed || !order->paid)
         return;
+    // A confirmation that the log cannot take is not made: it is tried again while the store watches its disk, and
+    // the order is delivered again at the next start.
+    if (!Record(fmt::format("confirmed {} {}", order->productId, order->transactionId))) {
+        _unconfirmed.push_back(product);
+        return;
+    }
     order->confirmed = true;
     if (product.definition.type == EStoreProductType::Consumable) {
         const std::string id = order->productId;
@@ -387,6 +399,41 @@ int LocalStoreService::NumberOf(std::string_view transactionId) const {
 StoreOrder::EDamage LocalStoreService::Damage() const {
     using enum StoreOrder::EDamage;
     return Has("broken-receipt") ? Receipt : Has("broken-payload") ? Payload : Has("broken-data") ? PurchaseData : None;
+}
+
+void LocalStoreService::OnWrite(const std::filesystem::path& file, const std::exception* error) const {
+    if (!error) {
+        _failing.erase(file);
+    } else {
+        const auto* cause = dynamic_cast<const std::system_error*>(error);
+        const bool isFull =
+            cause && (cause->code() == std::errc::no_space_on_device || cause->code().value() == EDQUOT);
+        _failing[file] = isFull ? EStoreStorage::Full : EStoreStorage::Failed;
+        if (!_storageWatch.IsRunning())
+            _storageWatch = Routines::Run(this, const_cast<LocalStoreService*>(this)->WatchStorage()).Unpausable();
+    }
+    StoreStorage::Report(Storage());
+}
+
+EStoreStorage LocalStoreService::Storage() const {
+    EStoreStorage worst = EStoreStorage::Written;
+    for (const auto& [file, storage] : _failing)
+        worst = storage == EStoreStorage::Full || worst == EStoreStorage::Full ? EStoreStorage::Full : storage;
+    return worst;
+}
+
+Routine LocalStoreService::WatchStorage() {
+    constexpr double retrySeconds = 5;
+    while (!_failing.empty()) {
+        const double dueTime = Time::Real() + retrySeconds;
+        co_await Until([&] { return Time::Real() >= dueTime; });
+        if (_failing.contains(File(".state.json")))
+            SaveState(_books);
+        while (!_unwrittenLines.empty() && Record(_unwrittenLines.front()))
+            _unwrittenLines.erase(_unwrittenLines.begin());
+        for (const StoreProduct& product : std::vector(_unconfirmed))
+            ConfirmPendingPurchase(product);
+    }
 }
 
 void RegisterLocalStore() {

@@ -43,7 +43,7 @@ private:
     std::optional<EPurchaseFailureReason> Refusal(const std::string& id) const;
     std::optional<EPurchaseFailureReason> Failure(PurchaseSheet::EChoice choice) const;
     void Settle(const std::string& id, PurchaseSheet::EChoice choice);
-    void Fail(const std::string& id, EPurchaseFailureReason reason);
+    void Fail(const std::string& id, EPurchaseFailureReason reason, EStoreStorage storage = EStoreStorage::Written);
     void DeliverUnasked();
 
     // The life of an order, by its product's id.
@@ -59,6 +59,14 @@ private:
     StoreOrder& OrderOf(const std::string& id);
     StoreOrder::EDamage Damage() const;
 
+    // The disk under the books.
+    void OnWrite(const std::filesystem::path& file, const std::exception* error) const override;
+    /// The worst of what the last write of each file met.
+    EStoreStorage Storage() const;
+    /// Writes again, until they land, the state and the lines that the disk refused, so that the store hears when
+    /// its disk takes them again.
+    Routine WatchStorage();
+
     Books _books;
     /// Charged orders that the log has and the state lacked: a confirmed one until the catalogue tells whether it
     /// stays owned, another until the order of its product before it is confirmed.
@@ -69,6 +77,13 @@ private:
     /// The product on the sheet; empty while none shows.
     std::string _onSheet;
     RoutineHandle _unaskedWatch;
+    /// The files whose last write failed, and how.
+    mutable std::map<std::filesystem::path, EStoreStorage> _failing;
+    /// Lines for a person to read, which the log could not take when they were due.
+    std::vector<std::string> _unwrittenLines;
+    /// Confirmations that the log could not take.
+    std::vector<StoreProduct> _unconfirmed;
+    mutable RoutineHandle _storageWatch;
     bool _hasDeliveredUnasked = false;
 };
 
