@@ -525,11 +525,13 @@ void MeasureDeliveredLists(const Options& options) {
         std::filesystem::remove(file);
         return;
     }
+    // As many runs as the list's reader still takes (16 times the largest save file): a longer list is refused
+    // whole, and its start measures nothing.
     DeliveredList runs;
-    for (std::int64_t i = 0; i < 7'300'000; ++i)
+    for (std::int64_t i = 0; i < 3'500'000; ++i)
         runs.runs.push_back({"order-", 2 * i + 1, 2 * i + 1});
     const auto [time, memory, size] = starts(runs);
-    Row(fmt::format("start with 7.3 million runs ({:.0f} MB)", size),
+    Row(fmt::format("start with 3.5 million runs ({:.0f} MB)", size),
         fmt::format("{:.2f} s; {:.0f} MB at peak, {:.0f} above 400 ids", time, memory, memory - baseMemory),
         "a few times the file");
     std::filesystem::remove(file);
