@@ -8,6 +8,7 @@
 #include "framework/services/purchases/rules/InAppPurchasePrice.h"
 #include "platform/files/Files.h"
 #include "platform/services/store/StoreListing.h"
+#include "platform/services/store/StoreStorage.h"
 #include "services/store/StoreTest.h"
 
 #include <fstream>
@@ -602,6 +603,34 @@ TEST_F(PurchasesTest, AConfirmationThatTheLogCannotTakeLeavesTheOrderToBeDeliver
     RunSeconds(1);
     EXPECT_THAT(received, IsEmpty()) << "the game knows the transaction, and confirms it without giving it again";
     EXPECT_EQ(CountInStoreLog("charged"), 1);
+    EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+}
+
+// The store watches its disk while a write failed, and makes the confirmation once the log takes it again.
+TEST_F(PurchasesTest, AConfirmationThatTheLogCouldNotTakeIsMadeOnceItCan) {
+    EarlierRun([&] {
+        Boot();
+        Listen();
+        ASSERT_THAT(Buy("TopUpSmall", "PayLater"), EndedAs(Deferred));
+        RunSeconds(12);
+        ASSERT_THAT(received, SizeIs(1));
+        const std::filesystem::path log = dataFolder / "services/store.log";
+        std::filesystem::rename(log, dataFolder / "aside");
+        std::filesystem::create_directories(log / "in");
+        Provider().CompletePurchase(received[0]);
+        RunSeconds(1);
+        EXPECT_NE(StoreStorage::State(), EStoreStorage::Written);
+        std::filesystem::remove_all(log);
+        std::filesystem::rename(dataFolder / "aside", log);
+        RunSeconds(6);
+        EXPECT_EQ(StoreStorage::State(), EStoreStorage::Written);
+        EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+        Kill();
+    });
+    Boot();
+    Listen();
+    RunSeconds(1);
+    EXPECT_THAT(received, IsEmpty());
     EXPECT_EQ(CountInStoreLog("confirmed"), 1);
 }
 
