@@ -16,6 +16,7 @@
 #include "engine/window/Offscreen.h"
 #include "engine/window/Window.h"
 #include "framework/core/modules/ModulesManager.h"
+#include "framework/core/persistence/Record.h"
 #include "framework/core/scenes/ScenesManager.h"
 #include "framework/production/boost/TemporaryBoostModule.h"
 #include "framework/production/expansions/GeneratorsExpansionsModule.h"
@@ -52,6 +53,8 @@ struct Options {
     std::string dataFolder;
     /// Brief: enough to show that every part still runs, for the test.
     bool once = false;
+    /// Only the starts with long delivered lists, on a data folder that holds a late game already.
+    bool deliveredLists = false;
     /// For the program's own children: `window`, `tower` or `loop`.
     std::string probe;
     /// For profiling: after the set-up, opens and closes this button's screen over and over, and measures nothing.
@@ -467,6 +470,73 @@ std::vector<double> RunProbe(const Options& options, std::string_view probe) {
 }
 
 /// Start-up and memory against a program that only opens the window and draws once; then the real main loop.
+/// A delivered list as the game stores it: ids kept whole, and runs of numbered ids under their beginning.
+struct DeliveredList {
+    struct Run {
+        auto Fields() { return std::tie(beginning, first, last); }
+        std::string beginning;
+        std::int64_t first = 0;
+        std::int64_t last = 0;
+    };
+    auto Fields() { return std::tie(ids, runs); }
+    std::vector<std::string> ids;
+    std::vector<Run> runs;
+};
+
+/// Starts on the late game with delivered lists of several shapes in its data folder, against one of 400 ids.
+void MeasureDeliveredLists(const Options& options) {
+    const std::filesystem::path file = std::filesystem::path(options.dataFolder) / "DeliveredPurchases.gd";
+    const auto starts = [&](const DeliveredList& list) {
+        const std::string bytes = HalcyraFramework::EncodeRecord(list);
+        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
+        std::vector<double> seconds;
+        std::vector<double> memory;
+        for (int i = 0; i < (options.once ? 1 : std::max(3, options.repeats)); ++i) {
+            const auto tower = RunProbe(options, "tower");
+            seconds.push_back(tower.at(0));
+            memory.push_back(tower.at(1));
+        }
+        return std::tuple{Percentile(seconds, 0.5), Percentile(memory, 0.5) / 1024, bytes.size() / 1e6};
+    };
+    // Ids as a real store gives them, which end in no number.
+    const auto token = [](int i) { return fmt::format("GPA.{:04}-{:04}-{:04}-t{:x}", i % 9973, i % 7919, i, i); };
+    const auto ofShape = [&](std::string_view shape, int count) {
+        DeliveredList list;
+        for (int i = 0; i < count; ++i) {
+            if (shape == "whole")
+                list.ids.push_back(token(i));
+            else if (shape == "apart")
+                list.runs.push_back({"order-m1x7c2-", 2 * std::int64_t(i) + 1, 2 * std::int64_t(i) + 1});
+            else
+                list.ids.push_back(fmt::format("order-{}", count - i));
+        }
+        return list;
+    };
+    const auto [base, baseMemory, baseSize] = starts(ofShape("whole", 400));
+    Row("start with 400 delivered ids", fmt::format("{:.3f} s, {:.0f} MB at peak", base, baseMemory), "");
+    for (const auto& [shape, name] : {std::pair{"whole", "100,000 ids whole"},
+                                      {"apart", "100,000 runs of one id"},
+                                      {"numbered", "100,000 numbered ids from before the runs"}}) {
+        const auto [time, memory, size] = starts(ofShape(shape, 100'000));
+        Row(fmt::format("start with {} ({:.1f} MB)", name, size),
+            fmt::format("{:.3f} s, {:.1f} times; {:.0f} MB at peak", time, time / base, memory), "within 3 times");
+    }
+    if (options.once) {
+        std::filesystem::remove(file);
+        return;
+    }
+    // As many runs as the list's reader still takes (16 times the largest save file): a longer list is refused
+    // whole, and its start measures nothing.
+    DeliveredList runs;
+    for (std::int64_t i = 0; i < 3'500'000; ++i)
+        runs.runs.push_back({"order-", 2 * i + 1, 2 * i + 1});
+    const auto [time, memory, size] = starts(runs);
+    Row(fmt::format("start with 3.5 million runs ({:.0f} MB)", size),
+        fmt::format("{:.2f} s; {:.0f} MB at peak, {:.0f} above 400 ids", time, memory, memory - baseMemory),
+        "a few times the file");
+    std::filesystem::remove(file);
+}
+
 void MeasureStarts(const Options& options) {
     std::vector<double> windowSeconds;
     std::vector<double> towerSeconds;
@@ -720,8 +790,10 @@ int Measure(Options options) {
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
             throw std::runtime_error("the measurements in play failed");
     }
-    if (options.openOnly.empty() && !options.traceAllocations)
+    if (options.openOnly.empty() && !options.traceAllocations) {
         MeasureStarts(options);
+        MeasureDeliveredLists(options);
+    }
     if (scratch)
         std::filesystem::remove_all(*scratch);
     return EXIT_SUCCESS;
@@ -741,6 +813,8 @@ int main(int argc, char** argv) {
     parser.add_option("--repeats", options.repeats, "Starts of each kind");
     parser.add_option("--soak-hours", options.soakHours, "Game time over which memory is watched");
     parser.add_option("--open-only", options.openOnly, "For profiling: opens this button's screen, --frames times");
+    parser.add_flag("--delivered-lists", options.deliveredLists,
+                    "Measures only the starts with long delivered lists, on --data-dir's late game");
     parser.add_flag("--trace-allocations", options.traceAllocations, "Prints where the tower's frames allocate");
     parser.add_option("--probe", options.probe)->group("");
     parser.add_option("--since", options.since)->group("");
@@ -752,6 +826,10 @@ int main(int argc, char** argv) {
             return ProbeTower(options);
         if (options.probe == "loop")
             return ProbeLoop(options);
+        if (options.deliveredLists && !options.dataFolder.empty()) {
+            MeasureDeliveredLists(options);
+            return EXIT_SUCCESS;
+        }
         return Measure(options);
     } catch (const CLI::ParseError& error) {
         return parser.exit(error);

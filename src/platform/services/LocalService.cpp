@@ -28,7 +28,7 @@ RoutineHandle LocalService::Later(Callback work, double extraSeconds) const {
 
 bool LocalService::Record(std::string line) const {
     std::ranges::replace(line, '\n', ' ');
-    return WarnOnFailure(File(".log"), [&] { Files::AppendLine(File(".log"), line); });
+    return Write(File(".log"), [&] { Files::AppendLine(File(".log"), line); });
 }
 
 std::filesystem::path LocalService::File(std::string_view suffix) const {
@@ -43,7 +43,19 @@ bool LocalService::ReadJson(const std::filesystem::path& file, const std::functi
 }
 
 bool LocalService::WriteState(const std::string& json) const {
-    return WarnOnFailure(StateFile(), [&] { Files::Replace(StateFile(), json + '\n'); });
+    return Write(StateFile(), [&] { Files::Replace(StateFile(), json + '\n'); });
+}
+
+bool LocalService::Write(const std::filesystem::path& file, const Callback& work) const {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Diagnostics::Warn(Diagnostics::NameOf(typeid(*this)), file.string() + ": " + error.what());
+        OnWrite(file, &error);
+        return false;
+    }
+    OnWrite(file, nullptr);
+    return true;
 }
 
 bool LocalService::WarnOnFailure(const std::filesystem::path& file, const Callback& work) const {

@@ -56,9 +56,14 @@ protected:
     /// Runs `work` on the file; false, after a warning that names the file, when it throws.
     bool WarnOnFailure(const std::filesystem::path& file, const Callback& work) const;
 
+    /// Hears of every write of the state (`file`) or the log: the error is null when it landed.
+    virtual void OnWrite(const std::filesystem::path& /*file*/, const std::exception* /*error*/) const {}
+
 private:
     std::filesystem::path StateFile() const { return File(".state.json"); }
     bool WriteState(const std::string& json) const;
+    /// As WarnOnFailure, and tells OnWrite.
+    bool Write(const std::filesystem::path& file, const Callback& work) const;
 
     std::string _name;
 };

@@ -360,7 +360,8 @@ TEST_F(ShopScreensTest, ADealThatTheStoreCannotWriteDownShowsTheErrorPopupAndIsN
         Shop().Menu().ShowStoreView(EShopGroup::Deal, Get<DealsModule>().Controller().CurrentDeal());
         Press("StarterDealDealPanel/Card/Buy");
         Press("\"Buy\"");
-        player.Until("\"did not go through\"");
+        player.Until("\"could not write your order down\"");
+        player.Expect("\"Progress cannot be saved\"");
         player.Wait(3);
         ExpectGems(gems);
         EXPECT_FALSE(GameStateManager::NoAds());

@@ -1,4 +1,5 @@
 #include "drive/Player.h"
+#include "engine/content/Data.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/Scenes.h"
 #include "framework/production/economy/EconomyModule.h"
@@ -235,7 +236,7 @@ TEST_F(RefusedSavePurchaseTest, ADeliveryThatWaitsForTheDiskIsNotConfirmedWhenTh
         player.Until([&] { return Gems().Currency().Value() > gems; }, "the gems");
         auto& listener = dynamic_cast<IStoreListener&>(Get<InAppPurchasesModule>().Controller());
         StoreProduct again = *Services::Get<IStoreService>().FindProduct("mirefold.gems.1");
-        EXPECT_EQ(again.transactionId, "order-1");
+        EXPECT_THAT(again.transactionId, testing::AllOf(testing::StartsWith("order-"), testing::EndsWith("-1")));
         EXPECT_EQ(listener.ProcessPurchase(again), EPurchaseProcessingResult::Pending);
         player.Wait(2);
         EXPECT_EQ(CountInStoreLog("confirmed"), 0);
@@ -369,6 +370,76 @@ INSTANTIATE_TEST_SUITE_P(
         return fmt::format("{}{}{}", NameOf(info.param.operation), info.param.nth,
                            info.param.error == ENOSPC ? "Full" : "");
     });
+
+}
+}
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+/// What of the store's own files the disk refuses, with no room left, as the player taps "Buy".
+struct StoreDiskFault {
+    const char* name;
+    bool refusesState;
+    bool refusesLog;
+    /// From which write on the disk refuses everything, or 0.
+    int failsFromWrite;
+    /// The order stays written down, to be charged once the disk takes its charge.
+    bool isKept;
+};
+
+void PrintTo(const StoreDiskFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+class FullStoreDiskTest : public RefusedSavePurchaseTest, public testing::WithParamInterface<StoreDiskFault> {};
+
+// The store's disk is as full as the game's would be, and the player hears the same. Before, an order that the store
+// could not write down was told as a payment that did not go through, or as one still on its way, and no banner
+// showed until a save of the game's own failed.
+TEST_P(FullStoreDiskTest, APurchaseThatTheStoreCannotWriteDownIsToldAsAFullDisk) {
+    const StoreDiskFault& fault = GetParam();
+    Start();
+    const double gems = Gems().Currency().Value();
+    BuyGemPack();
+    player.Until("\"Buy\"", 10);
+    if (fault.refusesState)
+        Files::FailWritesOf(dataFolder / "services/store.state.json", ENOSPC);
+    if (fault.refusesLog)
+        Files::FailWritesOf(dataFolder / "services/store.log", ENOSPC);
+    if (fault.failsFromWrite)
+        Files::FailOperation(FileOperation::Write, fault.failsFromWrite, ENOSPC);
+    Press("\"Buy\"");
+    player.Until("\"This device is full\"", 5);
+    // Under the popup's dimmer, as it is for a save of the game's own.
+    player.Expect("\"Disk full\"");
+    player.Absent("\"is pending\"");
+    player.Absent("\"did not go through\"");
+    EXPECT_EQ(CountInStoreLog("charged"), 0);
+    const size_t kept = HasFile("services/store.state.json")
+                            ? Json::Parse(ReadFile("services/store.state.json")).At("orders").Items().size()
+                            : 0;
+    EXPECT_EQ(kept, fault.isKept ? 1 : 0);
+    Press("\"All right\"");
+    player.Wait(1);
+    player.Expect("\"Disk full\"");
+
+    Files::ClearFaults();
+    // A late delivery waits for the shop to close.
+    ViewManager::HideAll();
+    player.Wait(12);
+    player.Absent("\"Disk full\"");
+    if (fault.isKept)
+        OpenLatePurchase();
+    EXPECT_EQ(Gems().Currency().Value(), gems + (fault.isKept ? gemPack : 0));
+    EXPECT_EQ(CountInStoreLog("charged"), fault.isKept ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FullStoreDiskTest,
+                         testing::Values(StoreDiskFault{"OrderRefused", true, false, 0, false},
+                                         StoreDiskFault{"ChargeRefused", false, true, 0, false},
+                                         StoreDiskFault{"ChargeAndItsUndoingRefused", false, true, 3, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }
 }

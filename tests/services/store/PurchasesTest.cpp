@@ -1,4 +1,5 @@
 #include "framework/core/persistence/Record.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/production/economy/rules/CurrencyReward.h"
 #include "framework/services/SimulatedProviders.h"
 #include "framework/services/purchases/DeliveredPurchases.h"
@@ -7,7 +8,14 @@
 #include "framework/services/purchases/rules/InAppPurchasePrice.h"
 #include "platform/files/Files.h"
 #include "platform/services/store/StoreListing.h"
+#include "platform/services/store/StoreStorage.h"
 #include "services/store/StoreTest.h"
+
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <set>
+#include <sstream>
 
 namespace com::Ostavel::HalcyraFramework {
 namespace {
@@ -63,6 +71,125 @@ TEST_F(PurchasesTest, TheDeliveredListKeepsEveryIdHoweverManyThereAre) {
         EXPECT_FALSE(again.Contains(id)) << id;
 }
 
+// Ids come in the store's ascending order, and in any other when deliveries wait: each joins the run it touches.
+// The adds are held in one save transaction, so that the list is written once for each order.
+TEST_F(PurchasesTest, TheDeliveredListJoinsIdsIntoRunsInWhateverOrderTheyCome) {
+    constexpr int orders = 3'000;
+    constexpr std::string_view store = "order-676f2a1b3c9e4d-";
+    const std::vector<std::pair<std::string, std::function<int(int)>>> orderings{
+        {"ascending", [](int i) { return i + 1; }},
+        {"descending", [](int i) { return orders - i; }},
+        {"odd ones first", [](int i) { return i < orders / 2 ? 2 * i + 1 : 2 * (i - orders / 2) + 2; }},
+        {"from both ends", [](int i) { return i % 2 == 0 ? i / 2 + 1 : orders - i / 2; }},
+        {"scattered", [](int i) { return i * 7'919 % orders + 1; }},
+    };
+    for (const auto& [name, nth] : orderings) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = dataFolder / ("DeliveredPurchases " + name + ".gd");
+        DeliveredPurchases list;
+        list.Load(file);
+        std::set<int> added;
+        {
+            SaveTransaction transaction;
+            for (int i = 0; i < orders; ++i) {
+                added.insert(nth(i));
+                list.Add(fmt::format("{}{}", store, nth(i)));
+                list.Add(fmt::format("GPA.{}", nth(i)));
+            }
+            ASSERT_TRUE(transaction.Commit());
+        }
+        ASSERT_THAT(added, SizeIs(orders));
+        DeliveredPurchases again;
+        again.Load(file);
+        EXPECT_LT(std::filesystem::file_size(file), 200);
+        for (const int number : {1, 2, orders / 2, orders - 1, orders}) {
+            EXPECT_TRUE(again.Contains(fmt::format("{}{}", store, number))) << number;
+            EXPECT_TRUE(again.Contains(fmt::format("GPA.{}", number))) << number;
+        }
+        for (const std::string& id :
+             {fmt::format("{}0", store), fmt::format("{}{}", store, orders + 1), std::string(store),
+              std::string("order-1"), std::string("GPA.0"), fmt::format("GPA.{}", orders + 1)})
+            EXPECT_FALSE(again.Contains(id)) << id;
+    }
+}
+
+// The local store numbers each life's orders under a beginning of its own, so the list grows by a run only for a new
+// life, or for a number that the store took and then refused to charge, as when its disk failed: a million orders of
+// one life take a few dozen bytes, and a run some 35, so that the list reaches the largest file the game reads only
+// after more than a hundred thousand such breaks.
+TEST_F(PurchasesTest, TheDeliveredListOfTheStoresIdsStaysFarFromTheLargestFileHoweverManyPurchasesThereAre) {
+    const auto beginning = [](int life) { return fmt::format("order-{:x}{:06x}-", 0x676f2a1b + life, life * 7'919); };
+    // Numbers past a million, written in five bytes each, as a long life's are.
+    constexpr int first = 1'000'000;
+    const auto write = [&](const std::filesystem::path& file, int lives, int orders, int refusedEvery) {
+        DeliveredPurchases list;
+        list.Load(file);
+        SaveTransaction transaction;
+        for (int life = 0; life < lives; ++life) {
+            for (int order = 1; order <= orders; ++order) {
+                if (order % refusedEvery != 0)
+                    list.Add(beginning(life) + std::to_string(first + order));
+            }
+        }
+        EXPECT_TRUE(transaction.Commit());
+        return std::filesystem::file_size(file);
+    };
+    const std::uintmax_t oneLife = write(dataFolder / "one life.gd", 1, 1'000'000, std::numeric_limits<int>::max());
+    EXPECT_LT(oneLife, 64);
+    // 200 lives of 100 orders, each with 9 refused: 2,000 runs.
+    constexpr int runs = 200 * 10;
+    const std::uintmax_t broken = write(dataFolder / "broken runs.gd", 200, 100, 10);
+    const double bytesPerRun = static_cast<double>(broken - oneLife) / (runs - 1);
+    EXPECT_LE(bytesPerRun, 36);
+    EXPECT_GT(Files::MaxSize / bytesPerRun, 100'000);
+    DeliveredPurchases again;
+    again.Load(dataFolder / "broken runs.gd");
+    EXPECT_TRUE(again.Contains(beginning(199) + std::to_string(first + 99)));
+    EXPECT_FALSE(again.Contains(beginning(199) + std::to_string(first + 90)));
+}
+
+// What another writer left, runs out of order, overlapping, and ids whole twice, loads as the runs it covers.
+TEST_F(PurchasesTest, TheDeliveredListJoinsTheRunsOfAFileInAnyOrder) {
+    struct StoredRun {
+        auto Fields() { return std::tie(beginning, first, last); }
+        std::string beginning;
+        std::int64_t first = 0;
+        std::int64_t last = 0;
+    };
+    struct Stored {
+        auto Fields() { return std::tie(transactions, runs); }
+        std::vector<std::string> transactions;
+        std::vector<StoredRun> runs;
+    };
+    const Stored stored{{"tok-a", "order-12", "tok-b", "tok-a", "order-9"},
+                        {{"order-", 20, 30},
+                         {"order-", 1, 5},
+                         {"x-", 3, 3},
+                         {"order-", 4, 8},
+                         {"order-", 25, 40},
+                         {"order-", 41, 41},
+                         {"order-", 10, 11},
+                         {"order-", 50, 40}}};
+    WriteFile("DeliveredPurchases.gd", EncodeRecord(stored));
+    const std::filesystem::path file = dataFolder / "DeliveredPurchases.gd";
+    DeliveredPurchases list;
+    list.Load(file);
+    list.Add("order-13");
+    DeliveredPurchases again;
+    again.Load(file);
+    const auto read = DecodeRecord<Stored>(ReadFile("DeliveredPurchases.gd"));
+    ASSERT_TRUE(read);
+    EXPECT_THAT(read->transactions, testing::ElementsAre("tok-a", "tok-b"));
+    std::vector<std::string> runs;
+    for (const StoredRun& run : read->runs)
+        runs.push_back(fmt::format("{}{}..{}", run.beginning, run.first, run.last));
+    EXPECT_THAT(runs, testing::ElementsAre("order-1..13", "order-20..41", "x-3..3"));
+    for (const std::string id : {"order-1", "order-13", "order-20", "order-41", "x-3", "tok-a", "tok-b"})
+        EXPECT_TRUE(again.Contains(id)) << id;
+    for (const std::string id : {"order-14", "order-19", "order-42", "order-50", "x-4", "tok-c"})
+        EXPECT_FALSE(again.Contains(id)) << id;
+}
+
 TEST_F(PurchasesTest, APurchaseIsChargedReportedAndConfirmedOnce) {
     EarlierRun([&] {
         Boot();
@@ -84,11 +211,11 @@ TEST_F(PurchasesTest, APurchaseIsChargedReportedAndConfirmedOnce) {
 
 // Every order needs a number of its own, since a delivered one is known by it: the last is sold, and then no more.
 TEST_F(PurchasesTest, TheLastOrderNumberIsSoldOnceAndThenTheStoreRefuses) {
-    WriteFile("services/store.state.json", R"({"ordersTaken": 2147483646, "orders": []})");
+    WriteFile("services/store.state.json", R"({"beginning": "order-q7-", "ordersTaken": 2147483646, "orders": []})");
     Boot();
     ASSERT_THAT(Buy("GemPack1"), EndedAs(Completed));
     EXPECT_EQ(CountInStoreLog("confirmed"), 1);
-    EXPECT_NE(ReadFile("services/store.log").find("charged mirefold.gems.1 order-2147483647"), std::string::npos);
+    EXPECT_NE(ReadFile("services/store.log").find("charged mirefold.gems.1 order-q7-2147483647"), std::string::npos);
 
     const Results& refused = Order("GemPack1");
     RunSeconds(0.3);
@@ -419,8 +546,8 @@ TEST_P(UnwritableStoreTest, AnOrderThatCannotBeWrittenDownIsRefusedAndNeverCharg
         Boot();
         ASSERT_THAT(Buy("GemPack2"), EndedAs(Completed));
         Block();
-        EXPECT_THAT(Buy("GemPack1"), FailedWith(Unknown));
-        EXPECT_THAT(Buy("TopUpSmall"), FailedWith(Unknown));
+        EXPECT_THAT(Buy("GemPack1"), FailedWith(StoreDiskFailed));
+        EXPECT_THAT(Buy("TopUpSmall"), FailedWith(StoreDiskFailed));
         Unblock();
         EXPECT_EQ(CountInStoreLog("charged"), 1);
         Kill();
@@ -479,20 +606,109 @@ TEST_F(PurchasesTest, AConfirmationThatTheLogCannotTakeLeavesTheOrderToBeDeliver
     EXPECT_EQ(CountInStoreLog("confirmed"), 1);
 }
 
+// The store watches its disk while a write failed, and makes the confirmation once the log takes it again.
+TEST_F(PurchasesTest, AConfirmationThatTheLogCouldNotTakeIsMadeOnceItCan) {
+    EarlierRun([&] {
+        Boot();
+        Listen();
+        ASSERT_THAT(Buy("TopUpSmall", "PayLater"), EndedAs(Deferred));
+        RunSeconds(12);
+        ASSERT_THAT(received, SizeIs(1));
+        const std::filesystem::path log = dataFolder / "services/store.log";
+        std::filesystem::rename(log, dataFolder / "aside");
+        std::filesystem::create_directories(log / "in");
+        Provider().CompletePurchase(received[0]);
+        RunSeconds(1);
+        EXPECT_NE(StoreStorage::State(), EStoreStorage::Written);
+        std::filesystem::remove_all(log);
+        std::filesystem::rename(dataFolder / "aside", log);
+        RunSeconds(6);
+        EXPECT_EQ(StoreStorage::State(), EStoreStorage::Written);
+        EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+        Kill();
+    });
+    Boot();
+    Listen();
+    RunSeconds(1);
+    EXPECT_THAT(received, IsEmpty());
+    EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+}
+
+/// Whether the log is left past the largest save file, with the state damaged, or both are gone.
+class LostBooksTest : public PurchasesTest, public testing::WithParamInterface<bool> {
+protected:
+    std::vector<std::string> ChargedIds() const {
+        std::vector<std::string> ids;
+        std::ifstream lines(dataFolder / "services/store.log");
+        for (std::string word, product, id; lines >> word;) {
+            if (word == "charged" && lines >> product >> id)
+                ids.push_back(id);
+            lines.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        }
+        return ids;
+    }
+};
+
+// A real store never gives an id twice, so the game takes one it knows for a delivery of the past. Before, a store
+// whose books were lost gave "order-1" again: it was charged, taken as delivered already, and gave no gems.
+TEST_P(LostBooksTest, TheStoreNeverGivesAnIdAgainEvenWhenItsBooksAreLost) {
+    EarlierRun([&] {
+        Boot();
+        ASSERT_THAT(Buy("GemPack1"), EndedAs(Completed));
+    });
+    const std::vector<std::string> before = ChargedIds();
+    ASSERT_THAT(before, SizeIs(1));
+    if (GetParam()) {
+        // An order charged and never delivered lies past the first 4 MB.
+        std::string log = ReadFile("services/store.log");
+        while (log.size() <= Files::MaxSize)
+            log += "failed mirefold.gems.2 PaymentDeclined\n";
+        WriteFile("services/store.log", log + "charged mirefold.top_up.small order-zz-9 $0.99\n");
+        WriteFile("services/store.state.json", "{");
+    } else {
+        Files::Remove(dataFolder / "services/store.log");
+        Files::Remove(dataFolder / "services/store.state.json");
+    }
+    Boot();
+    Listen();
+    RunSeconds(1);
+    if (GetParam()) {
+        ASSERT_THAT(received, SizeIs(1));
+        EXPECT_EQ(received[0]->Process().TransactionId(), "order-zz-9");
+        Provider().CompletePurchase(received[0]);
+    } else {
+        EXPECT_THAT(received, IsEmpty());
+    }
+    // An id delivered before would be confirmed at once as delivered already, and no result would come.
+    const Results& again = Buy("GemPack1");
+    ASSERT_THAT(again, EndedAs(Completed));
+    EXPECT_THAT(again[0].TransactionId(), testing::Not(testing::AnyOfArray(before)));
+    EXPECT_EQ(ChargedIds().back(), again[0].TransactionId());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostBooksTest, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "LogPastTheLimitAndStateDamaged" : "BothRemoved");
+});
+
+struct BehindState {
+    const char* state;
+    /// What the next order's id begins with; none for a new beginning.
+    const char* nextId;
+};
 // The state may be missing, damaged or behind its log, as after a session that could not write it: the log has the
 // last word on what was charged, and no id that it names is given again.
-class StoreStateBehindTest : public PurchasesTest, public testing::WithParamInterface<const char*> {};
+class StoreStateBehindTest : public PurchasesTest, public testing::WithParamInterface<BehindState> {};
 
 TEST_P(StoreStateBehindTest, AStartTakesFromTheLogEveryOrderThatTheStateLacksAndNumbersPastThem) {
-    WriteFile("services/store.log", "charged mirefold.no_ads order-3 $3.99\n"
-                                    "confirmed mirefold.no_ads order-3\n"
-                                    "charged mirefold.gems.1 order-5 $1.99\n"
-                                    "confirmed mirefold.gems.1 order-5\n"
+    WriteFile("services/store.log", "charged mirefold.no_ads order-q7-3 $3.99\n"
+                                    "confirmed mirefold.no_ads order-q7-3\n"
+                                    "charged mirefold.gems.1 order-q7-5 $1.99\n"
+                                    "confirmed mirefold.gems.1 order-q7-5\n"
                                     "failed mirefold.gems.2 PaymentDeclined\n"
-                                    "charged mirefold.top_up.small order-6 $0.99\n"
-                                    "charged mirefold.top_up.small order-7 $0.99\n");
-    if (*GetParam())
-        WriteFile("services/store.state.json", GetParam());
+                                    "charged mirefold.top_up.small order-q7-6 $0.99\n"
+                                    "charged mirefold.top_up.small order-q7-7 $0.99\n");
+    if (*GetParam().state)
+        WriteFile("services/store.state.json", GetParam().state);
     EarlierRun([&] {
         Boot();
         Listen();
@@ -507,10 +723,18 @@ TEST_P(StoreStateBehindTest, AStartTakesFromTheLogEveryOrderThatTheStateLacksAnd
             recovered.insert(result.TransactionId());
             Provider().CompletePurchase(received[each]);
         }
-        EXPECT_EQ(recovered, (std::set<std::string>{"order-6", "order-7"}));
+        EXPECT_EQ(recovered, (std::set<std::string>{"order-q7-6", "order-q7-7"}));
         EXPECT_TRUE(Product("NoAds").Owned());
         ASSERT_THAT(Buy("GemPack1"), EndedAs(Completed));
-        EXPECT_NE(ReadFile("services/store.log").find("charged mirefold.gems.1 order-8 "), std::string::npos);
+        const std::string log = ReadFile("services/store.log");
+        const std::size_t charged = log.rfind("charged mirefold.gems.1 ");
+        ASSERT_NE(charged, std::string::npos);
+        const std::string id = log.substr(charged + 24, log.find(' ', charged + 24) - charged - 24);
+        if (GetParam().nextId)
+            EXPECT_EQ(id, GetParam().nextId);
+        else
+            EXPECT_THAT(id, testing::AllOf(testing::StartsWith("order-"), testing::EndsWith("-1"),
+                                           testing::Not(testing::StartsWith("order-q7-"))));
         Kill();
     });
     Boot();
@@ -522,9 +746,18 @@ TEST_P(StoreStateBehindTest, AStartTakesFromTheLogEveryOrderThatTheStateLacksAnd
     EXPECT_EQ(CountInStoreLog("confirmed"), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(, StoreStateBehindTest, testing::Values("", "{", R"({"ordersTaken": 2, "orders": []})"),
+// A state from before the beginnings, or one lost with its beginning, begins anew; one behind numbers past its log.
+INSTANTIATE_TEST_SUITE_P(, StoreStateBehindTest,
+                         testing::Values(BehindState{"", nullptr}, BehindState{"{", nullptr},
+                                         BehindState{R"({"ordersTaken": 2, "orders": []})", nullptr},
+                                         BehindState{R"({"beginning": "order-q7-", "ordersTaken": 2, "orders": []})",
+                                                     "order-q7-8"}),
                          [](const auto& info) {
-                             return std::string(!*info.param ? "Missing" : info.param[1] ? "Behind" : "Damaged");
+                             const std::string_view state = info.param.state;
+                             return std::string(state.empty()                  ? "Missing"
+                                                : state == "{"                 ? "Damaged"
+                                                : info.param.nextId == nullptr ? "FromBefore"
+                                                                               : "Behind");
                          });
 
 /// A disk that fails from the Nth operation of a kind on, or at that one only.
@@ -603,6 +836,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 /// A kill between a line of the store's log and the state it goes with, which is written after it.
 struct LineAhead {
+    /// With `{}` for the id of the order.
     const char* line;
     /// From "Pay later" to the kill: the order is open, or charged and delivered.
     double seconds;
@@ -625,7 +859,10 @@ TEST_P(StoreLogTest, TheNextStartFollowsTheLogWithoutWritingItAgain) {
         Kill();
     });
     const Bytes log = HasFile("services/store.log") ? ReadFile("services/store.log") : "";
-    WriteFile("services/store.log", log + kill.line + "\n");
+    const Data before = Json::Parse(ReadFile("services/store.state.json"));
+    ASSERT_THAT(before.At("orders").Items(), SizeIs(1));
+    const std::string id = before.At("orders").Items()[0].At("transactionId").AsText();
+    WriteFile("services/store.log", log + fmt::format(fmt::runtime(kill.line), id) + "\n");
     Boot();
     Listen();
     RunSeconds(12);
@@ -640,8 +877,8 @@ TEST_P(StoreLogTest, TheNextStartFollowsTheLogWithoutWritingItAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoreLogTest,
-                         testing::Values(LineAhead{"charged mirefold.top_up.small order-1 $0.99", 0.3, 1, 1},
-                                         LineAhead{"confirmed mirefold.top_up.small order-1", 12, 0, 0}),
+                         testing::Values(LineAhead{"charged mirefold.top_up.small {} $0.99", 0.3, 1, 1},
+                                         LineAhead{"confirmed mirefold.top_up.small {}", 12, 0, 0}),
                          [](const auto& info) {
                              return std::string(info.param.seconds < 1 ? "Charged" : "Confirmed");
                          });

@@ -85,6 +85,9 @@ public:
         (Write(elements), ...);
     }
 
+    /// For a type with a layout of its own: an array of `count` values follows.
+    void WriteArrayHeader(std::size_t count);
+
     Bytes Take() { return std::move(_bytes); }
 
 private:
@@ -95,7 +98,6 @@ private:
     void WriteReal(float value);
     void WriteReal(double value);
     void WriteString(std::string_view value);
-    void WriteArrayHeader(std::size_t count);
 
     Bytes _bytes;
 };
@@ -135,6 +137,10 @@ public:
             Read(value.emplace());
     }
 
+    /// For a type with a layout of its own: the number of values in the array that follows. Nil counts as an empty
+    /// array. A count is what the bytes claim, so nothing is to be reserved for it.
+    std::size_t ReadArrayHeader();
+
     template <class T>
     void Read(std::vector<T>& elements) {
         elements.clear();
@@ -173,8 +179,6 @@ private:
     std::int64_t ReadInteger();
     double ReadReal();
     std::string ReadString();
-    /// Nil counts as an empty array.
-    std::size_t ReadArrayHeader();
 
     std::string_view _rest;
 };

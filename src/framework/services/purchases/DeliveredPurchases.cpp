@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <tuple>
 
 namespace com::Ostavel::HalcyraFramework::inline InAppPurchases {
 namespace {
@@ -35,42 +36,102 @@ std::optional<NumberedId> Split(std::string_view id) {
     return split;
 }
 
+struct StoredRun {
+    auto Fields() { return std::tie(beginning, first, last); }
+
+    std::string beginning;
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+};
+
 }
+
+// The record's two arrays are read into the list and written from it one element at a time, so that no copy of a
+// long list is ever made on the way.
+struct DeliveredPurchases::Ids {
+    void Read(RecordReader& reader) {
+        for (std::size_t left = reader.ReadArrayHeader(); left > 0; --left) {
+            std::string id = reader.Read<std::string>();
+            if (!list->AddToRuns(id))
+                list->AddOther(std::move(id));
+        }
+    }
+    void Write(RecordWriter& writer) const {
+        writer.WriteArrayHeader(list->_others.size());
+        for (const std::string& id : list->_others)
+            writer.Write(id);
+    }
+
+    DeliveredPurchases* list = nullptr;
+};
+
+struct DeliveredPurchases::Runs {
+    void Read(RecordReader& reader) {
+        for (std::size_t left = reader.ReadArrayHeader(); left > 0; --left) {
+            const auto run = reader.Read<StoredRun>();
+            // Its ids must split into this beginning again. The split views the id, which must outlive it.
+            const std::string first = run.beginning + std::to_string(std::max<std::int64_t>(run.first, 0));
+            const auto split = Split(first);
+            if (run.first < 0 || run.first > run.last || run.last > MaxNumber || !split ||
+                split->beginning != run.beginning) {
+                Log::Error("{0}: a run of {1} from {2} to {3} is damaged", list->_file.filename().string(),
+                           run.beginning, run.first, run.last);
+                continue;
+            }
+            auto found = list->_runs.find(run.beginning);
+            if (found == list->_runs.end())
+                found = list->_runs.emplace(run.beginning, std::vector<Span>()).first;
+            found->second.push_back({run.first, run.last});
+        }
+    }
+    void Write(RecordWriter& writer) const {
+        std::size_t count = 0;
+        for (const auto& [beginning, spans] : list->_runs)
+            count += spans.size();
+        writer.WriteArrayHeader(count);
+        for (const auto& [beginning, spans] : list->_runs) {
+            for (const Span& span : spans)
+                writer.WriteArrayOf(beginning, span.first, span.last);
+        }
+    }
+
+    DeliveredPurchases* list = nullptr;
+};
+
+struct DeliveredPurchases::Record {
+    auto Fields() { return std::tie(ids, runs); }
+
+    Ids ids;
+    Runs runs;
+};
 
 void DeliveredPurchases::Load(std::filesystem::path file) {
     _file = std::move(file);
-    _others.clear();
-    _runs.clear();
+    Clear();
     FileWriter::Flush();
     const Bytes* waiting = WaitingSaves::Find(_file);
-    Record record;
     try {
         const std::optional<Bytes> contents = waiting ? *waiting : Files::ReadIfPresent(_file, MaxListSize);
         if (!contents)
             return;
-        if (auto read = DecodeRecord<Record>(*contents))
-            record = std::move(*read);
+        Record record{{this}, {this}};
+        _isLoading = true;
+        RecordReader(*contents).Read(record);
+        _isLoading = false;
+        JoinRuns();
     } catch (const UnreadableFile& error) {
         StopForUnreadable(error);
     } catch (const std::exception& error) {
         Log::Error("{0}: {1}", _file.filename().string(), error.what());
+        Clear();
     }
-    for (std::string& transactionId : record.transactions) {
-        if (!AddToRuns(transactionId) && !Contains(transactionId))
-            _others.push_back(std::move(transactionId));
-    }
-    for (const Run& run : record.runs) {
-        // Its ids must split into this beginning again.
-        const std::string firstId = run.beginning + std::to_string(std::max<std::int64_t>(run.first, 0));
-        const auto split = Split(firstId);
-        if (run.first < 0 || run.first > run.last || run.last > MaxNumber || !split ||
-            split->beginning != run.beginning) {
-            Log::Error("{0}: a run of {1} from {2} to {3} is damaged", _file.filename().string(), run.beginning,
-                       run.first, run.last);
-            continue;
-        }
-        AddRun(run.beginning, run.first, run.last);
-    }
+}
+
+void DeliveredPurchases::Clear() {
+    _isLoading = false;
+    _lookup.clear();
+    _others.clear();
+    _runs.clear();
 }
 
 bool DeliveredPurchases::Contains(std::string_view transactionId) const {
@@ -78,10 +139,11 @@ bool DeliveredPurchases::Contains(std::string_view transactionId) const {
         const auto runs = _runs.find(split->beginning);
         if (runs == _runs.end())
             return false;
-        const auto after = runs->second.upper_bound(split->number);
-        return after != runs->second.begin() && std::prev(after)->second >= split->number;
+        const std::vector<Span>& spans = runs->second;
+        const auto after = std::ranges::upper_bound(spans, split->number, {}, &Span::first);
+        return after != spans.begin() && std::prev(after)->last >= split->number;
     }
-    return std::ranges::find(_others, transactionId) != _others.end();
+    return _lookup.contains(transactionId);
 }
 
 bool DeliveredPurchases::CanLand() const {
@@ -92,43 +154,66 @@ void DeliveredPurchases::Add(std::string transactionId) {
     if (Contains(transactionId))
         return;
     if (!AddToRuns(transactionId))
-        _others.push_back(std::move(transactionId));
-    SaveTransaction::Write(_file, EncodeRecord(Encode()));
+        AddOther(std::move(transactionId));
+    const Record record{{this}, {this}};
+    SaveTransaction::Write(_file, EncodeRecord(record));
 }
 
 bool DeliveredPurchases::AddToRuns(std::string_view transactionId) {
     const auto split = Split(transactionId);
-    if (split)
-        AddRun(split->beginning, split->number, split->number);
-    return split.has_value();
-}
-
-void DeliveredPurchases::AddRun(std::string_view beginning, std::int64_t first, std::int64_t last) {
-    auto found = _runs.find(beginning);
+    if (!split)
+        return false;
+    const std::int64_t number = split->number;
+    auto found = _runs.find(split->beginning);
     if (found == _runs.end())
-        found = _runs.emplace(std::string(beginning), std::map<std::int64_t, std::int64_t>()).first;
-    std::map<std::int64_t, std::int64_t>& runs = found->second;
-    // Joins the runs that this one overlaps or touches.
-    auto next = runs.upper_bound(first);
-    if (next != runs.begin() && std::prev(next)->second >= first - 1) {
-        first = std::prev(next)->first;
-        last = std::max(last, std::prev(next)->second);
-        runs.erase(std::prev(next));
+        found = _runs.emplace(std::string(split->beginning), std::vector<Span>()).first;
+    std::vector<Span>& spans = found->second;
+    // What the file holds is sorted and joined once it is all read.
+    if (_isLoading) {
+        if (!spans.empty() && spans.back().last + 1 == number)
+            spans.back().last = number;
+        else
+            spans.push_back({number, number});
+        return true;
     }
-    while (next != runs.end() && next->first <= last + 1) {
-        last = std::max(last, next->second);
-        next = runs.erase(next);
+    const auto next = std::ranges::upper_bound(spans, number, {}, &Span::first);
+    const bool joinsBefore = next != spans.begin() && std::prev(next)->last >= number - 1;
+    const bool joinsAfter = next != spans.end() && next->first == number + 1;
+    if (joinsBefore && joinsAfter) {
+        std::prev(next)->last = next->last;
+        spans.erase(next);
+    } else if (joinsBefore) {
+        std::prev(next)->last = std::max(std::prev(next)->last, number);
+    } else if (joinsAfter) {
+        next->first = number;
+    } else {
+        spans.insert(next, {number, number});
     }
-    runs.emplace(first, last);
+    return true;
 }
 
-DeliveredPurchases::Record DeliveredPurchases::Encode() const {
-    Record record{.transactions = _others, .runs = {}};
-    for (const auto& [beginning, runs] : _runs) {
-        for (const auto& [first, last] : runs)
-            record.runs.push_back({beginning, first, last});
+void DeliveredPurchases::AddOther(std::string transactionId) {
+    if (_lookup.contains(transactionId))
+        return;
+    _lookup.insert(_others.emplace_back(std::move(transactionId)));
+}
+
+void DeliveredPurchases::JoinRuns() {
+    for (auto& [beginning, spans] : _runs) {
+        if (!std::ranges::is_sorted(spans, {}, &Span::first))
+            std::ranges::sort(spans, {}, &Span::first);
+        // Joins the runs that overlap or touch.
+        std::size_t kept = 0;
+        for (std::size_t i = 1; i < spans.size(); ++i) {
+            if (spans[i].first <= spans[kept].last + 1)
+                spans[kept].last = std::max(spans[kept].last, spans[i].last);
+            else
+                spans[++kept] = spans[i];
+        }
+        if (!spans.empty())
+            spans.resize(kept + 1);
+        spans.shrink_to_fit();
     }
-    return record;
 }
 
 }

@@ -1,11 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <tuple>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
+
+namespace com::Ostavel::HalcyraFramework::inline Persistence {
+class RecordReader;
+class RecordWriter;
+}
 
 namespace com::Ostavel::HalcyraFramework::inline InAppPurchases {
 
@@ -17,6 +24,9 @@ namespace com::Ostavel::HalcyraFramework::inline InAppPurchases {
 /// numbers under their common beginning, so that the list stays small however many purchases there are; the rest are
 /// stored as they are. The record is `[[id, ...], [[beginning, first, last], ...]]`, of which a file from before the
 /// runs holds the first element alone.
+///
+/// Loading and looking up take time in proportion to the ids whole and the runs, in any order the file holds them
+/// (the runs of one beginning are sorted once if they come unsorted), and memory a few times the file's size.
 class DeliveredPurchases {
 public:
     /// A missing file is an empty list; a damaged one too, with an error in the log. A file that waits for the disk
@@ -31,29 +41,33 @@ public:
     bool CanLand() const;
 
 private:
-    struct Run {
-        auto Fields() { return std::tie(beginning, first, last); }
-
-        std::string beginning;
+    struct Ids;
+    struct Runs;
+    struct Record;
+    /// The numbers from `first` to `last`.
+    struct Span {
         std::int64_t first = 0;
         std::int64_t last = 0;
     };
-    struct Record {
-        auto Fields() { return std::tie(transactions, runs); }
-
-        std::vector<std::string> transactions;
-        std::vector<Run> runs;
+    struct ViewHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>()(id); }
     };
 
-    /// Takes an id into the runs if it ends in a number, and says whether it did.
+    void Clear();
+    /// Takes an id read from the file, or added, into the runs if it ends in a number, and says whether it did.
     bool AddToRuns(std::string_view transactionId);
-    void AddRun(std::string_view beginning, std::int64_t first, std::int64_t last);
-    Record Encode() const;
+    void AddOther(std::string transactionId);
+    /// Sorts and joins the runs read from the file.
+    void JoinRuns();
 
     std::filesystem::path _file;
-    std::vector<std::string> _others;
-    /// The first and last number of each run, under the beginning that the run's ids share.
-    std::map<std::string, std::map<std::int64_t, std::int64_t>, std::less<>> _runs;
+    /// The ids kept whole, in the order they came; `_lookup` views them.
+    std::deque<std::string> _others;
+    std::unordered_set<std::string_view, ViewHash, std::equal_to<>> _lookup;
+    /// The runs under the beginning that their ids share: sorted, and apart by at least one number, once loaded.
+    std::map<std::string, std::vector<Span>, std::less<>> _runs;
+    bool _isLoading = false;
 };
 
 }

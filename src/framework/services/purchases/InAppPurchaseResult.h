@@ -16,6 +16,11 @@ enum class EInAppPurchaseError : std::int32_t {
     ValidationFailed = -4,
     /// The store holds an order that is paid for, but the game could not save its delivery.
     Unsaved = -5,
+    /// The store could not write the order down, as the disk is full: it refused the order, or, when the purchase
+    /// ends as deferred, charges it once the disk takes its charge.
+    StoreDiskFull = -6,
+    /// As StoreDiskFull, for a disk that failed otherwise.
+    StoreDiskFailed = -7,
     PurchasingUnavailable = -10,
     ExistingPurchasePending = -11,
     ProductUnavailable = -12,

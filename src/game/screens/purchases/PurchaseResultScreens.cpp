@@ -18,7 +18,11 @@ void InAppPurchaseResponseScreen::Setup(const InAppPurchaseResult& result) {
     const bool isDeferred = result.State() == EInAppPurchaseState::Deferred;
     _errorPicture->SetActive(!isDeferred);
     _deferredPicture->SetActive(isDeferred);
-    if (isDeferred) {
+    if (isDeferred && result.Error() != EInAppPurchaseError::None) {
+        // The payment waits for the store's disk, not for the player's bank.
+        _titleText->SetTerm("Purchase_Unsaved_Title");
+        _contentText->SetTerm("Purchase_Deferred_" + std::string(NameOf(result.Error())));
+    } else if (isDeferred) {
         _titleText->SetTerm("Purchase_Deferred_Title");
         _contentText->SetTerm("Purchase_Deferred_PendingTransaction");
     } else if (result.State() == EInAppPurchaseState::Error) {

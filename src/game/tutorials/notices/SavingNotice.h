@@ -2,6 +2,7 @@
 
 #include "game/state/Framework.h"
 #include "kit/notices/NoticePanel.h"
+#include "platform/services/store/StoreStorage.h"
 
 namespace com::Ostavel {
 class Text;
@@ -9,8 +10,9 @@ class Text;
 
 namespace com::Ostavel::Mirefold {
 
-/// The game cannot save, so what the player does is not being kept. Unlike the other banners it stays up until a save
-/// lands again, cannot be tapped, and waits for no screen: a player who never leaves the tower must still hear of it.
+/// The game cannot save, or the store cannot write down its books, so what the player does or pays for is not being
+/// kept. Unlike the other banners it stays up until the writes land again, cannot be tapped, and waits for no screen:
+/// a player who never leaves the tower must still hear of it.
 class SavingNoticePanel final : public NoticePanel {
 public:
     static void Describe(Type<SavingNoticePanel>& type);
@@ -23,6 +25,7 @@ private:
     void Notify(bool) override {}
     void Withdraw() override {}
     void OnFailingChange(bool failing);
+    void OnStoreStorageChange(EStoreStorage storage);
 
     Handle<Text> _messageText;
 };

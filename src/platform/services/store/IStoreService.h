@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/Services.h"
+#include "platform/services/store/StoreStorage.h"
 
 #include <exception>
 #include <optional>
@@ -59,9 +60,12 @@ public:
 
     /// A delivery. It may come at any time once the store is initialized, asked for or not.
     virtual EPurchaseProcessingResult ProcessPurchase(const StoreProduct& product) = 0;
-    /// The player chose to pay later; the delivery follows the payment.
-    virtual void OnDeferredPurchase(const StoreProduct& product) = 0;
-    virtual void OnPurchaseFailed(const StoreProduct& product, EPurchaseFailureReason reason) = 0;
+    /// The player chose to pay later, or the store wrote the order down but could not write down its charge
+    /// (`storage`), and charges it once it can. The delivery follows the payment.
+    virtual void OnDeferredPurchase(const StoreProduct& product, EStoreStorage storage) = 0;
+    /// `storage` is not `Written` when the store refused the order because it could not write it down.
+    virtual void OnPurchaseFailed(const StoreProduct& product, EPurchaseFailureReason reason,
+                                  EStoreStorage storage) = 0;
 };
 
 /// The store that sells the game's products for money.

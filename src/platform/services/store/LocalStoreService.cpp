@@ -1,14 +1,17 @@
 #include "platform/services/store/LocalStoreService.h"
 
 #include "engine/core/Diagnostics.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "platform/files/Files.h"
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <charconv>
 #include <limits>
 #include <sstream>
+#include <system_error>
 
 namespace com::Ostavel {
 namespace {
@@ -19,15 +22,11 @@ std::string ReasonFault(int reason) {
     return fmt::format("reason-{}", reason);
 }
 
-/// The number of an id that this store gave, or 0.
-int NumberOf(std::string_view transactionId) {
-    constexpr std::string_view prefix = "order-";
-    int number = 0;
-    if (!transactionId.starts_with(prefix))
-        return 0;
-    const std::string_view digits = transactionId.substr(prefix.size());
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return error == std::errc() && end == digits.data() + digits.size() && number > 0 ? number : 0;
+/// Unique to one life of the store: the time it took its first order, and a random part for two that begin in the
+/// same second. It ends in a dash, so the number after it stays apart from it in the delivered list.
+std::string NewBeginning() {
+    constexpr int randomDigits = 1 << 24;
+    return fmt::format("order-{:x}{:06x}-", Saturate<std::int64_t>(Time::Utc()), Random::Range(0, randomDigits));
 }
 
 std::vector<std::string> Faults() {
@@ -42,10 +41,13 @@ std::vector<std::string> Faults() {
 }
 
 void LocalStoreService::Books::Describe(Type<Books>& type) {
-    type.Field("ordersTaken", &Books::ordersTaken).Field("orders", &Books::orders);
+    type.Field("beginning", &Books::beginning)
+        .Field("ordersTaken", &Books::ordersTaken)
+        .Field("orders", &Books::orders);
 }
 
 LocalStoreService::LocalStoreService() : LocalService("store", Faults()), _books(LoadState<Books>()) {
+    StoreStorage::Report(EStoreStorage::Written);
     CatchUpWithLog();
 }
 
@@ -64,9 +66,12 @@ void LocalStoreService::CatchUpWithLog() {
     if (!Files::Exists(log))
         return;
     try {
-        std::istringstream lines(Files::Read(log));
-        for (std::string line; std::getline(lines, line);) {
-            std::istringstream words(line);
+        // The whole log, however long: a line in it may be the one charge that the state lacks.
+        const Bytes contents = Files::Read(log, std::numeric_limits<std::size_t>::max());
+        for (std::string_view rest = contents; !rest.empty();) {
+            const std::size_t end = std::min(rest.find('\n'), rest.size());
+            std::istringstream words{std::string(rest.substr(0, end))};
+            rest.remove_prefix(std::min(end + 1, rest.size()));
             std::string word, productId, transactionId;
             if (!(words >> word >> productId >> transactionId) || (word != "charged" && word != "confirmed"))
                 continue;
@@ -240,12 +245,14 @@ void LocalStoreService::Settle(const std::string& id, PurchaseSheet::EChoice cho
 
     // An order that the store cannot write down is refused, since it could be neither charged nor remembered.
     if (!Open(id))
-        return Fail(id, EPurchaseFailureReason::Unknown);
+        return Fail(id, EPurchaseFailureReason::Unknown, Storage());
     bool paysLater = choice == PurchaseSheet::EChoice::PayLater;
+    EStoreStorage storage = EStoreStorage::Written;
     if (!paysLater && !Has("unpaid") && !Charge(id)) {
+        storage = Storage();
         // Once written down, an order that cannot be taken off again is paid when the log can take its charge.
         if (Drop(id))
-            return Fail(id, EPurchaseFailureReason::Unknown);
+            return Fail(id, EPurchaseFailureReason::Unknown, storage);
         paysLater = true;
     }
     if (paysLater || Has("unpaid"))
@@ -254,13 +261,15 @@ void LocalStoreService::Settle(const std::string& id, PurchaseSheet::EChoice cho
     if (!paysLater)
         Deliver(id);
     else if (_listener)
-        _listener->OnDeferredPurchase(_products.at(id));
+        _listener->OnDeferredPurchase(_products.at(id), storage);
 }
 
-void LocalStoreService::Fail(const std::string& id, EPurchaseFailureReason reason) {
-    Record(fmt::format("failed {} {}", id, NameOf(reason)));
+void LocalStoreService::Fail(const std::string& id, EPurchaseFailureReason reason, EStoreStorage storage) {
+    std::string line = fmt::format("failed {} {}", id, NameOf(reason));
+    if (!Record(line))
+        _unwrittenLines.push_back(std::move(line));
     if (_listener)
-        _listener->OnPurchaseFailed(_products.at(id), reason);
+        _listener->OnPurchaseFailed(_products.at(id), reason, storage);
 }
 
 /// Once each time the fault is switched on, as if the player had redeemed a code outside the game.
@@ -281,8 +290,12 @@ void LocalStoreService::DeliverUnasked() {
 }
 
 bool LocalStoreService::Open(const std::string& id) {
+    if (_books.beginning.empty()) {
+        _books.beginning = NewBeginning();
+        _books.ordersTaken = 0;
+    }
     _books.orders.push_back(
-        {.transactionId = fmt::format("order-{}", _books.ordersTaken = SaturatingAdd(_books.ordersTaken, 1)),
+        {.transactionId = _books.beginning + std::to_string(_books.ordersTaken = SaturatingAdd(_books.ordersTaken, 1)),
          .productId = id,
          .purchaseTime = Saturate<std::int64_t>(Time::Utc() * 1000)});
     if (SaveState(_books))
@@ -334,11 +347,16 @@ void LocalStoreService::Deliver(const std::string& id) {
 }
 
 void LocalStoreService::ConfirmPendingPurchase(const StoreProduct& product) {
+    std::erase_if(_unconfirmed, [&](const StoreProduct& each) { return each.transactionId == product.transactionId; });
     const auto order = std::ranges::find(_books.orders, product.transactionId, &StoreOrder::transactionId);
-    // A confirmation that the log cannot take is not made: the order is delivered again at the next start.
-    if (order == _books.orders.end() || order->confirmed || !order->paid ||
-        !Record(fmt::format("confirmed {} {}", order->productId, order->transactionId)))
+    if (order == _books.orders.end() || order->confirmed || !order->paid)
         return;
+    // A confirmation that the log cannot take is not made: it is tried again while the store watches its disk, and
+    // the order is delivered again at the next start.
+    if (!Record(fmt::format("confirmed {} {}", order->productId, order->transactionId))) {
+        _unconfirmed.push_back(product);
+        return;
+    }
     order->confirmed = true;
     if (product.definition.type == EStoreProductType::Consumable) {
         const std::string id = order->productId;
@@ -369,9 +387,53 @@ StoreOrder& LocalStoreService::OrderOf(const std::string& id) {
     return *std::ranges::find(_books.orders, id, &StoreOrder::productId);
 }
 
+int LocalStoreService::NumberOf(std::string_view transactionId) const {
+    int number = 0;
+    if (_books.beginning.empty() || !transactionId.starts_with(_books.beginning))
+        return 0;
+    const std::string_view digits = transactionId.substr(_books.beginning.size());
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc() && end == digits.data() + digits.size() && number > 0 ? number : 0;
+}
+
 StoreOrder::EDamage LocalStoreService::Damage() const {
     using enum StoreOrder::EDamage;
     return Has("broken-receipt") ? Receipt : Has("broken-payload") ? Payload : Has("broken-data") ? PurchaseData : None;
+}
+
+void LocalStoreService::OnWrite(const std::filesystem::path& file, const std::exception* error) const {
+    if (!error) {
+        _failing.erase(file);
+    } else {
+        const auto* cause = dynamic_cast<const std::system_error*>(error);
+        const bool isFull =
+            cause && (cause->code() == std::errc::no_space_on_device || cause->code().value() == EDQUOT);
+        _failing[file] = isFull ? EStoreStorage::Full : EStoreStorage::Failed;
+        if (!_storageWatch.IsRunning())
+            _storageWatch = Routines::Run(this, const_cast<LocalStoreService*>(this)->WatchStorage()).Unpausable();
+    }
+    StoreStorage::Report(Storage());
+}
+
+EStoreStorage LocalStoreService::Storage() const {
+    EStoreStorage worst = EStoreStorage::Written;
+    for (const auto& [file, storage] : _failing)
+        worst = storage == EStoreStorage::Full || worst == EStoreStorage::Full ? EStoreStorage::Full : storage;
+    return worst;
+}
+
+Routine LocalStoreService::WatchStorage() {
+    constexpr double retrySeconds = 5;
+    while (!_failing.empty()) {
+        const double dueTime = Time::Real() + retrySeconds;
+        co_await Until([&] { return Time::Real() >= dueTime; });
+        if (_failing.contains(File(".state.json")))
+            SaveState(_books);
+        while (!_unwrittenLines.empty() && Record(_unwrittenLines.front()))
+            _unwrittenLines.erase(_unwrittenLines.begin());
+        for (const StoreProduct& product : std::vector(_unconfirmed))
+            ConfirmPendingPurchase(product);
+    }
 }
 
 void RegisterLocalStore() {

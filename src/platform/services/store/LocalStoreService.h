@@ -25,6 +25,10 @@ private:
     struct Books {
         static void Describe(Type<Books>& type);
 
+        /// What every id of this store's life begins with, taken when its first order is opened; a store whose books
+        /// are lost takes another, so that no id is ever given twice. Books from before it number "order-N".
+        std::string beginning;
+        /// Under the beginning.
         int ordersTaken = 0;
         /// At most one for each product.
         std::vector<StoreOrder> orders;
@@ -39,7 +43,7 @@ private:
     std::optional<EPurchaseFailureReason> Refusal(const std::string& id) const;
     std::optional<EPurchaseFailureReason> Failure(PurchaseSheet::EChoice choice) const;
     void Settle(const std::string& id, PurchaseSheet::EChoice choice);
-    void Fail(const std::string& id, EPurchaseFailureReason reason);
+    void Fail(const std::string& id, EPurchaseFailureReason reason, EStoreStorage storage = EStoreStorage::Written);
     void DeliverUnasked();
 
     // The life of an order, by its product's id.
@@ -50,8 +54,18 @@ private:
     bool Drop(const std::string& id);
     void Deliver(const std::string& id);
     bool Holds(std::string StoreOrder::*field, std::string_view value) const;
+    /// The number of an id that this store's life gave, or 0.
+    int NumberOf(std::string_view transactionId) const;
     StoreOrder& OrderOf(const std::string& id);
     StoreOrder::EDamage Damage() const;
+
+    // The disk under the books.
+    void OnWrite(const std::filesystem::path& file, const std::exception* error) const override;
+    /// The worst of what the last write of each file met.
+    EStoreStorage Storage() const;
+    /// Writes again, until they land, the state and the lines that the disk refused, so that the store hears when
+    /// its disk takes them again.
+    Routine WatchStorage();
 
     Books _books;
     /// Charged orders that the log has and the state lacked: a confirmed one until the catalogue tells whether it
@@ -63,6 +77,13 @@ private:
     /// The product on the sheet; empty while none shows.
     std::string _onSheet;
     RoutineHandle _unaskedWatch;
+    /// The files whose last write failed, and how.
+    mutable std::map<std::filesystem::path, EStoreStorage> _failing;
+    /// Lines for a person to read, which the log could not take when they were due.
+    std::vector<std::string> _unwrittenLines;
+    /// Confirmations that the log could not take.
+    std::vector<StoreProduct> _unconfirmed;
+    mutable RoutineHandle _storageWatch;
     bool _hasDeliveredUnasked = false;
 };
 

@@ -20,6 +20,14 @@ EInAppPurchaseError GetError(EPurchaseFailureReason reason) {
                                             static_cast<int>(reason));
 }
 
+/// None when the store could write the order down.
+EInAppPurchaseError StorageError(EStoreStorage storage) {
+    using enum EStoreStorage;
+    return storage == Written ? EInAppPurchaseError::None
+           : storage == Full  ? EInAppPurchaseError::StoreDiskFull
+                              : EInAppPurchaseError::StoreDiskFailed;
+}
+
 /// Follows the store's own record, so that a product reads as owned from the moment it is paid.
 class StoreProductDataBridge final : public IProductDataBridge {
 public:
@@ -154,15 +162,18 @@ void StoreInAppPurchasesProvider::KeepPending(const StoreProduct& product) {
     AddPendingPurchase(purchase);
 }
 
-void StoreInAppPurchasesProvider::OnDeferredPurchase(const StoreProduct& product) {
+/// A payment that the store's disk holds back is told as that disk's, not as a payment on its way.
+void StoreInAppPurchasesProvider::OnDeferredPurchase(const StoreProduct& product, EStoreStorage storage) {
     if (IsAwaited(product.definition.id))
-        WaitAndEndPurchase({product.definition.id, EInAppPurchaseState::Deferred});
+        WaitAndEndPurchase({product.definition.id, EInAppPurchaseState::Deferred, StorageError(storage)});
 }
 
-void StoreInAppPurchasesProvider::OnPurchaseFailed(const StoreProduct& product, EPurchaseFailureReason reason) {
+void StoreInAppPurchasesProvider::OnPurchaseFailed(const StoreProduct& product, EPurchaseFailureReason reason,
+                                                   EStoreStorage storage) {
     Log::Warn("Purchase failed: {0}", NameOf(reason));
     if (IsAwaited(product.definition.id))
-        WaitAndEndPurchase({product.definition.id, EInAppPurchaseState::Error, GetError(reason)});
+        WaitAndEndPurchase({product.definition.id, EInAppPurchaseState::Error,
+                            storage == EStoreStorage::Written ? GetError(reason) : StorageError(storage)});
 }
 
 }

@@ -24,8 +24,8 @@ private:
     void OnInitialized() override;
     void OnInitializeFailed(EInitializationFailureReason reason, const std::optional<std::string>& message) override;
     EPurchaseProcessingResult ProcessPurchase(const StoreProduct& product) override;
-    void OnDeferredPurchase(const StoreProduct& product) override;
-    void OnPurchaseFailed(const StoreProduct& product, EPurchaseFailureReason reason) override;
+    void OnDeferredPurchase(const StoreProduct& product, EStoreStorage storage) override;
+    void OnPurchaseFailed(const StoreProduct& product, EPurchaseFailureReason reason, EStoreStorage storage) override;
 
     void KeepPending(const StoreProduct& product);
 
