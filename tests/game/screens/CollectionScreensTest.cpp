@@ -193,6 +193,31 @@ TEST_F(CollectionScreensTest, AChestIsBoughtOnlyWithGemsThatHaveArrived) {
     EXPECT_EQ(Gems().Currency().Value(), 0);
 }
 
+// A chest's gems, its cards and its count land as one change: while the place of one of its saves can never take a
+// file, part of it would land, so the chest is not sold until the place is clear.
+TEST_F(CollectionScreensTest, AChestWaitsWhileOneOfItsSavesCanNeverLand) {
+    auto& confirmation = *Scenes::Find<CardsPackConfirmPurchaseView>();
+    const auto chest = Chest("ChestGold");
+    const double price = chest->GetCardsPack().PurchaseCost() - Gems().CurrencyValue();
+    Gems().Currency().Add(price);
+    Gems().Add(price);
+    const auto blocked = dataFolder / "CardsModule_1.gd.tmp";
+    std::filesystem::create_directories(blocked / "inside");
+
+    confirmation.Show(chest);
+    player.Until("Panel/Confirm");
+    player.Tap("Panel/Confirm");
+    EXPECT_FALSE(reveal->IsVisible());
+    EXPECT_TRUE(confirmation.IsVisible());
+    EXPECT_EQ(Gems().CurrencyValue(), chest->GetCardsPack().PurchaseCost());
+
+    std::filesystem::remove_all(blocked);
+    player.Tap("Panel/Confirm");
+    EXPECT_TRUE(reveal->IsVisible());
+    player.Wait(0.1);
+    EXPECT_EQ(Gems().CurrencyValue(), 0);
+}
+
 TEST_F(CollectionScreensTest, AnUpgradeNeedsCopiesAndGemsAndOpeningTheCardAcknowledgesIt) {
     Card& card = CardOf("Crumb");
     card.SetQuantity(1);

@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerTrigger.h"
+#include "framework/core/persistence/PersistenceManager.h"
 #include "framework/production/locations/PrestigeLocationsModule.h"
 #include "game/screens/prestige/PrestigeScreen.h"
 #include "game/screens/prestige/PrestigeTexts.h"
@@ -47,6 +48,10 @@ bool ConfirmPrestigeScreen::Show() {
 }
 
 void ConfirmPrestigeScreen::Prestige() {
+    // A franchise resets the shops and brings its clients in one change; while a save can never land, part of it
+    // would, so it waits, and the banner tells why.
+    if (!PersistenceManagerBase::CanAllLand())
+        return;
     Context().GetAdView().TryShowInterstitialAd(_interstitialKey, WhileAlive(this, [this] { BeginPrestige(); }));
 }
 

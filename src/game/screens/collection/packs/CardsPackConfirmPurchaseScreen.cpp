@@ -2,6 +2,7 @@
 
 #include "engine/localization/Localization.h"
 #include "engine/ui/PointerTrigger.h"
+#include "framework/core/persistence/PersistenceManager.h"
 #include "game/screens/collection/packs/AtLeastCardsPanel.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/purchases/NoHardCurrencyScreen.h"
@@ -48,6 +49,10 @@ void CardsPackConfirmPurchaseScreen::Confirm() {
         Context().GetNoHardCurrencyView().Show(cost - currency.Currency().Value());
         return;
     }
+    // The gems, the cards and their count land together or the chest waits: with a save that can never land, part of
+    // it would. The banner tells why.
+    if (!PersistenceManagerBase::CanAllLand())
+        return;
 
     const CardQuantities cards = _cardsPack->Purchase();
     currency.Substract(cost);
