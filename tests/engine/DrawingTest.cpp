@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/Text.h"
 #include "engine/window/Letterbox.h"
 #include "engine/window/Offscreen.h"
 #include "engine/window/Window.h"
@@ -391,6 +392,66 @@ TEST(MessageBox, ALongMessageIsBrokenIntoLinesBetweenWords) {
     for (std::string line; std::getline(lines, line);)
         EXPECT_TRUE(line.size() <= 64 || line.find(' ') == std::string::npos) << line;
     EXPECT_EQ(Window::WrapLines("short"), "short");
+}
+
+/// The rows and columns that a glyph inks, white on black.
+struct Ink {
+    int left, right, top, bottom;
+};
+
+/// Each run of inked columns, left to right.
+std::vector<Ink> InkedGlyphs(const Picture& picture) {
+    const auto inked = [&](int x, int y) { return picture.At(x, y).r > 0.5f; };
+    std::vector<Ink> glyphs;
+    for (int x = 0; x < picture.width; ++x) {
+        std::vector<bool> rows(picture.height);
+        for (int y = 0; y < picture.height; ++y)
+            rows[y] = inked(x, y);
+        const auto first = std::find(rows.begin(), rows.end(), true);
+        if (first == rows.end())
+            continue;
+        const int top = static_cast<int>(first - rows.begin());
+        const int bottom = static_cast<int>(std::find(rows.rbegin(), rows.rend(), true).base() - rows.begin()) - 1;
+        if (glyphs.empty() || glyphs.back().right != x - 1) {
+            glyphs.push_back({x, x, top, bottom});
+        } else {
+            Ink& glyph = glyphs.back();
+            glyph.right = x;
+            glyph.top = std::min(glyph.top, top);
+            glyph.bottom = std::max(glyph.bottom, bottom);
+        }
+    }
+    return glyphs;
+}
+
+TEST_F(Drawing, TurnedMarksHangBelowTheLineAtEverySize) {
+    Content::MountText("Weights.assets.yaml", "Bold: {TextStyle: {weight: Bold}}\n"
+                                              "ExtraBold: {TextStyle: {weight: ExtraBold}}");
+    Text& text = *Build(R"(
+Canvas: {}
+children:
+  Line: {Text: {text: ""}})")
+                      .GetInChildren<Text>();
+    Offscreen screen(1080, 1920);
+    for (const char* weight : {"Bold", "ExtraBold"}) {
+        text.SetStyle(&Resources::Get<TextStyle>(weight));
+        for (const int size : {18, 38, 120}) {
+            text.SetText(Format("<size={0}>x ¡ i ¿", size));
+            RunFrames();
+            const std::vector<Ink> glyphs = InkedGlyphs(screen.TakePicture());
+            ASSERT_EQ(glyphs.size(), 4u) << weight << " at " << size;
+            const Ink& x = glyphs[0];
+            const Ink& i = glyphs[2];
+            for (const Ink& mark : {glyphs[1], glyphs[3]}) {
+                const int descent = mark.bottom - x.bottom;
+                EXPECT_GT(descent, 0.12f * size)
+                    << weight << " at " << size << ": a mark ends " << descent << " below the line";
+                const int belowTheDot = mark.top - i.top;
+                EXPECT_GT(belowTheDot, 0.1f * size) << weight << " at " << size << ": a mark's top is " << belowTheDot
+                                                    << " below an i's, in the rows of its dot";
+            }
+        }
+    }
 }
 
 }

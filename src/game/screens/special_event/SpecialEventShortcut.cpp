@@ -44,7 +44,7 @@ void SpecialEventShortcut::OnEventRunning() {
 void SpecialEventShortcut::OnEventEnd() {
     _countdown.Kill();
     if (GameStateManager::IsSpecialEvent())
-        _timeLeftText->SetText(EndedText);
+        _timeLeftText->SetTerm(EndedTerm);
     else
         _linkPanel->SetActive(false);
 }

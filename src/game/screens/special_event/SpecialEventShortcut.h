@@ -20,7 +20,7 @@ public:
 
     static inline Event<> OnInteract;
     /// What the link says in the event's own scene once the event is over.
-    static constexpr std::string_view EndedText = "Ended!";
+    static constexpr const char* EndedTerm = "SpecialEvent/SpecialEvent_Ended";
 
 private:
     void Start() override;

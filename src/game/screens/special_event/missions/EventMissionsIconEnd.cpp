@@ -18,7 +18,7 @@ void EventMissionsIconEnd::Describe(Type<EventMissionsIconEnd>& type) {
 void EventMissionsIconEnd::OnEventEnd() {
     // Disabled, the icon stops its countdown and takes its pose at rest.
     _icon->SetComponentEnabled(false);
-    _timeLeftText->SetText(SpecialEventShortcut::EndedText);
+    _timeLeftText->SetTerm(SpecialEventShortcut::EndedTerm);
 }
 
 }
