@@ -126,6 +126,10 @@ TEST_F(Saving, ASaveThatCannotBeReadAsASceneLoadsStopsTheGameAndNothingIsWritten
     jar.coins = 9;
     EXPECT_FALSE(jar.Persistence().Save());
     SaveTransaction::Write(dataFolder / "ledger", "delivered");
+    // What was to follow a landing, such as a store's confirmation, never runs: nothing lands any more.
+    bool followed = false;
+    WaitingSaves::WhenLanded([&] { followed = true; });
+    EXPECT_FALSE(followed);
     Application::Quit();
     FileWriter::Flush();
     EXPECT_EQ(ReadFile(file), "\x91\x07");

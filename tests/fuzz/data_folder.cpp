@@ -146,7 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         if (Preferred() != first)
             Fault("a preference was not read back as it was written");
     } catch (const std::runtime_error& refusal) {
-        if (std::string_view(refusal.what()).find(data.string()) == std::string_view::npos)
+        // Every refusal begins with the folder itself; it must name what in it stopped the start.
+        if (std::string_view(refusal.what()).find((data / "").string()) == std::string_view::npos)
             Fault(std::string("a refusal names no file of the data folder: ") + refusal.what());
     }
     DataFolder::Close();

@@ -1,9 +1,12 @@
 // What the data folder's readers ask of the engine and of the save writer, which the fuzz targets are built without:
-// no frames, so no pause, and no queue, so a write lands at once.
+// no frames, so no pause, and no queue, so a write lands at once; a save that cannot be read refuses the start.
 #include "engine/core/Application.h"
 #include "framework/core/persistence/SaveTransaction.h"
+#include "framework/core/persistence/UnreadableSave.h"
 #include "framework/core/persistence/WaitingSaves.h"
 #include "platform/files/FileWriter.h"
+
+#include <stdexcept>
 
 namespace com::Ostavel {
 
@@ -21,6 +24,11 @@ const Bytes* WaitingSaves::Find(const std::filesystem::path&) {
 
 void SaveTransaction::Write(const std::filesystem::path& file, Bytes contents) {
     Files::Replace(file, contents);
+}
+
+// The game stops, telling the player which save: here, as a start that is refused.
+void StopForUnreadable(const UnreadableFile& failure) {
+    throw std::runtime_error("the save " + failure.File().string() + " cannot be read");
 }
 
 }

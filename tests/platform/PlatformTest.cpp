@@ -571,8 +571,13 @@ TEST_F(PlatformTest, TheLockComesFirstAndNoJournalReachesAnythingButASave) {
 }
 
 TEST_F(PlatformTest, AStartRemovesOnlyTheTemporaryFilesOfTheGamesOwnWrites) {
-    const std::vector<std::string> players{"Documents/thesis/chapter1.tmp", "Documents/Bag.gd.tmp", "notes.tmp",
-                                           "services/notes.tmp", ".gd.tmp"};
+    const std::vector<std::string> players{"Documents/thesis/chapter1.tmp",
+                                           "Documents/Bag.gd.tmp",
+                                           "notes.tmp",
+                                           "budget.json.tmp",
+                                           "photos.zip.tmp",
+                                           "services/notes.tmp",
+                                           ".gd.tmp"};
     const std::vector<std::string> games{
         "Bag.gd.tmp",          "preferences.json.tmp",         "savedata.zip.tmp",
         "changes.journal.tmp", "services/till.state.json.tmp", "services/cloud.1.bin.tmp"};

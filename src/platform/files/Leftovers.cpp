@@ -44,17 +44,21 @@ std::vector<std::string> List(const std::filesystem::path& path, int folder) {
 
 }
 
-bool IsLeftover(std::string_view name) {
+bool IsLeftover(std::string_view name, bool inServices) {
     constexpr std::string_view suffix = ".tmp";
     if (!name.ends_with(suffix))
         return false;
     const std::string_view written = name.substr(0, name.size() - suffix.size());
-    constexpr std::array<std::string_view, 4> extensions{Files::SaveExtension, ".json", ".bin", ".zip"};
+    // The services' folder is the game's own; beside the saves, a player may keep files of any other name.
+    if (!inServices)
+        return (written.size() > Files::SaveExtension.size() && written.ends_with(Files::SaveExtension)) ||
+               written == "preferences.json" || written == "savedata.zip" || written == Files::JournalName;
+    constexpr std::array<std::string_view, 3> extensions{".json", ".bin", ".zip"};
     for (const std::string_view extension : extensions) {
         if (written.size() > extension.size() && written.ends_with(extension))
             return true;
     }
-    return written == Files::JournalName;
+    return false;
 }
 
 void RemoveLeftovers(const std::filesystem::path& folder) {
@@ -70,8 +74,8 @@ void RemoveLeftovers(const std::filesystem::path& folder) {
         }
         for (const std::string& name : List(place, opened->Get())) {
             struct stat status {};
-            if (!IsLeftover(name) || fstatat(opened->Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-                S_ISDIR(status.st_mode))
+            if (!IsLeftover(name, place != folder) ||
+                fstatat(opened->Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(status.st_mode))
                 continue;
             RemoveAt(opened->Get(), name.c_str());
         }

@@ -7,9 +7,9 @@
 /// are removed, and only in the folders that the game writes in; a data folder may hold the player's own files too.
 namespace com::Ostavel::FileLayer {
 
-/// Whether the name is that of a temporary file of something the game replaces whole: a save, a settings or state
-/// file, a cloud copy, an archive or a journal.
-bool IsLeftover(std::string_view name);
+/// Whether the name is that of a temporary file of something the game replaces whole: beside the saves, a save, the
+/// preferences, the cloud archive or the journal; in the services' folder, a state file or a cloud copy.
+bool IsLeftover(std::string_view name, bool inServices);
 
 /// Removes every leftover that is not a folder, in `folder` and in its "services", never deeper; nothing is
 /// followed. A folder that cannot be listed throws, naming it.

@@ -113,6 +113,10 @@ TEST_F(SaveArchiveTest, RefusesAllOfAnArchiveWithAnythingButSaveFiles) {
 TEST_F(SaveArchiveTest, ReplacesNoFileWhenOneCannotBeWritten) {
     Files::FailWritesOf(dataFolder / "B.gd", EIO);
     ExpectRefused(Archive("add('A.gd', 'new'); add('B.gd', 'new')"));
+    Files::ClearFaults();
+    // Nor when one could never land: a folder that holds something lies at its temporary file's place.
+    std::filesystem::create_directories(dataFolder / "B.gd.tmp/inside");
+    ExpectRefused(Archive("add('A.gd', 'new'); add('B.gd', 'new')"));
 }
 
 class SettingsTest : public GameTest {

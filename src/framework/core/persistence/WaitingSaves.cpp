@@ -145,6 +145,9 @@ const Bytes* WaitingSaves::Find(const std::filesystem::path& file) {
 void WaitingSaves::WhenLanded(Callback then) {
     {
         const std::scoped_lock lock(guard);
+        // A game that stops writes nothing more, so what was to follow a landing never may.
+        if (stopped)
+            return;
         if (!waiting.empty())
             return followers.push_back({landings, std::move(then)});
     }

@@ -25,7 +25,8 @@ public:
     static bool CanLand(const std::vector<std::filesystem::path>& files);
     /// Null unless the file waits. Main thread, with the save writer idle.
     static const Bytes* Find(const std::filesystem::path& file);
-    /// Runs `then` once every file that waits now has landed: at once when none waits. Main thread.
+    /// Runs `then` once every file that waits now has landed: at once when none waits, and never once the game has
+    /// stopped writing. Main thread.
     static void WhenLanded(Callback then);
     /// Forgets what waits, and what was to follow its landing, once something else has replaced the saves.
     static void Discard();

@@ -2,6 +2,7 @@
 
 #include "framework/core/log/Log.h"
 #include "framework/core/modules/ModulesManager.h"
+#include "framework/core/persistence/UnreadableSave.h"
 #include "framework/core/persistence/WaitingSaves.h"
 #include "framework/core/utilities/Zip.h"
 #include "platform/files/DataFolder.h"
@@ -32,7 +33,12 @@ std::vector<std::filesystem::path> SaveFiles() {
 
 Bytes Pack() {
     const std::filesystem::path archive = DataFolder::Path() / "savedata.zip";
-    Zip::Compress(archive, SaveFiles());
+    try {
+        Zip::Compress(archive, SaveFiles());
+    } catch (const UnreadableFile& failure) {
+        // A save that cannot be read is never taken for one that is not there, here as anywhere.
+        StopForUnreadable(failure);
+    }
     Log::Notice("Zip file writed!");
     return Files::Read(archive);
 }
