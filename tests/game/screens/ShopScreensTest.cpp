@@ -378,6 +378,31 @@ TEST_F(ShopScreensTest, ADealThatTheStoreCannotWriteDownShowsTheErrorPopupAndIsN
     EXPECT_FALSE(HasFile("services/store.log") && ReadFile("services/store.log").find("charged") != std::string::npos);
 }
 
+// A deal's record of what it pays is saved before the store is asked; while that save can never land, the order would
+// be paid with nothing to deliver, so the store is not asked at all.
+TEST_F(ShopScreensTest, ADealWhoseRecordCanNeverLandIsNotSoldAndNothingIsCharged) {
+    const std::filesystem::path blocked = dataFolder / "InAppPurchasesModule_1.gd.tmp";
+    const double gems = EarlierRun([&] {
+        Start();
+        const double gems = Gems().CurrencyValue();
+        std::filesystem::create_directories(blocked / "in");
+        Shop().Menu().ShowStoreView(EShopGroup::Deal, Get<DealsModule>().Controller().CurrentDeal());
+        Press("StarterDealDealPanel/Card/Buy");
+        player.Until("\"could not write your order down\"");
+        player.Expect("\"Progress cannot be saved\"");
+        player.Wait(3);
+        ExpectGems(gems);
+        return gems;
+    });
+    std::filesystem::remove_all(blocked);
+    Start();
+    player.Wait(15);
+    ExpectGems(gems);
+    EXPECT_FALSE(GameStateManager::NoAds());
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_FALSE(HasFile("services/store.log") && ReadFile("services/store.log").find("charged") != std::string::npos);
+}
+
 TEST_F(ShopScreensTest, APurchaseDeliveredForALaterStepWaitsForItAndIsGrantedOnce) {
     SetRemoteConfig(RoadMapOf(R"({"Type": "FREE", "Rewards": [{"Type": "GEMS", "Total": 5}]},
                                  {"Type": "IAP_LOW", "Rewards": [{"Type": "GEMS", "Total": 150}]},

@@ -1,6 +1,7 @@
 #include "framework/services/purchases/store/StoreInAppPurchasesProvider.h"
 
 #include "framework/core/log/Log.h"
+#include "framework/core/persistence/PersistenceManager.h"
 #include "framework/services/purchases/InAppPurchasesModule.h"
 #include "framework/services/purchases/store/StorePurchase.h"
 #include "platform/device/Device.h"
@@ -121,6 +122,10 @@ void StoreInAppPurchasesProvider::PurchaseProduct(const ProductData& productData
     const StoreProduct* product = Store().FindProduct(productData.Id());
     if (!product)
         return Refuse(productData, EInAppPurchaseError::ProductUnavailable);
+    // What only this purchase's record knows is saved before the store is asked: while that cannot land, the order
+    // would be paid with nothing to deliver, so the store is not asked.
+    if (record && record->Reward() && !PersistenceManagerBase::CanAllLand())
+        return Refuse(productData, EInAppPurchaseError::StoreDiskFailed);
     BeginPurchase(productData, std::move(record));
     Store().InitiatePurchase(*product);
 }
