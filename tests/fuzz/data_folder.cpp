@@ -107,8 +107,8 @@ Readings Preferred() {
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char pattern[] = "/tmp/mirefold-fuzz-XXXXXX";
-    if (!mkdtemp(pattern))
+    std::string pattern = (std::filesystem::temp_directory_path() / "mirefold-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
         Fault("no folder to fuzz in");
     root = pattern;
     data = root / "data";
