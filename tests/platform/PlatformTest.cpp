@@ -936,13 +936,19 @@ TEST_F(PlatformTest, DamagedPreferencesGiveAWarningAndDefaults) {
 // value of no kind that a preference holds costs itself alone, never the terms accepted beside it.
 TEST_F(PlatformTest, APreferenceOutOfRangeOrOfNoKnownKindCostsNoOther) {
     WriteFile("preferences.json", R"({"Huge": 1e39, "Low": -1e39, "Terms": 1, "Nested": {"A": 1}, "List": [1],
-                                      "Nothing": null, "Yes": true})");
+                                      "Nothing": null, "Yes": true, "Huger": 1e400, "Lower": -2E+400,
+                                      "Tiny": 1e-400, "Text": "1e400 \" 1e400"})");
     StartPlatform();
     constexpr float largest = std::numeric_limits<float>::max();
     const auto check = [&] {
         EXPECT_EQ(Preferences::GetInt("Terms"), 1);
         EXPECT_EQ(Preferences::GetFloat("Huge"), largest);
         EXPECT_EQ(Preferences::GetFloat("Low"), -largest);
+        // Past any double, which the reader refuses with the whole file.
+        EXPECT_EQ(Preferences::GetFloat("Huger"), largest);
+        EXPECT_EQ(Preferences::GetFloat("Lower"), -largest);
+        EXPECT_EQ(Preferences::GetFloat("Tiny", 1), 0);
+        EXPECT_EQ(Preferences::GetString("Text"), "1e400 \" 1e400");
         for (const char* key : {"Nested", "List", "Nothing", "Yes"})
             EXPECT_FALSE(Preferences::HasKey(key)) << key;
     };

@@ -6,6 +6,7 @@
 #include "platform/files/Files.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <limits>
@@ -54,6 +55,50 @@ void Set(std::string_view key, Value value) {
         return;
     values[std::string(key)] = std::move(value);
     MarkChanged();
+}
+
+/// The text with each number too large for any double, which the reader would refuse with the whole file, written as
+/// the largest float, as the value itself would be kept.
+std::string WithinRange(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (inString || c == '"') {
+            if (inString && c == '\\' && at + 1 < text.size()) {
+                kept += text.substr(at, 2);
+                at += 2;
+                continue;
+            }
+            inString = c == '"' ? !inString : inString;
+            kept += c;
+            ++at;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) {
+            kept += c;
+            ++at;
+            continue;
+        }
+        const std::size_t end = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
+        const std::string_view number = text.substr(at, end - at);
+        double value = 0;
+        const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+        const std::size_t exponent = number.find_first_of("eE");
+        const bool overflows = error == std::errc::result_out_of_range && exponent != std::string_view::npos &&
+                               number.substr(exponent + 1, 1) != "-";
+        if (overflows) {
+            char largest[32];
+            const float bound =
+                number.starts_with('-') ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();
+            kept.append(largest, std::to_chars(largest, largest + sizeof largest, bound).ptr);
+        } else {
+            kept += number;
+        }
+        at = end;
+    }
+    return kept;
 }
 
 Value FromJson(const nlohmann::json& json) {
@@ -115,7 +160,7 @@ void Preferences::Load() {
         const std::optional<Bytes> contents = Files::ReadIfPresent(File());
         if (!contents)
             return;
-        const auto json = nlohmann::json::parse(*contents);
+        const auto json = nlohmann::json::parse(WithinRange(*contents));
         for (const auto& [key, value] : json.get_ref<const nlohmann::json::object_t&>()) {
             // One bad value costs that value alone.
             try {
