@@ -218,6 +218,28 @@ TEST_F(CollectionScreensTest, AChestWaitsWhileOneOfItsSavesCanNeverLand) {
     EXPECT_EQ(Gems().CurrencyValue(), 0);
 }
 
+TEST_F(CollectionScreensTest, AnUpgradeWaitsWhileOneOfItsSavesCanNeverLand) {
+    Card& card = CardOf("Crumb");
+    card.SetQuantity(1);
+    card.SetQuantity(card.NextLevelCardsQuantityCost());
+    GiveGems(card.NextLevelCurrencyCost());
+    const auto blocked = dataFolder / "CardsModule_1.gd.tmp";
+    std::filesystem::create_directories(blocked / "inside");
+    Scenes::Find<MenuView>()->ShowCardsView();
+    player.Until("Cards/Crumb");
+    player.Tap("Cards/Crumb");
+    player.Until("Panel/Upgrade");
+    player.Tap("Panel/Upgrade");
+    EXPECT_EQ(card.Level(), 1);
+    EXPECT_EQ(Gems().CurrencyValue(), card.NextLevelCurrencyCost());
+
+    std::filesystem::remove_all(blocked);
+    player.Until("Panel/Upgrade");
+    player.Tap("Panel/Upgrade");
+    EXPECT_EQ(card.Level(), 2);
+    EXPECT_EQ(Gems().CurrencyValue(), 0);
+}
+
 TEST_F(CollectionScreensTest, AnUpgradeNeedsCopiesAndGemsAndOpeningTheCardAcknowledgesIt) {
     Card& card = CardOf("Crumb");
     card.SetQuantity(1);

@@ -1,6 +1,7 @@
 #include "game/screens/collection/cards/CardInfoScreen.h"
 
 #include "engine/tween/Tweens.h"
+#include "framework/core/persistence/PersistenceManager.h"
 #include "game/screens/collection/cards/CardMechanicPanel.h"
 #include "game/screens/collection/cards/CardsScreen.h"
 #include "game/screens/collection/cards/LevelUpEffect.h"
@@ -62,6 +63,12 @@ void CardInfoScreen::Setup(Card& card) {
 }
 
 void CardInfoScreen::UpgradeCard() {
+    // The gems, the copies and the level land together or the upgrade waits: with a save that can never land, part
+    // of it would. The banner tells why.
+    if (!PersistenceManagerBase::CanAllLand()) {
+        GameAudioController::Instance()->PlayWarningSound();
+        return;
+    }
     CurrencyView& currency = Context().PurchaseCurrencyView();
     const double cost = _card->NextLevelCurrencyCost();
     if (!_card->Upgrade()) {
