@@ -174,6 +174,14 @@ TEST_F(PurchaseFlowTest, ATimeJumpOfferSendsThePoorToTheShortfallDealAndThenSell
     TapWhenReady("\"Buy\"");
     player.Wait(4);
     const double gems = Gems().CurrencyValue();
+    // Not while one of its saves can never land: its gems would be spent without its takings, or the other way round.
+    const auto blocked = dataFolder / "GeneratorsModule_1.gd.tmp";
+    std::filesystem::create_directories(blocked / "inside");
+    player.Tap("PromoteTimeJumpScreen/Action");
+    player.Wait(1);
+    EXPECT_EQ(boughtMultiplier, 0);
+    EXPECT_EQ(Gems().CurrencyValue(), gems);
+    std::filesystem::remove_all(blocked);
     player.Tap("PromoteTimeJumpScreen/Action");
     player.Wait(1);
     EXPECT_EQ(boughtMultiplier, 3);

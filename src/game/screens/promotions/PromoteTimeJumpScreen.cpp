@@ -4,6 +4,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerTrigger.h"
+#include "framework/core/persistence/PersistenceManager.h"
 #include "framework/production/generators/GeneratorsModule.h"
 #include "game/screens/promotions/OfferPulse.h"
 #include "game/screens/purchases/NoHardCurrencyScreen.h"
@@ -65,6 +66,9 @@ void PromoteTimeJumpScreen::Purchase() {
         Context().GetNoHardCurrencyView().Show(price.Ammount() - price.Currency()->Value());
         return;
     }
+    // The gems and the takings of the jump land together or the jump waits; the banner tells why.
+    if (!PersistenceManagerBase::CanAllLand())
+        return;
     ShopModule& shop = Context().GetShopModule();
     const double earned = shop.Controller().PurchaseTimeJump(*_timeJump, _offerMultiplier);
     const Vector2 finger = Camera::Main()->ScreenToWorld(PointerInputController::Instance()->TouchPosition());

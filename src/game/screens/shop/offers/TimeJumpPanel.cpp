@@ -2,6 +2,7 @@
 
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "framework/core/persistence/PersistenceManager.h"
 #include "framework/production/generators/GeneratorsModule.h"
 #include "game/screens/purchases/NoHardCurrencyScreen.h"
 #include "game/screens/purchases/PaidMoney.h"
@@ -62,6 +63,9 @@ void TimeJumpPanel::ConfirmPurchaseView_OnConfirm() {
         _noHardCurrencyView->Show(cost - price.Currency()->Value());
         return;
     }
+    // The gems and the takings of the jump land together or the jump waits; the banner tells why.
+    if (!PersistenceManagerBase::CanAllLand())
+        return;
     ShopModule& shop = _screen->Context().GetShopModule();
     const double earned = shop.Controller().PurchaseTimeJump(*_timeJump);
     PaidMoney{shop.GetGeneratorsModule().CollectCurrency(), earned}.FlyFrom(_screen->FingerPosition(GetNode()));
