@@ -172,6 +172,20 @@ protected:
         Files::FailOperation(operation, nth, error);
     }
     /// The next start neither pays the pack again nor lacks it, and the store has heard of it once.
+    /// Buys a gem pack whose delivery cannot be saved, and gives the gems held before it, which it leaves as they were:
+    /// the player reads that it is not saved yet, and the banner says why.
+    double BuyGemPackThatCannotBeSaved() {
+        const double gems = Gems().Currency().Value();
+        BuyGemPack();
+        Press("\"Buy\"");
+        player.Until("\"Not saved yet\"");
+        player.Expect("\"cannot save just now\"");
+        Press("\"All right\"");
+        player.Wait(3);
+        player.Expect("\"Progress cannot be saved!\"");
+        EXPECT_EQ(Gems().Currency().Value(), gems);
+        return gems;
+    }
     void ExpectPaidOnceAtTheNextStart(double gemsBefore) {
         Start();
         player.Wait(5);
@@ -252,14 +266,7 @@ TEST_F(RefusedSavePurchaseTest, ADeliveryWhoseRecordCanNeverBeSavedWaitsWithTheS
     std::filesystem::create_directories(blocked / "inside");
     const double before = EarlierRun([&] {
         Start();
-        const double gems = Gems().Currency().Value();
-        BuyGemPack();
-        Press("\"Buy\"");
-        player.Until("\"Not saved yet\"");
-        player.Expect("\"cannot save just now\"");
-        Press("\"All right\"");
-        player.Wait(1);
-        player.Expect("\"Progress cannot be saved!\"");
+        const double gems = BuyGemPackThatCannotBeSaved();
         // Paid for, not on its way.
         BuyGemPack();
         player.Until("\"Not saved yet\"");
@@ -299,15 +306,7 @@ TEST_P(UnlandableDeliveryTest, APackWhoseSavesCanNeverLandWaitsWithTheStore) {
     std::filesystem::create_directories(blocked / "inside");
     const double before = EarlierRun([&] {
         Start();
-        const double gems = Gems().Currency().Value();
-        BuyGemPack();
-        Press("\"Buy\"");
-        player.Until("\"Not saved yet\"");
-        player.Expect("\"cannot save just now\"");
-        Press("\"All right\"");
-        player.Wait(3);
-        player.Expect("\"Progress cannot be saved!\"");
-        EXPECT_EQ(Gems().Currency().Value(), gems);
+        const double gems = BuyGemPackThatCannotBeSaved();
         EXPECT_EQ(CountInStoreLog("confirmed"), 0);
         return gems;
     });

@@ -37,10 +37,28 @@ protected:
         const auto reward = std::make_shared<CurrencyReward>(&Get<CurrencyController>("HardCurrency"), gems);
         Provider().AddDeferredPurchase(Product(key).GetDeferredPurchase(reward));
     }
+    /// Pays a top-up later and completes it while a folder stands where the store's log goes, the log put aside.
+    void CompleteWhileTheLogCannotTakeIt() {
+        Boot();
+        Listen();
+        ASSERT_THAT(Buy("TopUpSmall", "PayLater"), EndedAs(Deferred));
+        RunSeconds(12);
+        ASSERT_THAT(received, SizeIs(1));
+        std::filesystem::rename(Log(), dataFolder / "aside");
+        std::filesystem::create_directories(Log() / "in");
+        Provider().CompletePurchase(received[0]);
+        RunSeconds(1);
+    }
+    void PutTheLogBack() {
+        std::filesystem::remove_all(Log());
+        std::filesystem::rename(dataFolder / "aside", Log());
+    }
 
     std::vector<std::shared_ptr<IPurchase>> received;
 
 private:
+    std::filesystem::path Log() const { return dataFolder / "services/store.log"; }
+
     Tracked _listener;
 };
 
@@ -584,18 +602,8 @@ INSTANTIATE_TEST_SUITE_P(, UnwritableStoreTest, testing::Values("services/store.
 // A confirmation is made once the log has it; until then the order is delivered again at each start.
 TEST_F(PurchasesTest, AConfirmationThatTheLogCannotTakeLeavesTheOrderToBeDeliveredAgain) {
     EarlierRun([&] {
-        Boot();
-        Listen();
-        ASSERT_THAT(Buy("TopUpSmall", "PayLater"), EndedAs(Deferred));
-        RunSeconds(12);
-        ASSERT_THAT(received, SizeIs(1));
-        const std::filesystem::path log = dataFolder / "services/store.log";
-        std::filesystem::rename(log, dataFolder / "aside");
-        std::filesystem::create_directories(log / "in");
-        Provider().CompletePurchase(received[0]);
-        RunSeconds(1);
-        std::filesystem::remove_all(log);
-        std::filesystem::rename(dataFolder / "aside", log);
+        CompleteWhileTheLogCannotTakeIt();
+        PutTheLogBack();
         Kill();
     });
     Boot();
@@ -609,19 +617,9 @@ TEST_F(PurchasesTest, AConfirmationThatTheLogCannotTakeLeavesTheOrderToBeDeliver
 // The store watches its disk while a write failed, and makes the confirmation once the log takes it again.
 TEST_F(PurchasesTest, AConfirmationThatTheLogCouldNotTakeIsMadeOnceItCan) {
     EarlierRun([&] {
-        Boot();
-        Listen();
-        ASSERT_THAT(Buy("TopUpSmall", "PayLater"), EndedAs(Deferred));
-        RunSeconds(12);
-        ASSERT_THAT(received, SizeIs(1));
-        const std::filesystem::path log = dataFolder / "services/store.log";
-        std::filesystem::rename(log, dataFolder / "aside");
-        std::filesystem::create_directories(log / "in");
-        Provider().CompletePurchase(received[0]);
-        RunSeconds(1);
+        CompleteWhileTheLogCannotTakeIt();
         EXPECT_NE(StoreStorage::State(), EStoreStorage::Written);
-        std::filesystem::remove_all(log);
-        std::filesystem::rename(dataFolder / "aside", log);
+        PutTheLogBack();
         RunSeconds(6);
         EXPECT_EQ(StoreStorage::State(), EStoreStorage::Written);
         EXPECT_EQ(CountInStoreLog("confirmed"), 1);
