@@ -8,6 +8,7 @@
 #include "framework/production/locations/PrestigeLocationsModule.h"
 #include "game/screens/prestige/PrestigeScreen.h"
 #include "game/screens/prestige/PrestigeTexts.h"
+#include "game/shell/audio/GameAudioController.h"
 #include "game/shell/videos/AdView.h"
 #include "kit/buttons/Button.h"
 
@@ -50,8 +51,10 @@ bool ConfirmPrestigeScreen::Show() {
 void ConfirmPrestigeScreen::Prestige() {
     // A franchise resets the shops and brings its clients in one change; while a save can never land, part of it
     // would, so it waits, and the banner tells why.
-    if (!PersistenceManagerBase::CanAllLand())
+    if (!PersistenceManagerBase::CanAllLand()) {
+        GameAudioController::Instance()->PlayWarningSound();
         return;
+    }
     Context().GetAdView().TryShowInterstitialAd(_interstitialKey, WhileAlive(this, [this] { BeginPrestige(); }));
 }
 

@@ -8,6 +8,7 @@
 #include "framework/production/generators/GeneratorsModule.h"
 #include "game/screens/promotions/OfferPulse.h"
 #include "game/screens/purchases/NoHardCurrencyScreen.h"
+#include "game/shell/audio/GameAudioController.h"
 #include "game/shell/currency/CurrencyView.h"
 #include "game/state/shop/ShopModule.h"
 #include "kit/input/PointerInputController.h"
@@ -67,8 +68,10 @@ void PromoteTimeJumpScreen::Purchase() {
         return;
     }
     // The gems and the takings of the jump land together or the jump waits; the banner tells why.
-    if (!PersistenceManagerBase::CanAllLand())
+    if (!PersistenceManagerBase::CanAllLand()) {
+        GameAudioController::Instance()->PlayWarningSound();
         return;
+    }
     ShopModule& shop = Context().GetShopModule();
     const double earned = shop.Controller().PurchaseTimeJump(*_timeJump, _offerMultiplier);
     const Vector2 finger = Camera::Main()->ScreenToWorld(PointerInputController::Instance()->TouchPosition());

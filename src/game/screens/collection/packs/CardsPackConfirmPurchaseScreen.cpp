@@ -51,8 +51,10 @@ void CardsPackConfirmPurchaseScreen::Confirm() {
     }
     // The gems, the cards and their count land together or the chest waits: with a save that can never land, part of
     // it would. The banner tells why.
-    if (!PersistenceManagerBase::CanAllLand())
+    if (!PersistenceManagerBase::CanAllLand()) {
+        GameAudioController::Instance()->PlayWarningSound();
         return;
+    }
 
     const CardQuantities cards = _cardsPack->Purchase();
     currency.Substract(cost);

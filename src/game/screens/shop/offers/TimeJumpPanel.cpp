@@ -8,6 +8,7 @@
 #include "game/screens/purchases/PaidMoney.h"
 #include "game/screens/shop/ConfirmPurchaseScreen.h"
 #include "game/screens/shop/ShopView.h"
+#include "game/shell/audio/GameAudioController.h"
 #include "game/shell/currency/CurrencyView.h"
 #include "game/state/shop/ShopModule.h"
 #include "kit/buttons/Button.h"
@@ -64,8 +65,10 @@ void TimeJumpPanel::ConfirmPurchaseView_OnConfirm() {
         return;
     }
     // The gems and the takings of the jump land together or the jump waits; the banner tells why.
-    if (!PersistenceManagerBase::CanAllLand())
+    if (!PersistenceManagerBase::CanAllLand()) {
+        GameAudioController::Instance()->PlayWarningSound();
         return;
+    }
     ShopModule& shop = _screen->Context().GetShopModule();
     const double earned = shop.Controller().PurchaseTimeJump(*_timeJump);
     PaidMoney{shop.GetGeneratorsModule().CollectCurrency(), earned}.FlyFrom(_screen->FingerPosition(GetNode()));
