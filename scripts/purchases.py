@@ -111,11 +111,14 @@ class Store:
         except FileNotFoundError:
             pass
         self.charged = {}
+        # How many times each transaction was charged.
+        self.charges = collections.Counter()
         self.confirmed = []
         for line in self.lines:
             words = line.split()
             if len(words) >= 3 and words[0] == "charged":
                 self.charged[words[2]] = product_of(words[1])
+                self.charges[words[2]] += 1
             elif len(words) >= 3 and words[0] == "confirmed":
                 self.confirmed.append(words[2])
         try:
