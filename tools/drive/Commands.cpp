@@ -204,8 +204,6 @@ constexpr Verb verbs[] = {
          if (w.size() > 1)
              throw std::runtime_error(
                  "usage: outside clear, or outside CALL NAME [N] ERROR|short BYTES|size BYTES [once]");
-         if (!outsideArmed)
-             throw std::runtime_error("nothing is armed outside the game");
          ClearOutside();
      }},
     {"cut", "",

@@ -628,6 +628,12 @@ int mirefold_outside_strike(const char* plan, char* problem, size_t size) {
         mirefold_outside_clear(nullptr, 0);
         return -1;
     }
+    if (tracing)
+        for (int index = 0; index < count; ++index) {
+            Print("outside: armed ");
+            Print(parsed[index].text);
+            Print("\n");
+        }
     return 0;
 }
 
