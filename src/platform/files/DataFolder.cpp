@@ -54,7 +54,7 @@ void RefuseUnreadableSaves(const std::filesystem::path& folder) {
                 continue;
             try {
                 // Contents too large, which are not read, or no file, are damage, which its reader deals with.
-                Files::ReadIfPresent(entry.path());
+                Files::ReadIfPresent(entry.path(), DataFolder::LimitOf(entry.path()));
             } catch (const UnreadableFile& failure) {
                 DataFolder::Close();
                 const bool isLink = failure.code().value() == ELOOP;
@@ -68,6 +68,11 @@ void RefuseUnreadableSaves(const std::filesystem::path& folder) {
     }
 }
 
+}
+
+std::size_t DataFolder::LimitOf(const std::filesystem::path& file) {
+    const bool isStoreLog = file.filename() == StoreLogName && file.parent_path().filename() == Services;
+    return isStoreLog ? StoreLogLimit : Files::MaxSize;
 }
 
 std::filesystem::path DataFolder::Default() {

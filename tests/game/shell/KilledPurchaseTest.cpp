@@ -442,3 +442,60 @@ INSTANTIATE_TEST_SUITE_P(, FullStoreDiskTest,
 
 }
 }
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+class UnreadableBooksPurchaseTest : public PurchaseRunTest {};
+
+// A gem pack paid later is charged, and the game killed before the store's state has heard of it. At the next start
+// the start's check reads the store's log, and then every opening of it fails: the store cannot be reached, the shop
+// says so, and nothing is charged again. Once the disk reads again the pack is delivered and paid once. Before, the
+// store took the log for an empty one and charged the pack a second time.
+TEST_F(UnreadableBooksPurchaseTest, AStoreThatCannotReadItsLogIsUnavailableAndChargesNothingAgain) {
+    const double before = EarlierRun([&] {
+        Start();
+        const double gems = Gems().Currency().Value();
+        Scenes::Find<ShopView>()->Menu().ShowStoreView(EShopGroup::HardCurrencyPacks, nullptr);
+        Press("CurrencyPackPanel[1]/Buy");
+        Press("\"Pay later\"");
+        player.Until("\"payment is pending\"");
+        Kill();
+        return gems;
+    });
+    const Data state = Json::Parse(ReadFile("services/store.state.json"));
+    ASSERT_EQ(state.At("orders").Items().size(), 1);
+    const Data order = state.At("orders").Items()[0];
+    const std::string log = HasFile("services/store.log") ? ReadFile("services/store.log") : "";
+    WriteFile("services/store.log", log + "charged " + order.At("productId").AsText() + " " +
+                                        order.At("transactionId").AsText() + " $1.99\n");
+
+    EarlierRun([&] {
+        StartPlatform();
+        // The store reads its state, and then each opening of its log fails.
+        Files::FailOperation(FileOperation::Open, 2, EIO);
+        Services::Provide<IStoreService>(std::make_shared<LocalStoreService>());
+        Files::ClearFaults();
+        Start();
+        // Past the time that the order paid later would take to be charged.
+        player.Wait(20);
+        EXPECT_EQ(CountInStoreLog("charged"), 1);
+        EXPECT_EQ(Gems().Currency().Value(), before);
+        Scenes::Find<ShopView>()->Menu().ShowStoreView(EShopGroup::HardCurrencyPacks, nullptr);
+        Press("CurrencyPackPanel[2]/Buy");
+        player.Until("\"has not opened its shutters\"");
+        EXPECT_EQ(CountInStoreLog("charged"), 1);
+        Kill();
+    });
+    Start();
+    player.Wait(5);
+    if (Pending() > 0)
+        OpenLatePurchase();
+    player.Wait(5);
+    EXPECT_DOUBLE_EQ(Gems().Currency().Value(), before + 200);
+    EXPECT_EQ(CountInStoreLog("charged"), 1);
+    EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+}
+
+}
+}
