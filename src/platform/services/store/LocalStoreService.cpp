@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <limits>
@@ -29,17 +30,18 @@ std::string NewBeginning() {
     return fmt::format("order-{:x}{:06x}-", Saturate<std::int64_t>(Time::Utc()), Random::Range(0, randomDigits));
 }
 
-/// Up to `count` words of a line, split at white space.
-std::vector<std::string_view> WordsOf(std::string_view line, std::size_t count) {
-    std::vector<std::string_view> words;
-    while (words.size() < count) {
-        const std::size_t begin = line.find_first_not_of(" \t\r\v\f");
-        if (begin == std::string_view::npos)
-            break;
-        line.remove_prefix(begin);
-        const std::size_t end = std::min(line.find_first_of(" \t\r\v\f"), line.size());
-        words.push_back(line.substr(0, end));
-        line.remove_prefix(end);
+/// The first three words of a line, split at white space; those that it lacks are empty.
+std::array<std::string_view, 3> FirstWordsOf(std::string_view line) {
+    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::array<std::string_view, 3> words;
+    std::size_t at = 0;
+    for (std::string_view& word : words) {
+        while (at < line.size() && isSpace(line[at]))
+            ++at;
+        const std::size_t begin = at;
+        while (at < line.size() && !isSpace(line[at]))
+            ++at;
+        word = line.substr(begin, at - begin);
     }
     return words;
 }
@@ -82,9 +84,9 @@ void LocalStoreService::CatchUpWithLog() {
     LoadLog(DataFolder::LimitOf(File(".log")), [&logged](std::string_view contents) {
         for (std::string_view rest = contents; !rest.empty();) {
             const std::size_t end = std::min(rest.find('\n'), rest.size());
-            const std::vector<std::string_view> words = WordsOf(rest.substr(0, end), 3);
+            const auto words = FirstWordsOf(rest.substr(0, end));
             rest.remove_prefix(std::min(end + 1, rest.size()));
-            if (words.size() < 3 || (words[0] != "charged" && words[0] != "confirmed"))
+            if (words[2].empty() || (words[0] != "charged" && words[0] != "confirmed"))
                 continue;
             Logged& transaction = logged[std::string(words[2])];
             transaction.productId = words[1];
