@@ -470,12 +470,24 @@ TEST_F(UnreadableBooksPurchaseTest, AStoreThatCannotReadItsLogIsUnavailableAndCh
     WriteFile("services/store.log", log + "charged " + order.At("productId").AsText() + " " +
                                         order.At("transactionId").AsText() + " $1.99\n");
 
-    EarlierRun([&] {
+    // The openings of files that the platform's start makes, of which the last is the store's of its log.
+    const std::filesystem::path kept = dataFolder.string() + "-kept";
+    std::filesystem::copy(dataFolder, kept, std::filesystem::copy_options::recursive);
+    const int openings = EarlierRun([&] {
+        const int before = Files::OperationCount(FileOperation::Open);
         StartPlatform();
-        // The store reads its state, and then each opening of its log fails.
-        Files::FailOperation(FileOperation::Open, 2, EIO);
-        Services::Provide<IStoreService>(std::make_shared<LocalStoreService>());
+        Kill();
+        return Files::OperationCount(FileOperation::Open) - before;
+    });
+    std::filesystem::remove_all(dataFolder);
+    std::filesystem::rename(kept, dataFolder);
+
+    EarlierRun([&] {
+        // The start's check reads the log, the store its state, and then each opening of its log fails.
+        Files::FailOperation(FileOperation::Open, openings, EIO);
+        StartPlatform();
         Files::ClearFaults();
+        EXPECT_EQ(CountLogged("store.log cannot be read"), 1);
         Start();
         // Past the time that the order paid later would take to be charged.
         player.Wait(20);

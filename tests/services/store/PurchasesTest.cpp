@@ -19,6 +19,9 @@
 #include <set>
 #include <sstream>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace com::Ostavel::HalcyraFramework {
 namespace {
 
@@ -976,6 +979,63 @@ INSTANTIATE_TEST_SUITE_P(, UnreadableBooksTest,
                              return std::string(NameOf(info.param.operation)) +
                                     (info.param.error == ENOMEM ? "OutOfMemory" : "");
                          });
+
+// Memory that runs out while the store reads a long log leaves it unavailable until the next start, which delivers
+// the order once. Before, the store took that log for an absent one and charged again the order that the state had
+// left unpaid.
+TEST_F(PurchasesTest, MemoryThatRunsOutAsTheLogIsReadLeavesTheStoreUnavailable) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator stops the process rather than fail an allocation";
+#endif
+    EarlierRun([&] {
+        Boot();
+        EXPECT_THAT(Buy("TopUpSmall", "PayLater"), EndedAs(Deferred));
+        RunSeconds(0.3);
+        Kill();
+    });
+    const Data state = Json::Parse(ReadFile("services/store.state.json"));
+    ASSERT_THAT(state.At("orders").Items(), SizeIs(1));
+    const std::string id = state.At("orders").Items()[0].At("transactionId").AsText();
+    std::string log = HasFile("services/store.log") ? ReadFile("services/store.log") : "";
+    log += fmt::format("charged mirefold.top_up.small {} $0.99\n", id);
+    constexpr std::size_t longLog = 60 << 20;
+    while (log.size() < longLog)
+        log += "failed mirefold.gems.2 UserCancelled\n";
+    WriteFile("services/store.log", log);
+    log.clear();
+    log.shrink_to_fit();
+
+    EarlierRun([&] {
+        // What the process has mapped, and less than the log on top of it, while the services start.
+        std::ifstream statm("/proc/self/statm");
+        std::size_t pages = 0;
+        statm >> pages;
+        const rlimit before{RLIM_INFINITY, RLIM_INFINITY};
+        const rlimit scarce{pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + (40 << 20), RLIM_INFINITY};
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &scarce), 0);
+        StartPlatform();
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &before), 0);
+        Boot();
+        RunSeconds(12);
+        EXPECT_FALSE(Provider().IsConnected());
+        EXPECT_EQ(CountLogged("store.log cannot be read"), 1);
+        Kill();
+    });
+    auto charges = [this] {
+        std::ifstream lines(dataFolder / "services/store.log");
+        int count = 0;
+        for (std::string line; std::getline(lines, line);)
+            count += line.starts_with("charged ") ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(charges(), 1);
+    Boot();
+    Listen();
+    RunSeconds(12);
+    ASSERT_THAT(received, SizeIs(1));
+    EXPECT_EQ(received[0]->Process().TransactionId(), id);
+    EXPECT_EQ(charges(), 1);
+}
 
 // One limit bounds the store's log: the start's check and the store read a log up to it whole, and the store appends
 // nothing that would take the log past it, so that it can always read its books back; a log past it, however large,
