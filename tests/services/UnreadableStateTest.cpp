@@ -89,5 +89,16 @@ TEST_F(UnreadableStateTest, AServiceWhoseStateCannotBeReadIsUnavailableAndWrites
     EXPECT_FALSE(HasFile("services/cloud.2.bin"));
 }
 
+// A state that is no file is not taken for none either: the start stops, naming it. Before, the service warned and
+// began afresh.
+TEST_F(UnreadableStateTest, AStateThatIsNoFileStopsTheStart) {
+    std::filesystem::create_directories(dataFolder / "services/games.state.json/in");
+    EarlierRun([&] {
+        EXPECT_THAT([&] { StartPlatform(); }, testing::ThrowsMessage<std::runtime_error>(
+                                                  testing::HasSubstr("services/games.state.json is not a file")));
+        Kill();
+    });
+}
+
 }
 }

@@ -61,8 +61,8 @@ void LocalService::Load(const std::filesystem::path& file, std::size_t limit,
         // Larger than any the service writes, or no file: either way not the service's own, and not to be taken for
         // none.
         throw std::runtime_error(std::string(failure.what()) +
-                                 "; one of the game's services keeps its books there, and the game stops rather than "
-                                 "start without them (move the file elsewhere to start without it)");
+                                 "; a service of the game keeps what it remembers there, and the game stops rather "
+                                 "than start without it (move it out of the folder to start without it)");
     }
     if (!contents)
         return;
