@@ -1046,9 +1046,13 @@ TEST_F(PurchasesTest, TheStoresLogStaysWithinTheLimitThatItsReaderTakes) {
     const std::string charged = "charged mirefold.top_up.small order-zz-9 $0.99\n";
     std::string log;
     log.reserve(DataFolder::StoreLogLimit);
-    while (log.size() + filler.size() + charged.size() + 20 <= DataFolder::StoreLogLimit)
+    while (log.size() + 2 * filler.size() + charged.size() <= DataFolder::StoreLogLimit)
         log += filler;
     log += charged;
+    // Too little room is left for any line of the store's.
+    constexpr std::size_t room = 16;
+    log += "note " + std::string(DataFolder::StoreLogLimit - room - log.size() - 6, '-') + "\n";
+    ASSERT_EQ(log.size(), DataFolder::StoreLogLimit - room);
     WriteFile("services/store.log", log);
     EarlierRun([&] {
         Boot();
@@ -1058,6 +1062,7 @@ TEST_F(PurchasesTest, TheStoresLogStaysWithinTheLimitThatItsReaderTakes) {
         Provider().CompletePurchase(received[0]);
         RunSeconds(1);
         EXPECT_THAT(Buy("GemPack1"), FailedWith(StoreDiskFailed));
+        EXPECT_EQ(StoreStorage::State(), EStoreStorage::Failed) << "the banner of failing saves shows";
         Kill();
     });
     EXPECT_LE(std::filesystem::file_size(dataFolder / "services/store.log"), DataFolder::StoreLogLimit);
