@@ -30,8 +30,8 @@ public:
     /// A ratio as a percentage in steps of `round`. Halfway between two steps it takes the even one.
     static int GetRoundedPercent(float discountRatio, int round);
 
-    /// Whether a discount covers the product is read now, and not again. For the callbacks see InAppPurchaseView:
-    /// they run even when this button and its screen are gone.
+    /// It shows, and sells, the sale price exactly while a discount covers the product, from now on. For the callbacks
+    /// see InAppPurchaseView: they run even when this button and its screen are gone.
     void Setup(InAppPurchaseView& inAppPurchaseView, InAppPurchaseProduct& iapProduct,
                InAppPurchaseView::EndCallback purchaseEndCallback,
                GetDeferredPurchaseEventHandler getDeferredPurchaseCallback);
@@ -41,6 +41,7 @@ public:
     void SetEnabled(bool enabled);
 
 private:
+    void ShowDiscount();
     void WritePrices();
 
     Handle<Button> _button;
