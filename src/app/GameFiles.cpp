@@ -67,8 +67,17 @@ void Check() {
 }
 
 std::runtime_error Damaged(const std::exception& error) {
+    // A mistake may quote what it met, and a damaged file read as another encoding is all one long word.
+    constexpr size_t longest = 300;
+    std::string said = Readable(error.what());
+    if (said.size() > longest) {
+        size_t end = longest;
+        while (end > 0 && (static_cast<unsigned char>(said[end]) & 0xc0) == 0x80)
+            --end;
+        said = said.substr(0, end) + "…";
+    }
     return std::runtime_error(fmt::format("the game's own files in {} are damaged: {}. {}.",
-                                          Readable(Content::DataFolder().string()), Readable(error.what()), Reinstall));
+                                          Readable(Content::DataFolder().string()), said, Reinstall));
 }
 
 }

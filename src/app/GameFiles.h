@@ -12,7 +12,8 @@ namespace com::Ostavel::Mirefold::GameFiles {
 /// found wrong, if at all, as it is read.
 void Check();
 
-/// The error that one of the game's own files gave as it was read, said as a player can act on it.
+/// The error that one of the game's own files gave as it was read, said as a player can act on it, readably and in at
+/// most a few lines.
 std::runtime_error Damaged(const std::exception& error);
 
 /// A message for the player: it names files and may quote what was read, which a damaged file can fill with any byte.

@@ -159,5 +159,19 @@ TEST(GameFilesMessage, WritesOutEveryByteThatIsNotReadable) {
         EXPECT_EQ(GameFiles::Readable(raw), readable) << raw;
 }
 
+// A texts file whose first bytes make it read as another encoding was quoted whole, as one long word.
+TEST(GameFilesMessage, SaysADamagedFilesMistakeInAFewLines) {
+    std::string quoted;
+    for (int i = 0; i < 1000; ++i)
+        quoted += "瑴";
+    const std::string said =
+        GameFiles::Damaged(std::runtime_error("content/Texts.texts.yaml:1: expected a map, not \"" + quoted + "\""))
+            .what();
+    EXPECT_LT(said.size(), 600);
+    EXPECT_THAT(said, HasSubstr("are damaged: content/Texts.texts.yaml:1: expected a map, not \"瑴瑴"));
+    EXPECT_THAT(said, testing::EndsWith("…. Install the game again."));
+    EXPECT_EQ(GameFiles::Readable(said), said);
+}
+
 }
 }

@@ -261,8 +261,8 @@ TEST_F(ShopScreensTest, AnOpenShopFollowsASalesEndAndBeginningInWhatItShowsAndSe
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("mirefold.gems.3.sale")));
 }
 
-// A sale's banner above the shop goes with the sale while the shop is open. Before, the lantern sale's banner stayed up
-// over full prices, saying "Last call".
+// A sale's banner above the shop goes with the sale while the shop is open, and the prices of what another sale still
+// covers take that sale's look. Before, the lantern sale's banner stayed up over full prices, saying "Last call".
 TEST_F(ShopScreensTest, AnOpenShopTakesDownTheBannerOfASaleThatEnds) {
     // A purchase brings the lantern sale, for four hours, which the next start keeps.
     EarlierRun([&] {
@@ -284,8 +284,12 @@ TEST_F(ShopScreensTest, AnOpenShopTakesDownTheBannerOfASaleThatEnds) {
     EXPECT_FALSE(header.IsActiveSelf());
     player.Absent("\"Last call\"");
     player.Expect("CurrencyPackPanel[4]/Buy", "$19.99");
-
     EXPECT_TRUE(header.Children().empty());
+    // The harvest sale runs on under it, in its own look.
+    player.Expect("CurrencyPackPanel[3]/Buy", "$5.99");
+    const Node& grid = *Shop().Screen().GetNode().Find("Shelves/List/Content/Gems/Grid");
+    EXPECT_EQ(grid.Child(3).Find("Buy/Face/Sale/Off")->Get<Image>()->GetSprite(),
+              Get<SpecialDiscountsSkin>("HarvestSale").OffLabel());
 }
 
 TEST(RoadMapConfigTest, RefusesADocumentThatCannotBePlayedAsItIsWritten) {

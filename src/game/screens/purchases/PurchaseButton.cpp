@@ -39,6 +39,11 @@ void PurchaseButton::Setup(InAppPurchaseView& inAppPurchaseView, InAppPurchasePr
     _getDeferredPurchaseCallback = std::move(getDeferredPurchaseCallback);
     ShowDiscount();
     iapProduct.OnCurrentDiscountChange.Subscribe(this, &PurchaseButton::ShowDiscount);
+    // A sale that ends under another one that covers the product leaves the product on sale, in the other's look.
+    if (auto* look = Scenes::Find<IDiscountLook>()) {
+        look->OnLookChange().UnsubscribeAll(this);
+        look->OnLookChange().Subscribe(this, &PurchaseButton::ShowDiscount);
+    }
 
     IInAppPurchasesProvider& store = inAppPurchaseView.GetInAppPurchasesModule().Controller();
     store.OnConnect.UnsubscribeAll(this);

@@ -19,6 +19,8 @@ public:
     virtual Sprite* OffLabel() const = 0;
     /// The step that percentages are rounded to.
     virtual int Round() const = 0;
+    /// Raised when another sale's look takes over.
+    virtual Event<>& OnLookChange() = 0;
 };
 
 /// The price of one store product, or its sale price beside the full one. Its owner handles the press: it disables
