@@ -117,9 +117,11 @@ TEST_F(Saving, ASaveThatCannotBeReadAsASceneLoadsStopsTheGameAndNothingIsWritten
     Files::FailOperation(FileOperation::Read, 1, EIO);
     ScenesManager::ReloadScene();
     RunUntil(Application::IsQuitRequested, 10);
-    EXPECT_EQ(GameFailure::Reason(),
-              "the save " + (dataFolder / file).string() +
-                  " cannot be read (Input/output error), and the game stops rather than write over it");
+    EXPECT_EQ(
+        GameFailure::Reason(),
+        "the save " + (dataFolder / file).string() +
+            " cannot be read (Input/output error), and the game stops rather than write over it. The save is kept "
+            "as it is: check the disk and the file, then start the game again.");
     EXPECT_EQ(jar.coins, -1);
 
     Files::ClearFaults();

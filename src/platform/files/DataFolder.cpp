@@ -61,7 +61,8 @@ void RefuseUnreadableSaves(const std::filesystem::path& folder) {
                 throw std::runtime_error(
                     "the save " + failure.File().string() + " cannot be read (" +
                     (isLink ? "it is a link, and the game follows none in its folder" : failure.code().message()) +
-                    "), and the game stops rather than write over it");
+                    "), and the game stops rather than write over it. The save is kept as it is: check the disk "
+                    "and the file, then start the game again.");
             } catch (const std::exception&) {
             }
         }
