@@ -241,6 +241,10 @@ TEST_F(PlatformTest, AChangeThatTheDiskFailsAtAnyStepLeavesEveryFileOldOrEveryFi
                 std::map<std::filesystem::path, std::string_view> change;
                 for (const std::string& name : names)
                     change[dataFolder / name] = "new";
+                // A file that the change writes as it was, which tells nothing of whether its rename was made: once
+                // the journal may be on the disk, none of the temporary files that it vouches for goes.
+                WriteFile("Same.gd", "same");
+                change[dataFolder / "Same.gd"] = "same";
 
                 const int before = Files::OperationCount(operation);
                 Files::FailOperation(operation, nth, error);
@@ -255,7 +259,12 @@ TEST_F(PlatformTest, AChangeThatTheDiskFailsAtAnyStepLeavesEveryFileOldOrEveryFi
                 const bool untouched = Files::OperationCount(operation) - before < nth;
                 Files::ClearFaults();
                 // The next start.
-                Files::FinishChange(dataFolder);
+                try {
+                    Files::FinishChange(dataFolder);
+                } catch (const std::exception& stopped) {
+                    ADD_FAILURE() << stopped.what();
+                }
+                EXPECT_EQ(ReadFile("Same.gd"), "same");
                 EXPECT_EQ(contents().size(), 1u);
                 EXPECT_EQ(leftovers(), 0);
                 // A change that says it was decided is the one that the next start finishes; any other failure

@@ -122,7 +122,15 @@ void DataFolder::Open(const std::filesystem::path& folder) {
 
     // The kernel drops the lock with the process, so a crash leaves nothing stale. A file system
     // that has no locks fails with another error, and the game then runs unguarded.
-    if (Retried([&] { return flock(lockDescriptor, LOCK_EX | LOCK_NB); }) != 0 && errno == EWOULDBLOCK) {
+    bool held = false;
+    Retried([&] {
+        if (flock(lockDescriptor, LOCK_EX | LOCK_NB) == 0)
+            return 0;
+        // Another instance's lock is an answer, not a failure that may pass.
+        held = errno == EWOULDBLOCK;
+        return held ? 0 : -1;
+    });
+    if (held) {
         Close();
         throw std::runtime_error("the game is already running on the data folder " + folder.string());
     }

@@ -159,8 +159,7 @@ struct Finding {
     EntryState state = EntryState::Unfinishable;
     Place file;
     Place temporary;
-    /// What is in the way of an unfinishable entry, and how it may be cleared, if at all.
-    int error = 0;
+    /// What is in the way of an unfinishable entry, and whether it can be cleared.
     std::string obstacle;
     bool clears = false;
 };
@@ -177,7 +176,6 @@ Finding Inspect(const std::filesystem::path& folder, const JournalEntry& entry) 
                 finding.state = EntryState::ToRename;
                 return finding;
             }
-            finding.error = EISDIR;
             finding.obstacle =
                 Readable(finding.file.path.native()) + " is a folder, where a change that has begun must put a file";
             finding.clears = true;
@@ -188,7 +186,6 @@ Finding Inspect(const std::filesystem::path& folder, const JournalEntry& entry) 
             return finding;
         }
         const bool left = StatusAt(finding.temporary).has_value();
-        finding.error = left ? EBADMSG : ENOENT;
         finding.obstacle = Readable(finding.temporary.path.native()) +
                            (left ? " is damaged: it is not what the journal of a change that has begun vouches for"
                                  : " is missing, which a change that has begun must put in place");
@@ -197,7 +194,6 @@ Finding Inspect(const std::filesystem::path& folder, const JournalEntry& entry) 
         const int error = failure.code().value();
         if (error != ENOENT && !NeverFits(error))
             throw;
-        finding.error = error;
         finding.obstacle = error == ENOENT ? "the folder " + Readable(path.parent_path().native()) +
                                                  ", where a change that has begun must put a file, is missing"
                                            : std::string(failure.what());
@@ -249,14 +245,13 @@ void FinishJournal(const std::filesystem::path& folder) {
         std::ranges::any_of(findings, [](const Finding& each) { return each.state == EntryState::Landed; });
     std::set<std::filesystem::path> folders{folder};
     if (blocked != findings.end() && begun) {
-        throw std::system_error(blocked->error, std::generic_category(),
-                                blocked->obstacle + ", and the rest of that change has landed, so the game stops " +
-                                    (blocked->clears
-                                         ? "until the way is clear; clear it, and the next start "
-                                           "finishes the change"
-                                         : "rather than start with part of it; put back the data folder "
-                                           "as it was, or move " +
-                                               journal.path.string() + " away to start with the files as they are"));
+        throw std::runtime_error(blocked->obstacle + ", and the rest of that change has landed, so the game stops " +
+                                 (blocked->clears
+                                      ? "until the way is clear; clear it, and the next start "
+                                        "finishes the change"
+                                      : "rather than start with part of it; put back the data folder "
+                                        "as it was, or move " +
+                                            journal.path.string() + " away to start with the files as they are"));
     }
     if (blocked != findings.end()) {
         Diagnostics::Error("Files", journal.path.string() +
@@ -339,14 +334,15 @@ std::vector<std::filesystem::path> Files::ReplaceAll(const std::map<std::filesys
         // The journal vouches for the temporary files, so their names must be on the disk before it is.
         SyncFolders(folders);
         ReplaceFile(journal, EncodeJournal(entries));
-        SyncFolder(folder);
     } catch (...) {
         Discard(written);
         throw;
     }
 
-    // From here the change is decided: what is not renamed now is at the next start.
+    // From here the change is decided: what is not renamed now is at the next start. Even while the journal's name
+    // is not synced, the temporary files that it vouches for stay.
     try {
+        SyncFolder(folder);
         for (const Written& each : written)
             RenameOver(each);
         SyncFolders(folders);
