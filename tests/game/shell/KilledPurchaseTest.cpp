@@ -287,6 +287,28 @@ TEST_F(RefusedSavePurchaseTest, ADeliveryWhoseRecordCanNeverBeSavedWaitsWithTheS
     ExpectPaidOnceAtTheNextStart(before);
 }
 
+// A delivery decided on the disk and cut short before its files are renamed, as a kill there leaves it, with one bit
+// of the economy's temporary file flipped by the next start. Nothing of it has landed, so the start undoes it whole,
+// and the store, which has heard nothing, delivers the order again. Before, the damaged file was taken as renamed, the
+// delivery's record landed without the gems, and the store was told that the order was delivered.
+TEST_F(RefusedSavePurchaseTest, ADeliveryDecidedWithADamagedFileIsUndoneWholeAndDeliveredAgain) {
+    const double before = EarlierRun([&] {
+        Start();
+        const double gems = Gems().Currency().Value();
+        // The journal's rename comes first; those of the files fail, and so does every later one.
+        BuyGemPackAsTheDiskFails(FileOperation::Rename, 2, EIO);
+        player.Until([&] { return HasFile(Files::JournalName.data()); }, "the journal", 5);
+        Kill();
+        return gems;
+    });
+    Files::ClearFaults();
+    ASSERT_TRUE(HasFile("Economy_2.gd.tmp"));
+    Bytes economy = ReadFile("Economy_2.gd.tmp");
+    economy[economy.size() / 2] ^= 1;
+    WriteFile("Economy_2.gd.tmp", economy);
+    ExpectPaidOnceAtTheNextStart(before);
+}
+
 /// Where in the data folder a folder stands that holds a file, so that a save of the delivery can never land there.
 struct BlockedPlace {
     const char* name;
