@@ -136,7 +136,10 @@ std::filesystem::path ConfinedFolder() {
 }
 
 Place Locate(const std::filesystem::path& file) {
-    const auto [root, rootPath] = Confined();
+    // Named apart, for a lambda below to capture.
+    const auto confined = Confined();
+    const std::shared_ptr<const Descriptor>& root = confined.first;
+    const std::filesystem::path& rootPath = confined.second;
     if (root) {
         const std::optional<std::filesystem::path> below = Below(rootPath, file);
         if (below && *below != ".") {
@@ -156,7 +159,9 @@ Place Locate(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<const Descriptor> OpenFolder(const std::filesystem::path& folder) {
-    const auto [root, rootPath] = Confined();
+    const auto confined = Confined();
+    const std::shared_ptr<const Descriptor>& root = confined.first;
+    const std::filesystem::path& rootPath = confined.second;
     const std::optional<std::filesystem::path> relative = root ? Below(rootPath, folder) : std::nullopt;
     const int descriptor = Retried([&] {
         if (relative && *relative != ".")
