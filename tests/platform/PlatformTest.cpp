@@ -501,7 +501,7 @@ TEST_F(PlatformTest, ADecidedChangeLandsWholeOrNotAtAll) {
     EXPECT_THAT([&] { DataFolder::Open(dataFolder); },
                 ThrowsMessage<std::runtime_error>(
                     testing::AllOf(HasSubstr((dataFolder / "DeliveredPurchases.gd").string() + " is a folder"),
-                                   HasSubstr("clear it, and the next start finishes the change"))));
+                                   HasSubstr("move it away, and the next start finishes the change"))));
     EXPECT_TRUE(HasFile(Files::JournalName.data()));
     EXPECT_EQ(temporaries(), 2);
     std::filesystem::remove_all(dataFolder / "DeliveredPurchases.gd");

@@ -247,7 +247,7 @@ void FinishJournal(const std::filesystem::path& folder) {
     if (blocked != findings.end() && begun) {
         throw std::runtime_error(blocked->obstacle + ", and the rest of that change has landed, so the game stops " +
                                  (blocked->clears
-                                      ? "until the way is clear; clear it, and the next start "
+                                      ? "until the way is clear: move it away, and the next start "
                                         "finishes the change"
                                       : "rather than start with part of it; put back the data folder "
                                         "as it was, or move " +
