@@ -67,7 +67,7 @@ void RefuseUnreadableSaves(const std::filesystem::path& folder) {
                 continue;
             try {
                 // Contents too large, which are not read, or no file, are damage, which its reader deals with.
-                Files::ReadIfPresent(file);
+                Files::ReadIfPresent(file, DataFolder::LimitOf(file));
             } catch (const UnreadableFile& failure) {
                 DataFolder::Close();
                 const bool isLink = failure.code().value() == ELOOP;
@@ -81,6 +81,11 @@ void RefuseUnreadableSaves(const std::filesystem::path& folder) {
     }
 }
 
+}
+
+std::size_t DataFolder::LimitOf(const std::filesystem::path& file) {
+    const bool isStoreLog = file.filename() == StoreLogName && file.parent_path().filename() == Services;
+    return isStoreLog ? StoreLogLimit : Files::MaxSize;
 }
 
 std::filesystem::path DataFolder::Default() {
