@@ -281,6 +281,37 @@ TEST_F(Saving, AChangeThatTheDiskRefusedWaitsAndLandsWithTheNextSave) {
     EXPECT_EQ(ReadFile("Pot_v2.gd"), "\x91\x03");
 }
 
+// A save has landed only once its folder is synced: renamed into place and not synced, it may be undone by a power
+// cut. So a folder that the disk does not sync fails the save as a failed write does: it waits, what follows it waits,
+// and the next write takes it along and syncs again. Before, the failed sync was logged and the save counted as landed.
+TEST_F(Saving, ASaveWhoseFolderTheDiskDoesNotSyncWaitsAndIsWrittenAgain) {
+    auto [jar, pot] = BootTwoJars();
+    Files::SetDurable(true);
+    bool followed = false;
+    // The temporary file's sync, then its folder's.
+    Files::FailOperation(FileOperation::Sync, 2, EIO, true);
+    jar.coins = 2;
+    EXPECT_FALSE(jar.Persistence().Save());
+    EXPECT_EQ(ReadFile(file), "\x91\x02");
+    EXPECT_TRUE(WaitingSaves::IsFailing());
+    WaitingSaves::WhenLanded([&] { followed = true; });
+    RunFrames(2);
+    EXPECT_FALSE(followed);
+
+    const int syncs = Files::OperationCount(FileOperation::Sync);
+    pot.coins = 3;
+    EXPECT_TRUE(pot.Persistence().Save());
+    // Both files again, the journal and the folder, each synced.
+    EXPECT_GT(Files::OperationCount(FileOperation::Sync) - syncs, 3);
+    RunFrames(2);
+    EXPECT_TRUE(followed);
+    EXPECT_FALSE(WaitingSaves::IsFailing());
+    EXPECT_EQ(ReadFile(file), "\x91\x02");
+    EXPECT_EQ(ReadFile("Pot_v2.gd"), "\x91\x03");
+    Files::ClearFaults();
+    Files::SetDurable(false);
+}
+
 // Such a file costs no other file its saves: the rest of each change lands. But the change has not landed whole, so
 // saving fails until the file lands too, and what is to follow it (a store's confirmation) waits for that. Before,
 // the file was dropped, the change counted as landed and what followed ran, and no one heard that saving failed.

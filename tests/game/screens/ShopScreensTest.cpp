@@ -465,6 +465,33 @@ TEST_F(ShopScreensTest, ADealWhoseRecordCanNeverLandIsNotSoldAndNothingIsCharged
     EXPECT_FALSE(HasFile("services/store.log") && ReadFile("services/store.log").find("charged") != std::string::npos);
 }
 
+// The record has landed only once its folder is synced, since a power cut may still undo its rename: while the disk
+// does not sync the data folder, the store is not asked either. Before, the failed sync was logged and the order
+// charged, and a power cut then took the record away, so that the order stayed charged and was never delivered.
+TEST_F(ShopScreensTest, ADealWhoseRecordsFolderTheDiskDoesNotSyncIsNotSoldAndNothingIsCharged) {
+    const double gems = EarlierRun([&] {
+        Start();
+        const double gems = Gems().CurrencyValue();
+        Files::SetDurable(true);
+        Files::FailWritesOf(dataFolder, EIO);
+        Shop().Menu().ShowStoreView(EShopGroup::Deal, Get<DealsModule>().Controller().CurrentDeal());
+        Press("StarterDealDealPanel/Card/Buy");
+        player.Until("\"could not write your order down\"");
+        player.Expect("\"Progress cannot be saved\"");
+        player.Wait(3);
+        ExpectGems(gems);
+        Files::ClearFaults();
+        Files::SetDurable(false);
+        return gems;
+    });
+    Start();
+    player.Wait(15);
+    ExpectGems(gems);
+    EXPECT_FALSE(GameStateManager::NoAds());
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_FALSE(HasFile("services/store.log") && ReadFile("services/store.log").find("charged") != std::string::npos);
+}
+
 TEST_F(ShopScreensTest, APurchaseDeliveredForALaterStepWaitsForItAndIsGrantedOnce) {
     SetRemoteConfig(RoadMapOf(R"({"Type": "FREE", "Rewards": [{"Type": "GEMS", "Total": 5}]},
                                  {"Type": "IAP_LOW", "Rewards": [{"Type": "GEMS", "Total": 150}]},

@@ -291,6 +291,58 @@ TEST_F(RefusedSavePurchaseTest, ADeliveryWhoseRecordCanNeverBeSavedWaitsWithTheS
     ExpectPaidOnceAtTheNextStart(before);
 }
 
+// A gem pack's delivery decided on the disk and cut short before its files are renamed, as a kill there leaves it; then
+// the next start meets something that keeps the change from being finished. Nothing of it has landed, so the start
+// undoes it whole, and the store, which has heard nothing, delivers the order again, once.
+class UndoneDeliveryTest : public RefusedSavePurchaseTest {
+protected:
+    /// Gives the gems held before the purchase.
+    double DecideADeliveryAndKill() {
+        const double before = EarlierRun([&] {
+            Start();
+            const double gems = Gems().Currency().Value();
+            // The journal's rename comes first; those of the files fail, and so does every later one.
+            BuyGemPackAsTheDiskFails(FileOperation::Rename, 2, EIO);
+            player.Until([&] { return HasFile(Files::JournalName.data()); }, "the journal", 5);
+            Kill();
+            return gems;
+        });
+        Files::ClearFaults();
+        EXPECT_TRUE(HasFile("Economy_2.gd.tmp") && HasFile("DeliveredPurchases.gd.tmp"));
+        return before;
+    }
+};
+
+// Before, the damaged file was taken as renamed, the delivery's record landed without the gems, and the store was told
+// that the order was delivered.
+TEST_F(UndoneDeliveryTest, OneFlippedBitInTheEconomysTemporaryFile) {
+    const double before = DecideADeliveryAndKill();
+    Bytes economy = ReadFile("Economy_2.gd.tmp");
+    economy[economy.size() / 2] ^= 1;
+    WriteFile("Economy_2.gd.tmp", economy);
+    ExpectPaidOnceAtTheNextStart(before);
+}
+
+// The delivery waits while the folder stands there. Before, the economy landed and the list's temporary file was
+// removed, so that once the folder was gone the order was delivered again: twice the gems for one charge.
+TEST_F(UndoneDeliveryTest, AFolderHoldingAFileWhereTheDeliveredListGoes) {
+    const double before = DecideADeliveryAndKill();
+    const std::filesystem::path list = dataFolder / "DeliveredPurchases.gd";
+    const bool hadList = std::filesystem::exists(list);
+    if (hadList)
+        std::filesystem::rename(list, dataFolder / "kept aside");
+    std::filesystem::create_directories(list / "inside");
+    EarlierRun([&] {
+        Start();
+        player.Wait(10);
+        EXPECT_EQ(Gems().Currency().Value(), before);
+    });
+    std::filesystem::remove_all(list);
+    if (hadList)
+        std::filesystem::rename(dataFolder / "kept aside", list);
+    ExpectPaidOnceAtTheNextStart(before);
+}
+
 /// Where in the data folder a folder stands that holds a file, so that a save of the delivery can never land there.
 struct BlockedPlace {
     const char* name;
