@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstddef>
 #include <cstring>
@@ -25,6 +26,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <tuple>
 #include <unistd.h>
 
@@ -621,26 +623,37 @@ TEST_F(PlatformTest, AFolderOfTheGamesThatCannotBeListedStopsTheStartNamingIt) {
         std::filesystem::permissions(dataFolder / folder, std::filesystem::perms::owner_all);
 }
 
-// One limit serves the writer and the reader: what would be refused as damage when read back is never written, and a
-// change that an earlier version journaled with a file that large is finished whole all the same.
+// One limit serves the writer and the reader of each file: what would be refused when read back is never written, what
+// is read can be written back, and a change that an earlier version journaled with a file that large is finished whole
+// all the same. Before, the delivered list was read up to 64 MiB and written up to 4 MiB, so that every change that
+// carried a list between the two failed for good.
 TEST_F(PlatformTest, NothingIsWrittenThatItsReaderWouldRefuseAndAJournalIsFinishedWhateverItsSize) {
     const auto economy = dataFolder / "Economy_2.gd";
     const auto delivered = dataFolder / "DeliveredPurchases.gd";
     WriteFile("Economy_2.gd", "old");
     WriteFile("DeliveredPurchases.gd", "old");
-    const std::string large(Files::MaxSize + 1, 'x');
-    EXPECT_THROW(Files::Replace(delivered, large), std::system_error);
-    try {
-        Files::ReplaceAll({{economy, "new"}, {delivered, large}}, dataFolder);
-        ADD_FAILURE() << "written";
-    } catch (const std::system_error& failure) {
-        EXPECT_EQ(dynamic_cast<const DecidedChange*>(&failure), nullptr) << failure.what();
+    for (const auto& [file, limit] : {std::pair{economy, Files::MaxSize}, {delivered, Files::DeliveredListMaxSize}}) {
+        SCOPED_TRACE(file.filename());
+        EXPECT_EQ(Files::LimitOf(file), limit);
+        const std::string large(limit + 1, 'x');
+        EXPECT_THROW(Files::Replace(file, large), std::system_error);
+        try {
+            Files::ReplaceAll({{economy == file ? delivered : economy, "new"}, {file, large}}, dataFolder);
+            ADD_FAILURE() << "written";
+        } catch (const std::system_error& failure) {
+            EXPECT_EQ(dynamic_cast<const DecidedChange*>(&failure), nullptr) << failure.what();
+        }
+        EXPECT_EQ(ReadFile("Economy_2.gd") + ReadFile("DeliveredPurchases.gd"), "oldold");
+        for (const char* leftover : {"changes.journal", "Economy_2.gd.tmp", "DeliveredPurchases.gd.tmp"})
+            EXPECT_FALSE(HasFile(leftover)) << leftover;
     }
-    EXPECT_EQ(ReadFile("Economy_2.gd") + ReadFile("DeliveredPurchases.gd"), "oldold");
-    for (const char* leftover : {"changes.journal", "Economy_2.gd.tmp", "DeliveredPurchases.gd.tmp"})
-        EXPECT_FALSE(HasFile(leftover)) << leftover;
-    Files::Replace(delivered, std::string(Files::MaxSize, 'x'));
-    EXPECT_EQ(std::filesystem::file_size(delivered), Files::MaxSize);
+    // A list past the largest save, and so every list that its reader takes, is written back.
+    const std::string list(Files::MaxSize + 1, 'x');
+    Files::ReplaceAll({{economy, "new"}, {delivered, list}}, dataFolder);
+    EXPECT_EQ(ReadFile("DeliveredPurchases.gd"), list);
+    Files::Replace(delivered, std::string(Files::DeliveredListMaxSize, 'x'));
+    EXPECT_EQ(ReadFile("DeliveredPurchases.gd").size(), Files::DeliveredListMaxSize);
+    WriteFile("Economy_2.gd", "old");
 
     // A delivered list of 14 MB and the economy that paid for what it lists, as an earlier version journaled them.
     const std::size_t listSize = 14 << 20;
@@ -818,6 +831,14 @@ TEST_F(PlatformTest, ASaveThatIsThereAndCannotBeReadStopsTheStartAndIsNeverWritt
         std::ofstream(save) << "200 gems";
         Files::FailOperation(FileOperation::Read, 1, EIO);
     };
+    makers["a file whose size lies at every read"] = [](const auto& save) {
+        std::ofstream(save) << "200 gems";
+        Files::LieAboutSizeOf(save, 0, false);
+    };
+    makers["a file over its limit"] = [](const auto& save) {
+        std::ofstream(save).close();
+        std::filesystem::resize_file(save, Files::MaxSize + 1);
+    };
     // Root reads whatever it likes.
     if (geteuid() != 0) {
         makers["a file its user cannot read"] = [](const auto& save) {
@@ -886,6 +907,80 @@ TEST_F(PlatformTest, OnlyAReadThatStaysFailingMakesAFileUnreadable) {
     EXPECT_THROW(Files::ReadIfPresent(save), UnreadableFile);
     EXPECT_EQ(Files::OperationCount(FileOperation::Open) - openedOnce, 1);
     Files::Confine({});
+}
+
+// The size that the disk tells is never taken for what the file holds. Before, one that told 0 bytes read the economy
+// as empty, which its reader took for damage and started afresh, and one past the limit refused it as damage.
+TEST_F(PlatformTest, AFileIsReadToItsEndWhateverSizeItTells) {
+    Files::Confine(dataFolder);
+    const auto save = dataFolder / "Economy_2.gd";
+    WriteFile("Economy_2.gd", "400 gems");
+    for (const std::uint64_t size : {0ul, 3ul, 9ul, std::uint64_t(Files::MaxSize) + 1, std::uint64_t(1) << 40}) {
+        SCOPED_TRACE(size);
+        Files::LieAboutSizeOf(save, size);
+        EXPECT_EQ(Files::ReadIfPresent(save), "400 gems");
+        EXPECT_TRUE(Files::CanHold(save));
+    }
+
+    // A size that lies at every try is a read that failed, never damage, and nothing is written over the file.
+    const int opened = Files::OperationCount(FileOperation::Open);
+    Files::LieAboutSizeOf(save, 0, false);
+    EXPECT_THAT([&] { Files::ReadIfPresent(save); },
+                ThrowsMessage<UnreadableFile>(HasSubstr(save.string() + ": " + std::strerror(EIO))));
+    EXPECT_GT(Files::OperationCount(FileOperation::Open) - opened, 1);
+    Files::ClearFaults();
+    EXPECT_THROW(Files::Replace(save, "0 gems"), std::runtime_error);
+    EXPECT_EQ(ReadFile("Economy_2.gd"), "400 gems");
+    Files::Confine({});
+}
+
+// A read that is interrupted every time is tried as often as any read that may pass, then fails. Before, it was tried
+// for ever; here, a watch lets the disk mend once it has been tried a thousand times.
+TEST_F(PlatformTest, AReadInterruptedAtEveryTryFailsAfterAFewTries) {
+    Files::Confine(dataFolder);
+    const auto save = dataFolder / "Economy_2.gd";
+    WriteFile("Economy_2.gd", "400 gems");
+    const int reads = Files::OperationCount(FileOperation::Read);
+    Files::FailOperation(FileOperation::Read, 1, EINTR);
+    std::atomic<bool> done = false;
+    std::atomic<bool> mended = false;
+    std::thread watch([&] {
+        while (!done && Files::OperationCount(FileOperation::Read) - reads < 1000)
+            std::this_thread::yield();
+        if (!done) {
+            mended = true;
+            Files::ClearFaults();
+        }
+    });
+    EXPECT_THAT([&] { Files::ReadIfPresent(save); }, ThrowsMessage<UnreadableFile>(HasSubstr(std::strerror(EINTR))));
+    done = true;
+    watch.join();
+    EXPECT_FALSE(mended);
+    EXPECT_LE(Files::OperationCount(FileOperation::Read) - reads, 10);
+    Files::ClearFaults();
+    Files::Confine({});
+}
+
+// preferences.json read short is no damage: its values stay, and the terms are not asked again. One that cannot be read
+// at all stops the start, naming it, and is kept as it is. Before, a size of 0 read it as empty, which was taken for
+// damage, so the defaults applied and were written over it.
+TEST_F(PlatformTest, PreferencesWhoseSizeLiesAreReadWholeOrStopTheStart) {
+    const std::string written = R"({"TermsAccepted": 1})";
+    WriteFile("preferences.json", written);
+    StartPlatform();
+    const auto file = dataFolder / "preferences.json";
+    Files::LieAboutSizeOf(file, 0);
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("TermsAccepted"), 1);
+
+    Files::LieAboutSizeOf(file, 0, false);
+    EXPECT_THAT([] { Preferences::Load(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("the save " + file.string() + " cannot be read (")));
+    Files::ClearFaults();
+    EXPECT_FALSE(DataFolder::IsOpen());
+    Preferences::SetInt("TermsAccepted", 0);
+    Preferences::Save();
+    EXPECT_EQ(ReadFile("preferences.json"), written);
 }
 
 TEST_F(PlatformTest, PreferencesAreTypedAndSavedOnQuit) {

@@ -1,23 +1,31 @@
+#include "engine/core/GameFailure.h"
+#include "framework/core/persistence/Record.h"
 #include "framework/production/generators/GeneratorsModule.h"
+#include "framework/services/purchases/DeliveredPurchases.h"
+#include "platform/files/FileWriter.h"
 #include "support/GameTest.h"
 
 #include <cstdlib>
+#include <limits>
 
 namespace {
 thread_local long allocations = 0;
+/// Larger blocks fail, as when memory runs out.
+thread_local std::size_t largestBlock = std::numeric_limits<std::size_t>::max();
 }
 
 // These replace the allocator of this whole test program, in order to count its calls.
 [[gnu::noinline]] void* operator new(std::size_t size) {
     ++allocations;
-    if (void* memory = std::malloc(std::max<std::size_t>(size, 1)))
-        return memory;
+    if (size <= largestBlock)
+        if (void* memory = std::malloc(std::max<std::size_t>(size, 1)))
+            return memory;
     throw std::bad_alloc();
 }
 
 [[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++allocations;
-    return std::malloc(std::max<std::size_t>(size, 1));
+    return size <= largestBlock ? std::malloc(std::max<std::size_t>(size, 1)) : nullptr;
 }
 
 [[gnu::noinline]] void operator delete(void* memory) noexcept {
@@ -46,6 +54,37 @@ TEST_F(GameTest, AProductionTickAllocatesNothing) {
         static_cast<IUpdatable&>(tower).OnUpdate();
     EXPECT_EQ(allocations, 0);
     EXPECT_GE(cycles, 10);
+}
+
+// Memory that runs out as the delivered list is read is a failure of the read, never damage: the game stops, naming the
+// list, rather than take it for empty and let the store deliver its orders again; nothing is written over it. Before,
+// the list was logged as damaged and emptied.
+TEST_F(GameTest, ADeliveredListThatMemoryCannotHoldStopsTheGameAndIsKept) {
+    struct ListOfIds {
+        auto Fields() { return std::tie(transactions); }
+        std::vector<std::string> transactions;
+    };
+    ListOfIds ids;
+    for (int i = 0; i < 400'000; ++i)
+        ids.transactions.push_back(fmt::format("GPA.{:04}-{:04}-{:04}-t{:x}", i % 9973, i % 7919, i, i));
+    WriteFile("DeliveredPurchases.gd", EncodeRecord(ids));
+    const auto file = dataFolder / "DeliveredPurchases.gd";
+    const auto size = std::filesystem::file_size(file);
+    ASSERT_GT(size, 8u << 20);
+    StartPlatform();
+
+    InAppPurchases::DeliveredPurchases list;
+    largestBlock = 8 << 20;
+    EXPECT_THROW(list.Load(file), GameStopped);
+    largestBlock = std::numeric_limits<std::size_t>::max();
+    EXPECT_EQ(GameFailure::Reason(), "the save " + file.string() +
+                                         " cannot be read (Cannot allocate memory), and the game stops rather than "
+                                         "write over it");
+    EXPECT_FALSE(list.Contains("GPA.0001-0001-0001-t1"));
+    list.Add("GPA.3312-0001");
+    FileWriter::Flush();
+    EXPECT_EQ(std::filesystem::file_size(file), size);
+    EXPECT_EQ(CountLogged("damaged"), 0);
 }
 
 }

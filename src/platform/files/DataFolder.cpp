@@ -53,15 +53,11 @@ void RefuseUnreadableSaves(const std::filesystem::path& folder) {
             if (extension != ".gd" && extension != ".json" && extension != ".bin" && extension != ".log")
                 continue;
             try {
-                // Contents too large, which are not read, or no file, are damage, which its reader deals with.
+                // No file is damage, which its reader deals with; contents over the file's limit cannot be read.
                 Files::ReadIfPresent(entry.path());
             } catch (const UnreadableFile& failure) {
                 DataFolder::Close();
-                const bool isLink = failure.code().value() == ELOOP;
-                throw std::runtime_error(
-                    "the save " + failure.File().string() + " cannot be read (" +
-                    (isLink ? "it is a link, and the game follows none in its folder" : failure.code().message()) +
-                    "), and the game stops rather than write over it");
+                throw std::runtime_error(failure.Refusal());
             } catch (const std::exception&) {
             }
         }

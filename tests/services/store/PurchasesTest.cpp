@@ -62,6 +62,35 @@ private:
     Tracked _listener;
 };
 
+// Every save's size lies once as the game starts: each is read whole all the same. Before, the economy read as empty
+// was taken for damage, started afresh and was written over with its gems, and the delivered list read as empty let
+// the store deliver its orders again.
+TEST_F(PurchasesTest, SavesWhoseSizesLieAsTheGameStartsAreReadWhole) {
+    EarlierRun([&] {
+        Boot();
+        Get<CurrencyController>("HardCurrency").Set(400);
+        RunFrames();
+    });
+    struct ListOfIds {
+        auto Fields() { return std::tie(transactions); }
+        std::vector<std::string> transactions;
+    };
+    WriteFile("DeliveredPurchases.gd", EncodeRecord(ListOfIds{{"GPA.3312-0001"}}));
+    StartPlatform();
+    int lies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
+        if (entry.path().extension() == ".gd") {
+            Files::LieAboutSizeOf(entry.path(), 0);
+            ++lies;
+        }
+    }
+    ASSERT_GT(lies, 2);
+    Boot();
+    EXPECT_EQ(Get<CurrencyController>("HardCurrency").Value(), 400);
+    // Nothing was taken for damage, the delivered list neither.
+    EXPECT_EQ(CountLogged("[ERROR]"), 0);
+}
+
 // A list from before the runs, larger than the largest save file, loads with every id, and is written back small.
 TEST_F(PurchasesTest, TheDeliveredListKeepsEveryIdHoweverManyThereAre) {
     struct ListOfIds {
