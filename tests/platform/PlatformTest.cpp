@@ -429,13 +429,13 @@ TEST_F(PlatformTest, NoEntryOfAJournalStopsAStartForGood) {
     std::filesystem::create_directories(dataFolder / "GameStateModule_v3.gd/inside");
     WriteFile("GameStateModule_v3.gd.tmp", "new");
     WriteFile("Bag.gd.tmp", "new");
-    // Sparse, and one byte over the largest file.
+    // Sparse, and one byte over the largest save: a delivered list, whose limit is its own.
     const std::size_t large = Files::MaxSize + 1;
-    std::ofstream(dataFolder / "Big.gd.tmp").close();
-    std::filesystem::resize_file(dataFolder / "Big.gd.tmp", large);
+    std::ofstream(dataFolder / "DeliveredPurchases.gd.tmp").close();
+    std::filesystem::resize_file(dataFolder / "DeliveredPurchases.gd.tmp", large);
     WriteFile(Files::JournalName.data(), Journal({
                                              {"Bag.gd", "new", 3},
-                                             {"Big.gd", "", large},
+                                             {"DeliveredPurchases.gd", "", large},
                                              {"Economy_2.gd/x", "new", 3},
                                              {"GameStateModule_v3.gd", "new", 3},
                                              {std::string(300, 'n') + ".gd", "new", 3},
@@ -445,10 +445,11 @@ TEST_F(PlatformTest, NoEntryOfAJournalStopsAStartForGood) {
     EXPECT_EQ(ReadFile("Bag.gd"), "new");
     EXPECT_EQ(ReadFile("Economy_2.gd"), "old");
     // What a whole journal vouches for lands, however large.
-    EXPECT_EQ(std::filesystem::file_size(dataFolder / "Big.gd"), large);
+    EXPECT_EQ(std::filesystem::file_size(dataFolder / "DeliveredPurchases.gd"), large);
     EXPECT_TRUE(std::filesystem::is_directory(dataFolder / "GameStateModule_v3.gd/inside"));
     EXPECT_EQ(CountLogged("left out of an earlier change"), 3);
-    for (const char* leftover : {"changes.journal", "Bag.gd.tmp", "Big.gd.tmp", "GameStateModule_v3.gd.tmp"})
+    for (const char* leftover :
+         {"changes.journal", "Bag.gd.tmp", "DeliveredPurchases.gd.tmp", "GameStateModule_v3.gd.tmp"})
         EXPECT_FALSE(HasFile(leftover)) << leftover;
 
     // A journal that no change wrote is said to be ignored, and why.

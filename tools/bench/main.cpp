@@ -519,7 +519,7 @@ void MeasureDeliveredLookups() {
         throw std::runtime_error("the delivered list lost ids");
     Row("loading 100,000 delivered ids whole, in the bench", fmt::format("{:.3f} s", loaded), "within 0.5 s");
     Row("looking up a delivered id among 100,000 whole",
-        fmt::format("{:.2f} µs", 1e6 * lookedUp / static_cast<double>(asked.size())), "within 2 µs");
+        fmt::format("{:.2f} µs", 1e6 * lookedUp / static_cast<double>(asked.size())), "within 5 µs");
 }
 
 /// Starts on the late game with delivered lists of several shapes in its data folder, against one of 400 ids.

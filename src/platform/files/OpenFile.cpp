@@ -155,7 +155,11 @@ std::string UnreadableFile::Refusal() const {
 }
 
 std::size_t Files::LimitOf(const std::filesystem::path& file) {
-    return file.filename() == DeliveredListName ? DeliveredListMaxSize : MaxSize;
+    if (file.filename() == DeliveredListName)
+        return DeliveredListMaxSize;
+    if (file.filename() == "store.log" && file.parent_path().filename() == "services")
+        return StoreLogMaxSize;
+    return MaxSize;
 }
 
 Bytes Files::Read(const std::filesystem::path& file) {
