@@ -935,30 +935,42 @@ TEST_F(PlatformTest, AFileIsReadToItsEndWhateverSizeItTells) {
     Files::Confine({});
 }
 
-// A read that is interrupted every time is tried as often as any read that may pass, then fails. Before, it was tried
-// for ever; here, a watch lets the disk mend once it has been tried a thousand times.
-TEST_F(PlatformTest, AReadInterruptedAtEveryTryFailsAfterAFewTries) {
+// A read or a write that is interrupted every time is tried as often as any failure that may pass, then fails. Before,
+// each was tried for ever; here, a watch lets the disk mend once it has been tried a thousand times.
+TEST_F(PlatformTest, AReadOrAWriteInterruptedAtEveryTryFailsAfterAFewTries) {
     Files::Confine(dataFolder);
     const auto save = dataFolder / "Economy_2.gd";
     WriteFile("Economy_2.gd", "400 gems");
-    const int reads = Files::OperationCount(FileOperation::Read);
-    Files::FailOperation(FileOperation::Read, 1, EINTR);
-    std::atomic<bool> done = false;
-    std::atomic<bool> mended = false;
-    std::thread watch([&] {
-        while (!done && Files::OperationCount(FileOperation::Read) - reads < 1000)
-            std::this_thread::yield();
-        if (!done) {
-            mended = true;
-            Files::ClearFaults();
-        }
-    });
-    EXPECT_THAT([&] { Files::ReadIfPresent(save); }, ThrowsMessage<UnreadableFile>(HasSubstr(std::strerror(EINTR))));
-    done = true;
-    watch.join();
-    EXPECT_FALSE(mended);
-    EXPECT_LE(Files::OperationCount(FileOperation::Read) - reads, 10);
-    Files::ClearFaults();
+    // The write's first operation is the creation of its temporary file; its bytes come second.
+    for (const auto& [operation, nth] : {std::pair{FileOperation::Read, 1}, {FileOperation::Write, 2}}) {
+        SCOPED_TRACE(static_cast<int>(operation));
+        const int before = Files::OperationCount(operation);
+        Files::FailOperation(operation, nth, EINTR);
+        std::atomic<bool> done = false;
+        std::atomic<bool> mended = false;
+        std::thread watch([&] {
+            while (!done && Files::OperationCount(operation) - before < 1000)
+                std::this_thread::yield();
+            if (!done) {
+                mended = true;
+                Files::ClearFaults();
+            }
+        });
+        if (operation == FileOperation::Read)
+            EXPECT_THAT([&] { Files::ReadIfPresent(save); },
+                        ThrowsMessage<UnreadableFile>(HasSubstr(std::strerror(EINTR))));
+        else
+            EXPECT_THAT([&] { Files::Replace(save, "0 gems"); },
+                        ThrowsMessage<std::system_error>(HasSubstr(std::strerror(EINTR))));
+        done = true;
+        watch.join();
+        EXPECT_FALSE(mended);
+        EXPECT_GT(Files::OperationCount(operation) - before, nth + 1);
+        EXPECT_LE(Files::OperationCount(operation) - before, 10);
+        Files::ClearFaults();
+        Files::Confine(dataFolder);
+    }
+    EXPECT_EQ(ReadFile("Economy_2.gd"), "400 gems");
     Files::Confine({});
 }
 
