@@ -2,6 +2,7 @@
 
 #include "platform/files/Files.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 

@@ -103,12 +103,12 @@ public:
     /// Writes "<file>.tmp" and renames it over the file, so an interruption leaves the old contents or the new; when
     /// writes wait for the disk, the folder is synced too, so that what follows may rely on the new contents (a folder
     /// that the disk does not sync is logged, since the file is replaced all the same). A change that a whole journal
-    /// in the data folder vouches for is finished first. Contents over the file's limit (`LimitOf`) fail.
+    /// in the data folder vouches for is finished first. Contents larger than `MaxSize` fail.
     static void Replace(const std::filesystem::path& file, std::string_view contents);
     /// The same for several saves (files named "*.gd") in `folder` or below it, as one change: after an interruption at
     /// any moment, even a power cut, `FinishChange(folder)` leaves either all of them replaced or none. A file that can
     /// never land there (see `CanHold`), or that could not be read in this process, is left out and logged, and the
-    /// rest lands; the files left out are returned. A file over its limit fails the change. A change that a
+    /// rest lands; the files left out are returned. A file larger than `MaxSize` fails the change. A change that a
     /// journal left is finished first, whatever the number of files. A failure before the change is decided throws
     /// and changes nothing; one after it (a rename the disk refuses) throws `DecidedChange` and leaves the journal, so
     /// that the next change or `FinishChange` completes it.
