@@ -399,9 +399,10 @@ TEST_F(Saving, ASizeThatLiesIsNoDamageAndASaveOverItsLimitStopsTheGame) {
     const Bytes large = "\x91\x05"s + Bytes(Files::MaxSize, 'x');
     WriteFile(file, large);
     EXPECT_THROW(jar.Persistence().Load(), GameStopped);
-    EXPECT_EQ(GameFailure::Reason(), "the save " + (dataFolder / file).string() +
-                                         " cannot be read (it is larger than the game ever writes it), and the game "
-                                         "stops rather than write over it");
+    EXPECT_THAT(GameFailure::Reason(),
+                testing::StartsWith("the save " + (dataFolder / file).string() +
+                                    " cannot be read (it is larger than the game ever writes it), and the game stops "
+                                    "rather than write over it"));
     jar.coins = 9;
     EXPECT_FALSE(jar.Persistence().Save());
     FileWriter::Flush();

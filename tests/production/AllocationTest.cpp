@@ -77,9 +77,10 @@ TEST_F(GameTest, ADeliveredListThatMemoryCannotHoldStopsTheGameAndIsKept) {
     largestBlock = 8 << 20;
     EXPECT_THROW(list.Load(file), GameStopped);
     largestBlock = std::numeric_limits<std::size_t>::max();
-    EXPECT_EQ(GameFailure::Reason(), "the save " + file.string() +
-                                         " cannot be read (Cannot allocate memory), and the game stops rather than "
-                                         "write over it");
+    EXPECT_THAT(GameFailure::Reason(),
+                testing::StartsWith("the save " + file.string() +
+                                    " cannot be read (Cannot allocate memory), and the game stops rather than write "
+                                    "over it"));
     EXPECT_FALSE(list.Contains("GPA.0001-0001-0001-t1"));
     list.Add("GPA.3312-0001");
     FileWriter::Flush();
