@@ -66,6 +66,10 @@ void RefuseUnreadableSaves(const std::filesystem::path& folder) {
 
 }
 
+std::size_t DataFolder::LimitOf(const std::filesystem::path& file) {
+    return Files::LimitOf(file);
+}
+
 std::filesystem::path DataFolder::Default() {
     if (const auto dataHome = FolderNamedBy("XDG_DATA_HOME"); !dataHome.empty())
         return dataHome / "mirefold";

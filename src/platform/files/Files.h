@@ -58,8 +58,6 @@ public:
     /// that ends in no number: some 2.5 million of a real store's, where no player comes near 100,000.
     static constexpr std::size_t DeliveredListMaxSize = 64 << 20;
     static constexpr std::string_view DeliveredListName = "DeliveredPurchases.gd";
-    /// The store's log in "services", its books, which grow with every purchase as well.
-    static constexpr std::size_t StoreLogMaxSize = 64 << 20;
     /// Lies in the folder of a change of several files while it is being made.
     static constexpr std::string_view JournalName = "changes.journal";
     /// Ends the name of every save; a change of several files is made of saves alone.
@@ -76,7 +74,7 @@ public:
 
     /// What the file may hold, for its reader and its writer alike, so that what is read can be written back and
     /// nothing lands that its reader refuses: `MaxSize`, but `DeliveredListMaxSize` for the delivered list and
-    /// `StoreLogMaxSize` for the store's log.
+    /// `DataFolder::StoreLogLimit` for the store's log.
     static std::size_t LimitOf(const std::filesystem::path& file);
 
     /// Whether anything lies there; what cannot be reached without a link counts as there, so that reading it fails.

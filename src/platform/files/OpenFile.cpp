@@ -1,5 +1,6 @@
 #include "platform/files/OpenFile.h"
 
+#include "platform/files/DataFolder.h"
 #include "platform/files/Disk.h"
 #include "platform/files/Replacement.h"
 
@@ -157,8 +158,8 @@ std::string UnreadableFile::Refusal() const {
 std::size_t Files::LimitOf(const std::filesystem::path& file) {
     if (file.filename() == DeliveredListName)
         return DeliveredListMaxSize;
-    if (file.filename() == "store.log" && file.parent_path().filename() == "services")
-        return StoreLogMaxSize;
+    if (file.filename() == DataFolder::StoreLogName && file.parent_path().filename() == DataFolder::Services)
+        return DataFolder::StoreLogLimit;
     return MaxSize;
 }
 

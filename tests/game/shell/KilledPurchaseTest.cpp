@@ -442,3 +442,72 @@ INSTANTIATE_TEST_SUITE_P(, FullStoreDiskTest,
 
 }
 }
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+class UnreadableBooksPurchaseTest : public PurchaseRunTest {};
+
+// A gem pack paid later is charged, and the game killed before the store's state has heard of it. At the next start
+// the start's check reads the store's log, and then every opening of it fails: the store cannot be reached, the shop
+// says so, and nothing is charged again. Once the disk reads again the pack is delivered and paid once. Before, the
+// store took the log for an empty one and charged the pack a second time.
+TEST_F(UnreadableBooksPurchaseTest, AStoreThatCannotReadItsLogIsUnavailableAndChargesNothingAgain) {
+    const double before = EarlierRun([&] {
+        Start();
+        const double gems = Gems().Currency().Value();
+        Scenes::Find<ShopView>()->Menu().ShowStoreView(EShopGroup::HardCurrencyPacks, nullptr);
+        Press("CurrencyPackPanel[1]/Buy");
+        Press("\"Pay later\"");
+        player.Until("\"payment is pending\"");
+        Kill();
+        return gems;
+    });
+    const Data state = Json::Parse(ReadFile("services/store.state.json"));
+    ASSERT_EQ(state.At("orders").Items().size(), 1);
+    const Data order = state.At("orders").Items()[0];
+    const std::string log = HasFile("services/store.log") ? ReadFile("services/store.log") : "";
+    WriteFile("services/store.log", log + "charged " + order.At("productId").AsText() + " " +
+                                        order.At("transactionId").AsText() + " $1.99\n");
+
+    // The openings of files that the platform's start makes, of which the last is the store's of its log.
+    const std::filesystem::path kept = dataFolder.string() + "-kept";
+    std::filesystem::copy(dataFolder, kept, std::filesystem::copy_options::recursive);
+    const int openings = EarlierRun([&] {
+        const int before = Files::OperationCount(FileOperation::Open);
+        StartPlatform();
+        Kill();
+        return Files::OperationCount(FileOperation::Open) - before;
+    });
+    std::filesystem::remove_all(dataFolder);
+    std::filesystem::rename(kept, dataFolder);
+
+    EarlierRun([&] {
+        // The start's check reads the log, the store its state, and then each opening of its log fails.
+        Files::FailOperation(FileOperation::Open, openings, EIO);
+        StartPlatform();
+        Files::ClearFaults();
+        EXPECT_EQ(CountLogged("store.log cannot be read"), 1);
+        Start();
+        // Past the time that the order paid later would take to be charged.
+        player.Wait(20);
+        EXPECT_EQ(CountInStoreLog("charged"), 1);
+        EXPECT_EQ(Gems().Currency().Value(), before);
+        Scenes::Find<ShopView>()->Menu().ShowStoreView(EShopGroup::HardCurrencyPacks, nullptr);
+        Press("CurrencyPackPanel[2]/Buy");
+        player.Until("\"has not opened its shutters\"");
+        EXPECT_EQ(CountInStoreLog("charged"), 1);
+        Kill();
+    });
+    Start();
+    player.Wait(5);
+    if (Pending() > 0)
+        OpenLatePurchase();
+    player.Wait(5);
+    EXPECT_DOUBLE_EQ(Gems().Currency().Value(), before + 200);
+    EXPECT_EQ(CountInStoreLog("charged"), 1);
+    EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+}
+
+}
+}
