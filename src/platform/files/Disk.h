@@ -33,4 +33,12 @@ int Sync(int descriptor);
 int RenameAt(int fromFolder, const char* from, int toFolder, const char* to);
 int RemoveAt(int folder, const char* name, int flags = 0);
 
+// Looks at the folders, which a test may make fail as `FileOperation::Inspect`.
+/// `fstatat` of what lies at the name, not followed.
+int StatAt(int folder, const char* name, struct stat* status);
+/// Says whether a test makes the opening of a folder fail, with errno set; the caller opens it.
+bool RefusesFolder();
+/// `readdir`: null, with errno set, when the listing fails; null with errno untouched at its end.
+const dirent* ReadFolder(DIR* listing);
+
 }

@@ -152,7 +152,9 @@ std::string UnreadableFile::Refusal() const {
     const std::string why = error == ELOOP   ? "it is a link, and the game follows none in its folder"
                             : error == EFBIG ? "it is larger than the game ever writes it"
                                              : code().message();
-    return "the save " + _file.string() + " cannot be read (" + why + "), and the game stops rather than write over it";
+    return "the save " + _file.string() + " cannot be read (" + why +
+           "), and the game stops rather than write over it. The save is kept as it is: check the disk and the file, "
+           "then start the game again.";
 }
 
 std::size_t Files::LimitOf(const std::filesystem::path& file) {

@@ -106,6 +106,10 @@ bool LocalService::Write(const std::filesystem::path& file, const Callback& work
     }
     try {
         work();
+    } catch (const DecidedChange& error) {
+        // Written, and a service's folder stands for a server's disk, which keeps what it was told; a caller takes a
+        // failure for nothing written.
+        Diagnostics::Warn(Diagnostics::NameOf(typeid(*this)), file.string() + ": " + error.what());
     } catch (const std::exception& error) {
         Diagnostics::Warn(Diagnostics::NameOf(typeid(*this)), file.string() + ": " + error.what());
         OnWrite(file, &error);
