@@ -3,7 +3,6 @@
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/PersistenceManager.h"
 #include "framework/core/persistence/SaveTransaction.h"
-#include "framework/core/persistence/WaitingSaves.h"
 #include "framework/services/purchases/InAppPurchasesModule.h"
 #include "platform/files/DataFolder.h"
 
@@ -114,17 +113,18 @@ bool InAppPurchasesProvider::Deliver(const std::string& productId, const std::st
             Forget(record);
         if (keeps)
             _delivered.Add(transactionId);
+        SaveTransaction::AfterLanding([confirm = std::move(confirm), saved = WhileAlive(this, [this, transactionId] {
+                                                                         _unsaved.erase(transactionId);
+                                                                     })] {
+            saved();
+            if (confirm)
+                confirm();
+        });
         if (!change.Commit()) {
             Log::Warn("The delivery of {0} is taken, and is confirmed once it is saved", transactionId);
             _unsaved.emplace(transactionId, productId);
         }
     }
-    WaitingSaves::WhenLanded([confirm = std::move(confirm),
-                              saved = WhileAlive(this, [this, transactionId] { _unsaved.erase(transactionId); })] {
-        saved();
-        if (confirm)
-            confirm();
-    });
     return true;
 }
 
