@@ -23,10 +23,6 @@ void AnalyticsSender::Send(const std::string& event, const std::vector<Parameter
     _analyticsManager->SendEvent(event, *wrapper);
 }
 
-}
-
-namespace com::Ostavel::Mirefold {
-
 void AnalyticsSender::SendOnceLanded(const std::string& event, const std::vector<Parameter>& parameters) const {
     std::vector<std::pair<std::string, Value>> owned;
     for (const Parameter& parameter : parameters)
