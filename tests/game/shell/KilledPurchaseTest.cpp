@@ -9,6 +9,7 @@
 #include "game/screens/shop/ShopView.h"
 #include "game/shell/currency/EconomyView.h"
 #include "game/shell/menu/MenuView.h"
+#include "game/state/player/GameStateManager.h"
 #include "kit/notices/NoticePanel.h"
 #include "kit/screens/ViewManager.h"
 #include "platform/services/store/LocalStoreService.h"
@@ -148,6 +149,8 @@ TEST_P(KilledPurchaseTest, TheNextStartHasTheRewardOnceAndTheStoreAConfirmation)
     if (sale.group == EShopGroup::HardCurrencyPacks) {
         EXPECT_EQ(CountInAnalyticsLog("HARDCURRENCYPACK_Gems1"), 1);
     }
+    // The buyer counts as one however the order was delivered; before, not when the next start delivered it.
+    EXPECT_TRUE(GameStateManager::IsPayer());
 }
 
 // The starter deal's reward is known only to its panel; a gem pack's is in the catalogue.

@@ -109,6 +109,7 @@ bool InAppPurchasesProvider::Deliver(const std::string& productId, const std::st
         SaveTransaction change;
         if (take)
             Diagnostics::Guarded(take);
+        Diagnostics::Guarded([&] { OnPurchaseDelivered.Raise(productId); });
         if (record)
             Forget(record);
         if (keeps)
