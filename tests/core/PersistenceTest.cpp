@@ -117,9 +117,11 @@ TEST_F(Saving, ASaveThatCannotBeReadAsASceneLoadsStopsTheGameAndNothingIsWritten
     Files::FailOperation(FileOperation::Read, 1, EIO);
     ScenesManager::ReloadScene();
     RunUntil(Application::IsQuitRequested, 10);
-    EXPECT_EQ(GameFailure::Reason(),
-              "the save " + (dataFolder / file).string() +
-                  " cannot be read (Input/output error), and the game stops rather than write over it");
+    EXPECT_EQ(
+        GameFailure::Reason(),
+        "the save " + (dataFolder / file).string() +
+            " cannot be read (Input/output error), and the game stops rather than write over it. The save is kept "
+            "as it is: check the disk and the file, then start the game again.");
     EXPECT_EQ(jar.coins, -1);
 
     Files::ClearFaults();
@@ -277,6 +279,37 @@ TEST_F(Saving, AChangeThatTheDiskRefusedWaitsAndLandsWithTheNextSave) {
     EXPECT_TRUE(jar.Persistence().Save());
     EXPECT_EQ(ReadFile(file), "\x91\x05");
     EXPECT_EQ(ReadFile("Pot_v2.gd"), "\x91\x03");
+}
+
+// A save has landed only once its folder is synced: renamed into place and not synced, it may be undone by a power
+// cut. So a folder that the disk does not sync fails the save as a failed write does: it waits, what follows it waits,
+// and the next write takes it along and syncs again. Before, the failed sync was logged and the save counted as landed.
+TEST_F(Saving, ASaveWhoseFolderTheDiskDoesNotSyncWaitsAndIsWrittenAgain) {
+    auto [jar, pot] = BootTwoJars();
+    Files::SetDurable(true);
+    bool followed = false;
+    // The temporary file's sync, then its folder's.
+    Files::FailOperation(FileOperation::Sync, 2, EIO, true);
+    jar.coins = 2;
+    EXPECT_FALSE(jar.Persistence().Save());
+    EXPECT_EQ(ReadFile(file), "\x91\x02");
+    EXPECT_TRUE(WaitingSaves::IsFailing());
+    WaitingSaves::WhenLanded([&] { followed = true; });
+    RunFrames(2);
+    EXPECT_FALSE(followed);
+
+    const int syncs = Files::OperationCount(FileOperation::Sync);
+    pot.coins = 3;
+    EXPECT_TRUE(pot.Persistence().Save());
+    // Both files again, the journal and the folder, each synced.
+    EXPECT_GT(Files::OperationCount(FileOperation::Sync) - syncs, 3);
+    RunFrames(2);
+    EXPECT_TRUE(followed);
+    EXPECT_FALSE(WaitingSaves::IsFailing());
+    EXPECT_EQ(ReadFile(file), "\x91\x02");
+    EXPECT_EQ(ReadFile("Pot_v2.gd"), "\x91\x03");
+    Files::ClearFaults();
+    Files::SetDurable(false);
 }
 
 // A change lands whole or waits whole. Such a file holds back the rest of its change, and every later change that

@@ -2,10 +2,12 @@
 // figures and what they should reach are in docs/performance.md.
 #include "Allocations.h"
 #include "app/Game.h"
+#include "app/GameFiles.h"
 #include "drive/Player.h"
 #include "drive/SensiblePlayer.h"
 #include "drive/Sight.h"
 #include "engine/audio/Audio.h"
+#include "engine/content/Content.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
@@ -537,7 +539,34 @@ void MeasureDeliveredLists(const Options& options) {
     std::filesystem::remove(file);
 }
 
+/// What every start spends reading the game's own files whole against the checksums of their list, with the files in
+/// the page cache, as they are after any start but the first since the machine booted (the game then reads most of
+/// them anyway). In the build folder the linked content is only looked for; an install reads it too.
+void MeasureFileCheck(const Options& options) {
+    std::vector<double> seconds;
+    for (int i = 0; i < 10 * options.repeats; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        Mirefold::GameFiles::Check();
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ifstream list(Content::DataFolder() / "files.list");
+    int files = 0;
+    int linked = 0;
+    double bytes = 0;
+    for (std::string size, sum, file; list >> size >> sum >> file; ++files) {
+        if (size == "-")
+            ++linked;
+        else
+            bytes += std::stod(size);
+    }
+    Row("the start's check of the game's own files",
+        fmt::format("{:.1f} ms, {} files ({} only looked for), {:.1f} MB", 1000 * Percentile(seconds, 0.5), files,
+                    linked, bytes / 1e6),
+        "a tenth of the start");
+}
+
 void MeasureStarts(const Options& options) {
+    MeasureFileCheck(options);
     std::vector<double> windowSeconds;
     std::vector<double> towerSeconds;
     std::vector<double> windowMemory;

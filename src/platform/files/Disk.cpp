@@ -34,7 +34,7 @@ struct Fault {
 
 /// The faults that a test injects, and how many operations of each kind ran, both by `FileOperation`.
 std::mutex faultsMutex;
-constexpr std::size_t kinds = static_cast<std::size_t>(FileOperation::Read) + 1;
+constexpr std::size_t kinds = static_cast<std::size_t>(FileOperation::Inspect) + 1;
 std::array<std::optional<Fault>, kinds> faults;
 std::array<int, kinds> operationCounts{};
 /// Files whose creation fails, by absolute path, with their errors.
@@ -466,9 +466,25 @@ ssize_t WriteSome(int descriptor, const char* bytes, std::size_t size) {
     return write(descriptor, bytes, size);
 }
 
+/// Whether a test refuses the file or folder open at the descriptor by name (`Files::FailWritesOf`).
+static bool RefusedByName(int descriptor) {
+    const std::scoped_lock lock(faultsMutex);
+    if (refusedFiles.empty())
+        return false;
+    const std::filesystem::path path = PathOf(descriptor);
+    for (const auto& [file, error] : refusedFiles) {
+        std::error_code ignored;
+        if (std::filesystem::weakly_canonical(file, ignored) == path) {
+            errno = error;
+            return true;
+        }
+    }
+    return false;
+}
+
 int Sync(int descriptor) {
     Watched watched("sync");
-    if (Refused(FileOperation::Sync))
+    if (Refused(FileOperation::Sync) || RefusedByName(descriptor))
         return -1;
     if (watched.On()) {
         watched.Tell(PathOf(descriptor));
@@ -528,6 +544,20 @@ int RemoveAt(int folder, const char* name, int flags) {
     if (result == 0)
         Changed(holder, {{place.Name(), nullptr}});
     return result;
+}
+
+int StatAt(int folder, const char* name, struct stat* status) {
+    return Refused(FileOperation::Inspect) ? -1 : fstatat(folder, name, status, AT_SYMLINK_NOFOLLOW);
+}
+
+bool RefusesFolder() {
+    return Refused(FileOperation::Inspect);
+}
+
+const dirent* ReadFolder(DIR* listing) {
+    if (Refused(FileOperation::Inspect))
+        return nullptr;
+    return readdir(listing);
 }
 
 }

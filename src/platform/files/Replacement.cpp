@@ -129,6 +129,16 @@ void SyncFolders(const std::set<std::filesystem::path>& folders) {
 void SyncChangedFolder(const std::filesystem::path& folder) {
     try {
         SyncFolder(folder);
+    } catch (const std::system_error& failure) {
+        throw DecidedChange(failure.code(), "the folder " + folder.string() +
+                                                " was not synced once a file in it was replaced, which a power cut "
+                                                "may then undo until it is written again");
+    }
+}
+
+void SyncFolderAtBest(const std::filesystem::path& folder) {
+    try {
+        SyncFolder(folder);
     } catch (const std::exception& failure) {
         Diagnostics::Error("Files", std::string(failure.what()) + ", so what changed in it may be lost at a power cut");
     }

@@ -132,7 +132,8 @@ TEST_F(PrestigeTest, AReadThatFailsAsTheMarketReloadsStopsTheGameAndKeepsTheClie
         RunUntil(Application::IsQuitRequested, 10);
         EXPECT_THAT(GameFailure::Reason(),
                     testing::MatchesRegex("the save .*\\.gd cannot be read \\(Input/output error\\), and the game "
-                                          "stops rather than write over it"));
+                                          "stops rather than write over it\\. The save is kept as it is: check the "
+                                          "disk and the file, then start the game again\\."));
         Application::Quit();
         FileWriter::Flush();
         Files::ClearFaults();

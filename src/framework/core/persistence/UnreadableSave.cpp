@@ -14,7 +14,8 @@ void StopForUnreadable(const UnreadableFile& failure) {
     std::string message =
         "the save " + failure.File().string() + " cannot be read (" +
         (isLink ? "it is a link, and the game follows none in its folder" : failure.code().message()) +
-        "), and the game stops rather than write over it";
+        "), and the game stops rather than write over it. The save is kept as it is: check the disk and the "
+        "file, then start the game again.";
     Log::Error("{0}", message);
     GameFailure::Fail(message);
     throw GameStopped(message);
