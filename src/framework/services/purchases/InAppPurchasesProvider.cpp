@@ -3,6 +3,7 @@
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/PersistenceManager.h"
 #include "framework/core/persistence/SaveTransaction.h"
+#include "framework/core/persistence/WaitingSaves.h"
 #include "framework/services/purchases/InAppPurchasesModule.h"
 #include "platform/files/DataFolder.h"
 
