@@ -420,7 +420,7 @@ TEST_F(Saving, TheGameHearsThatSavingFailsUntilASaveLandsAndWhatWaitedForItFollo
 TEST_F(Saving, ADamagedFileIsLoggedAndGivesANewRecord) {
     JarModule& jar = BootJar();
     int errors = 0;
-    for (const Bytes& contents : {""s, "\x91"s, "\x91\xa1x"s, "\x91\x05"s + Bytes(Files::MaxSize, 'x')}) {
+    for (const Bytes& contents : {""s, "\x91"s, "\x91\xa1x"s}) {
         WriteFile(file, contents);
         EXPECT_EQ(jar.Persistence().Load().coins, 0);
         EXPECT_EQ(CountLogged("[ERROR]"), ++errors);
@@ -429,6 +429,32 @@ TEST_F(Saving, ADamagedFileIsLoggedAndGivesANewRecord) {
     WriteFile(file, "\xc0");
     EXPECT_EQ(jar.Persistence().Load().coins, 0);
     EXPECT_EQ(CountLogged("[ERROR]"), errors);
+}
+
+// What the disk tells of a save's size is not what it holds: one that lies is read whole all the same, and is no
+// damage. A save over its limit, which the game never writes, is not taken for damage either, which would start it
+// afresh and write over it: the game stops, naming it. Before, the first was read as empty, and both were logged as
+// damage and gave a new record.
+TEST_F(Saving, ASizeThatLiesIsNoDamageAndASaveOverItsLimitStopsTheGame) {
+    WriteFile(file, "\x91\x07");
+    JarModule& jar = BootJar();
+    for (const std::uint64_t size : {0, 1, 3}) {
+        Files::LieAboutSizeOf(dataFolder / file, size);
+        EXPECT_EQ(jar.Persistence().Load().coins, 7) << size;
+    }
+    EXPECT_EQ(CountLogged("[ERROR]"), 0);
+
+    const Bytes large = "\x91\x05"s + Bytes(Files::MaxSize, 'x');
+    WriteFile(file, large);
+    EXPECT_THROW(jar.Persistence().Load(), GameStopped);
+    EXPECT_THAT(GameFailure::Reason(),
+                testing::StartsWith("the save " + (dataFolder / file).string() +
+                                    " cannot be read (it is larger than the game ever writes it), and the game stops "
+                                    "rather than write over it"));
+    jar.coins = 9;
+    EXPECT_FALSE(jar.Persistence().Save());
+    FileWriter::Flush();
+    EXPECT_EQ(std::filesystem::file_size(dataFolder / file), large.size());
 }
 
 TEST_F(Saving, TheVersionHeaderIsWrittenAndNeverChecked) {

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstddef>
 #include <cstring>
@@ -26,6 +27,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <tuple>
 #include <unistd.h>
 
@@ -525,15 +527,16 @@ TEST_F(PlatformTest, ADecidedChangeLandsWholeOrNotAtAll) {
 
     // Places that can never take a file undo the change too, whatever the size of what the journal vouches for.
     WriteFile("Economy_2.gd", "old");
+    std::filesystem::remove(dataFolder / "DeliveredPurchases.gd");
     std::filesystem::create_directories(dataFolder / "GameStateModule_v3.gd/inside");
     const std::size_t large = Files::MaxSize + 1;
     const auto journalWith = [&](const std::optional<std::string>& blocked) {
         WriteFile("Bag.gd.tmp", "new");
-        // Sparse, and one byte over the largest file.
-        std::ofstream(dataFolder / "Big.gd.tmp").close();
-        std::filesystem::resize_file(dataFolder / "Big.gd.tmp", large);
-        std::vector<std::tuple<std::string, std::string_view, std::size_t>> entries{{"Bag.gd", "new", 3},
-                                                                                    {"Big.gd", "", large}};
+        // Sparse, and one byte over the largest save: a delivered list, whose limit is its own.
+        std::ofstream(dataFolder / "DeliveredPurchases.gd.tmp").close();
+        std::filesystem::resize_file(dataFolder / "DeliveredPurchases.gd.tmp", large);
+        std::vector<std::tuple<std::string, std::string_view, std::size_t>> entries{
+            {"Bag.gd", "new", 3}, {"DeliveredPurchases.gd", "", large}};
         if (blocked)
             entries.emplace_back(*blocked, "new", 3);
         WriteFile(Files::JournalName.data(), Journal(entries));
@@ -545,17 +548,18 @@ TEST_F(PlatformTest, ADecidedChangeLandsWholeOrNotAtAll) {
         WriteFile("GameStateModule_v3.gd.tmp", "new");
         DataFolder::Open(dataFolder);
         EXPECT_FALSE(HasFile("Bag.gd"));
-        EXPECT_FALSE(HasFile("Big.gd"));
+        EXPECT_FALSE(HasFile("DeliveredPurchases.gd"));
         EXPECT_EQ(ReadFile("Economy_2.gd"), "old");
         EXPECT_TRUE(std::filesystem::is_directory(dataFolder / "GameStateModule_v3.gd/inside"));
-        for (const char* leftover : {"changes.journal", "Bag.gd.tmp", "Big.gd.tmp", "GameStateModule_v3.gd.tmp"})
+        for (const char* leftover :
+             {"changes.journal", "Bag.gd.tmp", "DeliveredPurchases.gd.tmp", "GameStateModule_v3.gd.tmp"})
             EXPECT_FALSE(HasFile(leftover)) << leftover;
         DataFolder::Close();
     }
     journalWith(std::nullopt);
     DataFolder::Open(dataFolder);
     EXPECT_EQ(ReadFile("Bag.gd"), "new");
-    EXPECT_EQ(std::filesystem::file_size(dataFolder / "Big.gd"), large);
+    EXPECT_EQ(std::filesystem::file_size(dataFolder / "DeliveredPurchases.gd"), large);
 
     // A journal that no change wrote is said to be ignored, and why.
     DataFolder::Close();
@@ -797,26 +801,37 @@ TEST_F(PlatformTest, AStartTriesTheFolderAgainWhereAFailureMayPassAndStopsNaming
     }
 }
 
-// One limit serves the writer and the reader: what would be refused as damage when read back is never written, and a
-// change that an earlier version journaled with a file that large is finished whole all the same.
+// One limit serves the writer and the reader of each file: what would be refused when read back is never written, what
+// is read can be written back, and a change that an earlier version journaled with a file that large is finished whole
+// all the same. Before, the delivered list was read up to 64 MiB and written up to 4 MiB, so that every change that
+// carried a list between the two failed for good.
 TEST_F(PlatformTest, NothingIsWrittenThatItsReaderWouldRefuseAndAJournalIsFinishedWhateverItsSize) {
     const auto economy = dataFolder / "Economy_2.gd";
     const auto delivered = dataFolder / "DeliveredPurchases.gd";
     WriteFile("Economy_2.gd", "old");
     WriteFile("DeliveredPurchases.gd", "old");
-    const std::string large(Files::MaxSize + 1, 'x');
-    EXPECT_THROW(Files::Replace(delivered, large), std::system_error);
-    try {
-        Files::ReplaceAll({{economy, "new"}, {delivered, large}}, dataFolder);
-        ADD_FAILURE() << "written";
-    } catch (const std::system_error& failure) {
-        EXPECT_EQ(dynamic_cast<const DecidedChange*>(&failure), nullptr) << failure.what();
+    for (const auto& [file, limit] : {std::pair{economy, Files::MaxSize}, {delivered, Files::DeliveredListMaxSize}}) {
+        SCOPED_TRACE(file.filename());
+        EXPECT_EQ(Files::LimitOf(file), limit);
+        const std::string large(limit + 1, 'x');
+        EXPECT_THROW(Files::Replace(file, large), std::system_error);
+        try {
+            Files::ReplaceAll({{economy == file ? delivered : economy, "new"}, {file, large}}, dataFolder);
+            ADD_FAILURE() << "written";
+        } catch (const std::system_error& failure) {
+            EXPECT_EQ(dynamic_cast<const DecidedChange*>(&failure), nullptr) << failure.what();
+        }
+        EXPECT_EQ(ReadFile("Economy_2.gd") + ReadFile("DeliveredPurchases.gd"), "oldold");
+        for (const char* leftover : {"changes.journal", "Economy_2.gd.tmp", "DeliveredPurchases.gd.tmp"})
+            EXPECT_FALSE(HasFile(leftover)) << leftover;
     }
-    EXPECT_EQ(ReadFile("Economy_2.gd") + ReadFile("DeliveredPurchases.gd"), "oldold");
-    for (const char* leftover : {"changes.journal", "Economy_2.gd.tmp", "DeliveredPurchases.gd.tmp"})
-        EXPECT_FALSE(HasFile(leftover)) << leftover;
-    Files::Replace(delivered, std::string(Files::MaxSize, 'x'));
-    EXPECT_EQ(std::filesystem::file_size(delivered), Files::MaxSize);
+    // A list past the largest save, and so every list that its reader takes, is written back.
+    const std::string list(Files::MaxSize + 1, 'x');
+    Files::ReplaceAll({{economy, "new"}, {delivered, list}}, dataFolder);
+    EXPECT_EQ(ReadFile("DeliveredPurchases.gd"), list);
+    Files::Replace(delivered, std::string(Files::DeliveredListMaxSize, 'x'));
+    EXPECT_EQ(ReadFile("DeliveredPurchases.gd").size(), Files::DeliveredListMaxSize);
+    WriteFile("Economy_2.gd", "old");
 
     // A delivered list of 14 MB and the economy that paid for what it lists, as an earlier version journaled them.
     const std::size_t listSize = 14 << 20;
@@ -1019,6 +1034,14 @@ TEST_F(PlatformTest, ASaveThatIsThereAndCannotBeReadStopsTheStartAndIsNeverWritt
         std::ofstream(save) << "200 gems";
         Files::FailOperation(FileOperation::Read, 1, EIO);
     };
+    makers["a file whose size lies at every read"] = [](const auto& save) {
+        std::ofstream(save) << "200 gems";
+        Files::LieAboutSizeOf(save, 0, false);
+    };
+    makers["a file over its limit"] = [](const auto& save) {
+        std::ofstream(save).close();
+        std::filesystem::resize_file(save, Files::MaxSize + 1);
+    };
     // Root reads whatever it likes.
     if (geteuid() != 0) {
         makers["a file its user cannot read"] = [](const auto& save) {
@@ -1087,6 +1110,92 @@ TEST_F(PlatformTest, OnlyAReadThatStaysFailingMakesAFileUnreadable) {
     EXPECT_THROW(Files::ReadIfPresent(save), UnreadableFile);
     EXPECT_EQ(Files::OperationCount(FileOperation::Open) - openedOnce, 1);
     Files::Confine({});
+}
+
+// The size that the disk tells is never taken for what the file holds. Before, one that told 0 bytes read the economy
+// as empty, which its reader took for damage and started afresh, and one past the limit refused it as damage.
+TEST_F(PlatformTest, AFileIsReadToItsEndWhateverSizeItTells) {
+    Files::Confine(dataFolder);
+    const auto save = dataFolder / "Economy_2.gd";
+    WriteFile("Economy_2.gd", "400 gems");
+    for (const std::uint64_t size : {0ul, 3ul, 9ul, std::uint64_t(Files::MaxSize) + 1, std::uint64_t(1) << 40}) {
+        SCOPED_TRACE(size);
+        Files::LieAboutSizeOf(save, size);
+        EXPECT_EQ(Files::ReadIfPresent(save), "400 gems");
+        EXPECT_TRUE(Files::CanHold(save));
+    }
+
+    // A size that lies at every try is a read that failed, never damage, and nothing is written over the file.
+    const int opened = Files::OperationCount(FileOperation::Open);
+    Files::LieAboutSizeOf(save, 0, false);
+    EXPECT_THAT([&] { Files::ReadIfPresent(save); },
+                ThrowsMessage<UnreadableFile>(HasSubstr(save.string() + ": " + std::strerror(EIO))));
+    EXPECT_GT(Files::OperationCount(FileOperation::Open) - opened, 1);
+    Files::ClearFaults();
+    EXPECT_THROW(Files::Replace(save, "0 gems"), std::runtime_error);
+    EXPECT_EQ(ReadFile("Economy_2.gd"), "400 gems");
+    Files::Confine({});
+}
+
+// A read or a write that is interrupted every time is tried as often as any failure that may pass, then fails. Before,
+// each was tried for ever; here, a watch lets the disk mend once it has been tried a thousand times.
+TEST_F(PlatformTest, AReadOrAWriteInterruptedAtEveryTryFailsAfterAFewTries) {
+    Files::Confine(dataFolder);
+    const auto save = dataFolder / "Economy_2.gd";
+    WriteFile("Economy_2.gd", "400 gems");
+    // The write's first operation is the creation of its temporary file; its bytes come second.
+    for (const auto& [operation, nth] : {std::pair{FileOperation::Read, 1}, {FileOperation::Write, 2}}) {
+        SCOPED_TRACE(static_cast<int>(operation));
+        const int before = Files::OperationCount(operation);
+        Files::FailOperation(operation, nth, EINTR);
+        std::atomic<bool> done = false;
+        std::atomic<bool> mended = false;
+        std::thread watch([&] {
+            while (!done && Files::OperationCount(operation) - before < 1000)
+                std::this_thread::yield();
+            if (!done) {
+                mended = true;
+                Files::ClearFaults();
+            }
+        });
+        if (operation == FileOperation::Read)
+            EXPECT_THAT([&] { Files::ReadIfPresent(save); },
+                        ThrowsMessage<UnreadableFile>(HasSubstr(std::strerror(EINTR))));
+        else
+            EXPECT_THAT([&] { Files::Replace(save, "0 gems"); },
+                        ThrowsMessage<std::system_error>(HasSubstr(std::strerror(EINTR))));
+        done = true;
+        watch.join();
+        EXPECT_FALSE(mended);
+        EXPECT_GT(Files::OperationCount(operation) - before, nth + 1);
+        EXPECT_LE(Files::OperationCount(operation) - before, 10);
+        Files::ClearFaults();
+        Files::Confine(dataFolder);
+    }
+    EXPECT_EQ(ReadFile("Economy_2.gd"), "400 gems");
+    Files::Confine({});
+}
+
+// preferences.json read short is no damage: its values stay, and the terms are not asked again. One that cannot be read
+// at all stops the start, naming it, and is kept as it is. Before, a size of 0 read it as empty, which was taken for
+// damage, so the defaults applied and were written over it.
+TEST_F(PlatformTest, PreferencesWhoseSizeLiesAreReadWholeOrStopTheStart) {
+    const std::string written = R"({"TermsAccepted": 1})";
+    WriteFile("preferences.json", written);
+    StartPlatform();
+    const auto file = dataFolder / "preferences.json";
+    Files::LieAboutSizeOf(file, 0);
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("TermsAccepted"), 1);
+
+    Files::LieAboutSizeOf(file, 0, false);
+    EXPECT_THAT([] { Preferences::Load(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("the save " + file.string() + " cannot be read (")));
+    Files::ClearFaults();
+    EXPECT_FALSE(DataFolder::IsOpen());
+    Preferences::SetInt("TermsAccepted", 0);
+    Preferences::Save();
+    EXPECT_EQ(ReadFile("preferences.json"), written);
 }
 
 TEST_F(PlatformTest, PreferencesAreTypedAndSavedOnQuit) {

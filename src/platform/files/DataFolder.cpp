@@ -66,16 +66,11 @@ void RefuseUnreadableSaves(const std::filesystem::path& folder) {
             if (extension != ".gd" && extension != ".json" && extension != ".bin" && extension != ".log")
                 continue;
             try {
-                // Contents too large, which are not read, or no file, are damage, which its reader deals with.
-                Files::ReadIfPresent(file, DataFolder::LimitOf(file));
+                // No file is damage, which its reader deals with; contents over the file's limit cannot be read.
+                Files::ReadIfPresent(file);
             } catch (const UnreadableFile& failure) {
                 DataFolder::Close();
-                const bool isLink = failure.code().value() == ELOOP;
-                throw std::runtime_error(
-                    "the save " + failure.File().string() + " cannot be read (" +
-                    (isLink ? "it is a link, and the game follows none in its folder" : failure.code().message()) +
-                    "), and the game stops rather than write over it. The save is kept as it is: check the disk "
-                    "and the file, then start the game again.");
+                throw std::runtime_error(failure.Refusal());
             } catch (const std::exception&) {
             }
         }
@@ -85,8 +80,7 @@ void RefuseUnreadableSaves(const std::filesystem::path& folder) {
 }
 
 std::size_t DataFolder::LimitOf(const std::filesystem::path& file) {
-    const bool isStoreLog = file.filename() == StoreLogName && file.parent_path().filename() == Services;
-    return isStoreLog ? StoreLogLimit : Files::MaxSize;
+    return Files::LimitOf(file);
 }
 
 std::filesystem::path DataFolder::Default() {

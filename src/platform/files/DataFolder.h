@@ -16,9 +16,8 @@ public:
     static constexpr std::string_view StoreLogName = "store.log";
     static constexpr std::size_t StoreLogLimit = std::size_t{64} << 20;
 
-    /// The most that the game reads of a file in the folder, as the start checks it and as its reader loads it:
-    /// `StoreLogLimit` for the store's log in "services", which the store keeps within it, and `Files::MaxSize`, which
-    /// bounds every write that replaces a file, for any other.
+    /// The most that the game reads of a file in the folder, as the start checks it and as its reader loads it, and
+    /// that its writer writes: `Files::LimitOf`, which gives `StoreLogLimit` for the store's log in "services".
     static std::size_t LimitOf(const std::filesystem::path& file);
 
     /// "$XDG_DATA_HOME/mirefold", or "~/.local/share/mirefold".

@@ -40,6 +40,13 @@ std::array<int, kinds> operationCounts{};
 /// Files whose creation fails, by absolute path, with their errors.
 std::map<std::filesystem::path, int> refusedFiles;
 
+struct SizeLie {
+    off_t size = 0;
+    bool once = true;
+};
+/// Files whose size lies to their reader, by absolute path.
+std::map<std::filesystem::path, SizeLie> lyingSizes;
+
 // A power cut, simulated. What the disk holds for sure is kept by inode: a file's bytes as last synced, a folder's
 // names as last synced and the changes of its names made since, in order, of which a cut keeps a prefix, as a
 // journaling file system replays one. What is untouched since the simulation began counts as held for sure.
@@ -434,6 +441,20 @@ ssize_t ReadSome(int descriptor, char* bytes, std::size_t size) {
     return Refused(FileOperation::Read) ? -1 : read(descriptor, bytes, size);
 }
 
+int InspectToRead(int descriptor, const std::filesystem::path& file, struct stat* status) {
+    const int result = fstat(descriptor, status);
+    const std::scoped_lock lock(faultsMutex);
+    if (result != 0 || lyingSizes.empty())
+        return result;
+    const auto lie = lyingSizes.find(std::filesystem::absolute(file).lexically_normal());
+    if (lie != lyingSizes.end()) {
+        status->st_size = lie->second.size;
+        if (lie->second.once)
+            lyingSizes.erase(lie);
+    }
+    return result;
+}
+
 int MakeFolderAt(int folder, const char* name) {
     Watched watched("make folder");
     if (Refused(FileOperation::Write))
@@ -577,10 +598,16 @@ void Files::FailWritesOf(const std::filesystem::path& file, int error) {
     refusedFiles[std::filesystem::absolute(file).lexically_normal()] = error;
 }
 
+void Files::LieAboutSizeOf(const std::filesystem::path& file, std::uint64_t size, bool once) {
+    const std::scoped_lock lock(faultsMutex);
+    lyingSizes[std::filesystem::absolute(file).lexically_normal()] = {static_cast<off_t>(size), once};
+}
+
 void Files::ClearFaults() {
     const std::scoped_lock lock(faultsMutex);
     faults.fill(std::nullopt);
     refusedFiles.clear();
+    lyingSizes.clear();
 }
 
 int Files::OperationCount(FileOperation operation) {

@@ -25,6 +25,8 @@ int CreateAt(int folder, const char* name, int flags, const std::filesystem::pat
 /// `openat` of a file that is there, to read it.
 int OpenAt(int folder, const char* name, int flags);
 ssize_t ReadSome(int descriptor, char* bytes, std::size_t size);
+/// `fstat` of `file`, opened to read it, whose size a test may make lie.
+int InspectToRead(int descriptor, const std::filesystem::path& file, struct stat* status);
 int MakeFolderAt(int folder, const char* name);
 ssize_t WriteSome(int descriptor, const char* bytes, std::size_t size);
 int Sync(int descriptor);

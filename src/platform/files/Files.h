@@ -28,6 +28,8 @@ class UnreadableFile : public std::system_error {
 public:
     UnreadableFile(const std::filesystem::path& file, int error);
     const std::filesystem::path& File() const { return _file; }
+    /// What the game tells the player as it stops rather than go on without the file.
+    std::string Refusal() const;
 
 private:
     std::filesystem::path _file;
@@ -55,6 +57,10 @@ public:
     /// Far above any save or settings file; what is larger is damaged or hostile. It bounds what is written as well as
     /// what is read, so that nothing lands that its reader would refuse.
     static constexpr std::size_t MaxSize = 4 << 20;
+    /// The list of the store's transactions whose rewards were taken grows with every purchase, by the length of an id
+    /// that ends in no number: some 2.5 million of a real store's, where no player comes near 100,000.
+    static constexpr std::size_t DeliveredListMaxSize = 64 << 20;
+    static constexpr std::string_view DeliveredListName = "DeliveredPurchases.gd";
     /// Lies in the folder of a change of several files while it is being made.
     static constexpr std::string_view JournalName = "changes.journal";
     /// Ends the name of every save; a change of several files is made of saves alone.
@@ -69,15 +75,25 @@ public:
     /// lets it go.
     static void Confine(const std::filesystem::path& folder);
 
+    /// What the file may hold, for its reader and its writer alike, so that what is read can be written back and
+    /// nothing lands that its reader refuses: `MaxSize`, but `DeliveredListMaxSize` for the delivered list and
+    /// `DataFolder::StoreLogLimit` for the store's log.
+    static std::size_t LimitOf(const std::filesystem::path& file);
+
     /// Whether anything lies there; what cannot be reached without a link counts as there, so that reading it fails.
     static bool Exists(const std::filesystem::path& file);
-    /// Throws `UnreadableFile` when the file is there and cannot be read, `std::system_error` when it is absent, and
-    /// `std::runtime_error` when it is not a file or is larger than `maxSize`, which is damage. A failure that may pass
-    /// (EIO, EINTR, EAGAIN, EMFILE, ENFILE, ENOMEM) is tried again a few times, within some milliseconds, before the
-    /// file counts as unreadable for the rest of the process.
-    static Bytes Read(const std::filesystem::path& file, std::size_t maxSize = MaxSize);
+    /// The whole file, read to its end whatever size the disk tells, within its limit (`LimitOf`). Throws
+    /// `std::system_error` when it is absent, and `std::runtime_error` when it is not a file. Anything else is a
+    /// failure of the read, never damage nor absence, and throws `UnreadableFile`: a disk that fails it; a size told
+    /// that disagrees with what was read (EIO); memory that runs out (ENOMEM); more than its limit (EFBIG). A failure
+    /// that may pass (EIO, EINTR, EAGAIN, EMFILE, ENFILE, ENOMEM) is tried again a few times, within some milliseconds,
+    /// before the file counts as unreadable for the rest of the process.
+    static Bytes Read(const std::filesystem::path& file);
+    /// The same with a bound of the caller's, for a file that the layer does not write whole, such as a log.
+    static Bytes Read(const std::filesystem::path& file, std::size_t maxSize);
     /// The same, with nothing for a file that is absent (or whose folder is).
-    static std::optional<Bytes> ReadIfPresent(const std::filesystem::path& file, std::size_t maxSize = MaxSize);
+    static std::optional<Bytes> ReadIfPresent(const std::filesystem::path& file);
+    static std::optional<Bytes> ReadIfPresent(const std::filesystem::path& file, std::size_t maxSize);
 
     /// Whether the file's place can ever take a file: not if a folder lies there, or one that holds anything at its
     /// temporary file's place (an empty one is removed by the write), if the name is too long or no plain name, or if
@@ -135,6 +151,9 @@ public:
     /// Makes every creation of that one file, or of its temporary file, and every sync of it (of a folder too), fail
     /// with `error` until `ClearFaults`, as a disk that refuses it alone.
     static void FailWritesOf(const std::filesystem::path& file, int error);
+    /// Makes the size of that one file, as its reader asks for it after opening it, be `size`, whatever the file
+    /// holds, as a file system that lies would: once, or until `ClearFaults`.
+    static void LieAboutSizeOf(const std::filesystem::path& file, std::uint64_t size, bool once = true);
     static void ClearFaults();
     /// How many operations of that kind the process has asked for, those made to fail included.
     static int OperationCount(FileOperation operation);

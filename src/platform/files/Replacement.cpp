@@ -69,7 +69,7 @@ Written WriteTemporary(const std::filesystem::path& file, std::string_view conte
     if (WasUnreadable(file))
         throw std::runtime_error(file.string() + " could not be read, so it is not written over");
     // It would land only to be refused by its reader, or skipped by a recovery.
-    if (contents.size() > Files::MaxSize)
+    if (contents.size() > Files::LimitOf(file))
         throw std::system_error(EFBIG, std::generic_category(),
                                 "cannot write " + file.string() + ": " + std::to_string(contents.size()) +
                                     " bytes, more than any file is read back");

@@ -25,7 +25,7 @@ struct Written {
 
 std::string TemporaryName(const Place& file);
 /// Writes the file's temporary file, synced when writes wait for the disk. Refuses a file that could not be read, and
-/// contents larger than `Files::MaxSize`, which no reader would take back.
+/// contents over the file's limit (`Files::LimitOf`), which no reader would take back.
 Written WriteTemporary(const std::filesystem::path& file, std::string_view contents);
 void RenameOver(const Written& written);
 /// `Files::Replace` without finishing first a change that waits, nor syncing the folder.

@@ -147,6 +147,29 @@ TEST_F(PrestigeTest, AReadThatFailsAsTheMarketReloadsStopsTheGameAndKeepsTheClie
     EXPECT_THAT(Clients().Value(), IsAbout(before.clients));
 }
 
+// Every save's size lies once as the market reloads after a franchise: each is read whole, and the franchise keeps its
+// clients. Before, a save read as empty was taken for damage, and the franchise began again without its clients.
+TEST_F(PrestigeTest, SizesThatLieAsTheMarketReloadsCostTheFranchiseNothing) {
+    Boot();
+    BuildUpTo(0, 1);
+    Franchise().SetCurrentPrestigeCurrency(500);
+    Franchise().Prestige();
+    Reload();
+    FileWriter::Flush();
+    const int prestiges = Franchise().PrestigesCount();
+    const double clients = Clients().Value();
+    ASSERT_EQ(prestiges, 1);
+    ASSERT_GT(clients, 0);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
+        if (entry.path().extension() == ".gd")
+            Files::LieAboutSizeOf(entry.path(), 0);
+    }
+    Reload();
+    EXPECT_EQ(Franchise().PrestigesCount(), prestiges);
+    EXPECT_THAT(Clients().Value(), IsAbout(clients));
+    EXPECT_EQ(CountLogged("[ERROR]"), 0);
+}
+
 TEST_F(PrestigeTest, AFirstPrestigeWithoutProgressResetsNothing) {
     InfoOf<PrestigeSettings>().Read(&Get<PrestigeSettings>("PrestigeSettings"),
                                     Yaml::Parse("firstPrestigeHasNoProgress: true", "test"), {.lenient = true});

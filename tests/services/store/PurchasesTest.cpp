@@ -67,6 +67,35 @@ private:
     Tracked _listener;
 };
 
+// Every save's size lies once as the game starts: each is read whole all the same. Before, the economy read as empty
+// was taken for damage, started afresh and was written over with its gems, and the delivered list read as empty let
+// the store deliver its orders again.
+TEST_F(PurchasesTest, SavesWhoseSizesLieAsTheGameStartsAreReadWhole) {
+    EarlierRun([&] {
+        Boot();
+        Get<CurrencyController>("HardCurrency").Set(400);
+        RunFrames();
+    });
+    struct ListOfIds {
+        auto Fields() { return std::tie(transactions); }
+        std::vector<std::string> transactions;
+    };
+    WriteFile("DeliveredPurchases.gd", EncodeRecord(ListOfIds{{"GPA.3312-0001"}}));
+    StartPlatform();
+    int lies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
+        if (entry.path().extension() == ".gd") {
+            Files::LieAboutSizeOf(entry.path(), 0);
+            ++lies;
+        }
+    }
+    ASSERT_GT(lies, 2);
+    Boot();
+    EXPECT_EQ(Get<CurrencyController>("HardCurrency").Value(), 400);
+    // Nothing was taken for damage, the delivered list neither.
+    EXPECT_EQ(CountLogged("[ERROR]"), 0);
+}
+
 // A list from before the runs, larger than the largest save file, loads with every id, and is written back small.
 TEST_F(PurchasesTest, TheDeliveredListKeepsEveryIdHoweverManyThereAre) {
     struct ListOfIds {
@@ -980,10 +1009,10 @@ INSTANTIATE_TEST_SUITE_P(, UnreadableBooksTest,
                                     (info.param.error == ENOMEM ? "OutOfMemory" : "");
                          });
 
-// Memory that runs out while the store reads a long log leaves it unavailable until the next start, which delivers
-// the order once. Before, the store took that log for an absent one and charged again the order that the state had
-// left unpaid.
-TEST_F(PurchasesTest, MemoryThatRunsOutAsTheLogIsReadLeavesTheStoreUnavailable) {
+// Memory that runs out while a long log is read at the start stops the start, naming the log, as any read that fails
+// does; the next start delivers the order once. Before, the store took that log for an absent one and charged again
+// the order that the state had left unpaid.
+TEST_F(PurchasesTest, MemoryThatRunsOutAsTheLogIsReadStopsTheStartAndChargesNothingAgain) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizer's allocator stops the process rather than fail an allocation";
 #endif
@@ -1013,12 +1042,9 @@ TEST_F(PurchasesTest, MemoryThatRunsOutAsTheLogIsReadLeavesTheStoreUnavailable) 
         const rlimit before{RLIM_INFINITY, RLIM_INFINITY};
         const rlimit scarce{pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + (40 << 20), RLIM_INFINITY};
         ASSERT_EQ(setrlimit(RLIMIT_AS, &scarce), 0);
-        StartPlatform();
+        EXPECT_THAT([&] { StartPlatform(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                                                  "services/store.log cannot be read (Cannot allocate memory)")));
         ASSERT_EQ(setrlimit(RLIMIT_AS, &before), 0);
-        Boot();
-        RunSeconds(12);
-        EXPECT_FALSE(Provider().IsConnected());
-        EXPECT_EQ(CountLogged("store.log cannot be read"), 1);
         Kill();
     });
     auto charges = [this] {
@@ -1076,8 +1102,9 @@ TEST_F(PurchasesTest, TheStoresLogStaysWithinTheLimitThatItsReaderTakes) {
         SCOPED_TRACE(size);
         std::filesystem::resize_file(dataFolder / "services/store.log", size);
         EarlierRun([&] {
-            EXPECT_THAT([&] { StartPlatform(); }, testing::ThrowsMessage<std::runtime_error>(
-                                                      testing::HasSubstr("services/store.log is too large")));
+            EXPECT_THAT([&] { StartPlatform(); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                            "services/store.log cannot be read (it is larger than the game ever writes it)")));
             Kill();
         });
     }
