@@ -312,37 +312,52 @@ TEST_F(Saving, ASaveWhoseFolderTheDiskDoesNotSyncWaitsAndIsWrittenAgain) {
     Files::SetDurable(false);
 }
 
-// Such a file costs no other file its saves: the rest of each change lands. But the change has not landed whole, so
-// saving fails until the file lands too, and what is to follow it (a store's confirmation) waits for that. Before,
-// the file was dropped, the change counted as landed and what followed ran, and no one heard that saving failed.
-TEST_F(Saving, AFileWhosePlaceCanNeverTakeOneWaitsAndHoldsBackWhatFollows) {
+// A change lands whole or waits whole. Such a file holds back the rest of its change, and every later change that
+// touches any of its files, so that no later save carries a part of it to the disk; a change that touches none of them
+// lands. Saving fails until it lands, and what is to follow it (a store's confirmation) waits for that. Before, the
+// file was left out and the rest landed: the jar's coins without the pot's.
+TEST_F(Saving, AChangeWithAFileWhosePlaceCanNeverTakeOneWaitsWholeWithWhatTouchesIt) {
     auto [jar, pot] = BootTwoJars();
+    const auto ledger = dataFolder / "ledger.gd";
     for (const std::string blocked : {"Pot_v2.gd", "Pot_v2.gd.tmp"}) {
         SCOPED_TRACE(blocked);
+        WriteFile(file, "\x91\x05");
         std::filesystem::create_directories(dataFolder / blocked / "inside");
         bool followed = false;
+        bool followedAlone = false;
         for (const int coins : {1, 2}) {
             SaveTransaction change;
             jar.coins = pot.coins = coins;
             jar.Persistence().Save();
             pot.Persistence().Save();
-            // Not all of it, but the rest.
+            SaveTransaction::AfterLanding([&] { followed = true; });
             EXPECT_FALSE(change.Commit());
-            EXPECT_EQ(ReadFile(file), "\x91"s + static_cast<char>(coins));
-            WaitingSaves::WhenLanded([&] { followed = true; });
+            EXPECT_EQ(ReadFile(file), "\x91\x05");
         }
-        EXPECT_TRUE(jar.Persistence().Save());
+        jar.coins = 3;
+        EXPECT_FALSE(jar.Persistence().Save());
+        EXPECT_EQ(ReadFile(file), "\x91\x05");
+        {
+            SaveTransaction alone;
+            SaveTransaction::Write(ledger, "delivered");
+            SaveTransaction::AfterLanding([&] { followedAlone = true; });
+        }
+        EXPECT_EQ(ReadFile("ledger.gd"), "delivered");
+        EXPECT_TRUE(followedAlone);
         RunFrames();
         EXPECT_FALSE(followed);
         EXPECT_TRUE(WaitingSaves::IsFailing());
         EXPECT_FALSE(WaitingSaves::IsDiskFull());
+        EXPECT_EQ(jar.Persistence().Load().coins, 3);
         EXPECT_EQ(pot.Persistence().Load().coins, 2);
 
+        // A later save that touches none of its files tries it again.
         std::filesystem::remove_all(dataFolder / blocked);
-        EXPECT_TRUE(jar.Persistence().Save());
+        SaveTransaction::Write(ledger, "delivered again");
         RunFrames();
         EXPECT_TRUE(followed);
         EXPECT_FALSE(WaitingSaves::IsFailing());
+        EXPECT_EQ(ReadFile(file), "\x91\x03");
         EXPECT_EQ(ReadFile("Pot_v2.gd"), "\x91\x02");
         std::filesystem::remove(dataFolder / "Pot_v2.gd");
     }

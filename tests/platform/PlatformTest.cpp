@@ -989,7 +989,9 @@ TEST_F(PlatformTest, ANameThatACallChangesIsOnTheDiskBeforeItReturns) {
     Files::Confine({});
 }
 
-TEST_F(PlatformTest, AFileWhosePlaceCanNeverTakeItIsLeftOutOfAChangeAndTheRestLands) {
+// Such a file fails its whole change before anything is written: left out, it would keep its old contents beside the
+// new ones of the rest. Before, it was left out and the rest landed.
+TEST_F(PlatformTest, AFileWhosePlaceCanNeverTakeItFailsItsWholeChange) {
     StartPlatform();
     WriteFile("Economy_2.gd", "plain");
     std::filesystem::create_directories(dataFolder / "GameStateModule_v3.gd/inside");
@@ -1008,14 +1010,17 @@ TEST_F(PlatformTest, AFileWhosePlaceCanNeverTakeItIsLeftOutOfAChangeAndTheRestLa
     EXPECT_EQ(Files::OperationCount(FileOperation::Remove), removals);
     EXPECT_TRUE(std::filesystem::is_directory(dataFolder / "Box.gd.tmp"));
 
-    std::map<std::filesystem::path, std::string_view> change;
-    for (const char* name : {"Bag.gd", "Bank.gd", "Box.gd", "GameStateModule_v3.gd"})
-        change[dataFolder / name] = "new";
-    EXPECT_EQ(Files::ReplaceAll(change, dataFolder),
-              (std::vector<std::filesystem::path>{dataFolder / "Bank.gd", dataFolder / "GameStateModule_v3.gd"}));
-    EXPECT_EQ(ReadFile("Bag.gd") + ReadFile("Box.gd"), "newnew");
-    EXPECT_EQ(CountLogged("left out of a change"), 2);
+    const int writes = Files::OperationCount(FileOperation::Write);
+    for (const char* blocked : {"Bank.gd", "GameStateModule_v3.gd"}) {
+        SCOPED_TRACE(blocked);
+        const std::map<std::filesystem::path, std::string_view> change{
+            {dataFolder / "Bag.gd", "new"}, {dataFolder / "Box.gd", "new"}, {dataFolder / blocked, "new"}};
+        EXPECT_THROW(Files::ReplaceAll(change, dataFolder), std::system_error);
+    }
+    EXPECT_EQ(Files::OperationCount(FileOperation::Write), writes);
+    EXPECT_FALSE(HasFile("Bag.gd") || HasFile("Box.gd"));
     EXPECT_TRUE(std::filesystem::is_directory(dataFolder / "Bank.gd.tmp/inside"));
+    EXPECT_TRUE(std::filesystem::is_directory(dataFolder / "Box.gd.tmp"));
 }
 
 TEST_F(PlatformTest, ASaveThatIsThereAndCannotBeReadStopsTheStartAndIsNeverWrittenOver) {
@@ -1055,10 +1060,10 @@ TEST_F(PlatformTest, ASaveThatIsThereAndCannotBeReadStopsTheStartAndIsNeverWritt
         EXPECT_THROW(Files::ReadIfPresent(save), UnreadableFile);
         EXPECT_EQ(Files::ReadIfPresent(dataFolder / "Cards_1.gd"), std::nullopt);
         EXPECT_THROW(Files::Replace(save, "nothing"), std::runtime_error);
-        EXPECT_EQ(Files::ReplaceAll({{save, "nothing"}, {dataFolder / "Cards_1.gd", "cards"}}, dataFolder),
-                  std::vector{save});
+        EXPECT_THROW(Files::ReplaceAll({{save, "nothing"}, {dataFolder / "Cards_1.gd", "cards"}}, dataFolder),
+                     std::system_error);
         Files::ClearFaults();
-        EXPECT_EQ(ReadFile("Cards_1.gd"), "cards");
+        EXPECT_FALSE(HasFile("Cards_1.gd"));
         EXPECT_EQ(Files::Read(outside / "Economy_2.gd"), "200 gems");
         std::filesystem::remove(save);
         std::filesystem::remove(dataFolder / "Cards_1.gd");

@@ -109,13 +109,13 @@ public:
     static void Replace(const std::filesystem::path& file, std::string_view contents);
     /// The same for several saves (files named "*.gd") in `folder` or below it, as one change: after an interruption at
     /// any moment, even a power cut, `FinishChange(folder)` leaves either all of them replaced or none. A file that can
-    /// never land there (see `CanHold`), or that could not be read in this process, is left out and logged, and the
-    /// rest lands; the files left out are returned. A file larger than `MaxSize` fails the change. A change that a
-    /// journal left is finished first, whatever the number of files. A failure before the change is decided throws
-    /// and changes nothing; one after it (a rename the disk refuses) throws `DecidedChange` and leaves the journal, so
-    /// that the next change or `FinishChange` completes it.
-    static std::vector<std::filesystem::path> ReplaceAll(const std::map<std::filesystem::path, std::string_view>& files,
-                                                         const std::filesystem::path& folder);
+    /// never land there (see `CanHold`), or that could not be read in this process, fails the change before anything
+    /// is written, as does a file larger than `MaxSize`: no change lands in part. A change that a journal left is
+    /// finished first, whatever the number of files. A failure before the change is decided throws and changes
+    /// nothing; one after it (a rename the disk refuses) throws `DecidedChange` and leaves the journal, so that the
+    /// next change or `FinishChange` completes it.
+    static void ReplaceAll(const std::map<std::filesystem::path, std::string_view>& files,
+                           const std::filesystem::path& folder);
     /// Completes the change that a `ReplaceAll` in `folder` left journaled, or, when there is no whole journal, undoes
     /// what was begun; then removes the temporary files that the game's own writes left in the folder and in its
     /// "services", and nothing else: no other file, no folder, nothing deeper. Run it before anything reads the

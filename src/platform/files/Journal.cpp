@@ -290,46 +290,43 @@ void FinishJournal(const std::filesystem::path& folder) {
 
 }
 
-std::vector<std::filesystem::path> Files::ReplaceAll(const std::map<std::filesystem::path, std::string_view>& files,
-                                                     const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> leftOut;
-    std::map<std::filesystem::path, std::string_view> kept;
+void Files::ReplaceAll(const std::map<std::filesystem::path, std::string_view>& files,
+                       const std::filesystem::path& folder) {
     for (const auto& [file, contents] : files) {
         const std::filesystem::path name = file.lexically_relative(folder);
         if (const char* why = WhyNotJournaled(name.native()))
             throw std::invalid_argument(file.string() + " cannot be in a change in " + folder.string() + ": it " + why);
-        if (!CanHold(file)) {
-            Diagnostics::Error("Files", file.string() + " is left out of a change: " +
-                                            (WasUnreadable(file) ? "it could not be read, so it is not written over"
-                                                                 : "its place cannot take a file"));
-            leftOut.push_back(file);
-        } else {
-            kept.emplace(file, contents);
-        }
+        // Left out, it would keep its old contents beside the new ones of the rest: the change waits whole.
+        if (!CanHold(file))
+            throw std::system_error(WasUnreadable(file) ? EIO : EEXIST, std::generic_category(),
+                                    file.string() +
+                                        (WasUnreadable(file) ? " could not be read, so it is not written over"
+                                                             : " lies where its place cannot take a file") +
+                                        ", and nothing of its change is written");
     }
     const std::scoped_lock lock(changeMutex);
     // What a change that the disk cut short left journaled comes first, so that it cannot land over this one, nor
     // this one clear what it vouches for.
     FinishJournal(folder);
-    if (kept.size() <= 1) {
-        for (const auto& [file, contents] : kept) {
+    if (files.size() <= 1) {
+        for (const auto& [file, contents] : files) {
             ReplaceFile(file, contents);
             SyncChangedFolder(file.parent_path());
         }
-        return leftOut;
+        return;
     }
 
     const std::filesystem::path journal = folder / JournalName;
     std::vector<JournalEntry> entries;
     std::set<std::filesystem::path> folders{folder};
-    for (const auto& [file, contents] : kept) {
+    for (const auto& [file, contents] : files) {
         entries.push_back({file.lexically_relative(folder), Checksum(contents), contents.size()});
         folders.insert(file.parent_path());
     }
 
     std::vector<Written> written;
     try {
-        for (const auto& [file, contents] : kept)
+        for (const auto& [file, contents] : files)
             written.push_back(WriteTemporary(file, contents));
         // The journal vouches for the temporary files, so their names must be on the disk before it is.
         SyncFolders(folders);
@@ -357,7 +354,6 @@ std::vector<std::filesystem::path> Files::ReplaceAll(const std::map<std::filesys
         throw DecidedChange(std::make_error_code(std::errc::io_error),
                             std::string(failure.what()) + "; the change lands at the next start");
     }
-    return leftOut;
 }
 
 namespace FileLayer {

@@ -256,6 +256,38 @@ TEST_F(CollectionScreensTest, AnUpgradeWaitsWhileOneOfItsSavesCanNeverLand) {
     EXPECT_EQ(Gems().CurrencyValue(), 0);
 }
 
+// The analytics tell what landed: an upgrade's spend is told once its change is on the disk, as a chest's is. Before,
+// it was told before the upgrade was saved, so that a kill between them left a spend that never happened; here the
+// disk refuses the cards' file, as such a kill would leave it.
+TEST_F(CollectionScreensTest, AnUpgradesSpendIsToldOnceItHasLanded) {
+    Card& card = CardOf("Crumb");
+    card.SetQuantity(1);
+    card.SetQuantity(card.NextLevelCardsQuantityCost());
+    GiveGems(card.NextLevelCurrencyCost());
+    RunSeconds(2);
+    const auto spends = [&] {
+        const std::optional<Bytes> log = Files::ReadIfPresent(dataFolder / "services/analytics.log");
+        int count = 0;
+        for (std::size_t at = 0; log && (at = log->find("spend_virtual_currency", at)) != Bytes::npos; ++at)
+            ++count;
+        return count;
+    };
+    Files::FailWritesOf(dataFolder / "CardsModule_1.gd", EIO);
+    Scenes::Find<MenuView>()->ShowCardsView();
+    player.Until("Cards/Crumb");
+    player.Tap("Cards/Crumb");
+    player.Until("Panel/Upgrade");
+    player.Tap("Panel/Upgrade");
+    RunSeconds(2);
+    ASSERT_EQ(card.Level(), 2);
+    EXPECT_EQ(spends(), 0);
+
+    Files::ClearFaults();
+    Gems().Currency().Context()->Persistence().Save();
+    RunSeconds(2);
+    EXPECT_EQ(spends(), 1);
+}
+
 TEST_F(CollectionScreensTest, AnUpgradeNeedsCopiesAndGemsAndOpeningTheCardAcknowledgesIt) {
     Card& card = CardOf("Crumb");
     card.SetQuantity(1);

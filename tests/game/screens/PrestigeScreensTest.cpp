@@ -1,4 +1,5 @@
 #include "drive/Player.h"
+#include "framework/core/persistence/WaitingSaves.h"
 #include "framework/production/generators/GeneratorsModule.h"
 #include "framework/production/prestige/PrestigeModule.h"
 #include "game/screens/LastingListeners.h"
@@ -158,6 +159,23 @@ TEST_F(PrestigeScreensTest, NothingStopsAPrestigeEvenWithNoClientToThrow) {
     EXPECT_FALSE(player.CanTap("PrestigeScreen/Clients"));
     EXPECT_TRUE(Map().Menu().IsVisible());
     Map().Menu().ShowCardsView();
+    Arrive();
+    EXPECT_EQ(Franchises().PrestigesCount(), 1);
+}
+
+// A franchise resets the shops and brings its clients in one change that the player cannot take back, so it waits
+// while one of its saves can never land, and goes ahead once it can. Without the check it went ahead.
+TEST_F(PrestigeScreensTest, AFranchiseWaitsWhileOneOfItsSavesCanNeverLand) {
+    BootWholeGame();
+    AskForFranchise(1000);
+    const auto blocked = dataFolder / "PrestigeModule_1.gd.tmp";
+    std::filesystem::create_directories(blocked / "inside");
+    Confirm();
+    player.Wait(3);
+    EXPECT_EQ(Franchises().PrestigesCount(), 0);
+    EXPECT_TRUE(WaitingSaves::IsFailing());
+    std::filesystem::remove_all(blocked);
+    TapAtRest("ConfirmPrestigeScreen/Confirm");
     Arrive();
     EXPECT_EQ(Franchises().PrestigesCount(), 1);
 }

@@ -15,6 +15,7 @@
 #include "game/state/cards/rules/CardsPackReward.h"
 #include "game/state/player/GameStateManager.h"
 #include "game/state/road_map/RoadMapModule.h"
+#include "game/state/shop/ShopModule.h"
 #include "support/GameTest.h"
 
 namespace com::Ostavel::Mirefold {
@@ -463,6 +464,33 @@ TEST_F(ShopScreensTest, ADealWhoseRecordCanNeverLandIsNotSoldAndNothingIsCharged
     EXPECT_FALSE(GameStateManager::NoAds());
     EXPECT_EQ(Pending(), 0);
     EXPECT_FALSE(HasFile("services/store.log") && ReadFile("services/store.log").find("charged") != std::string::npos);
+}
+
+// A time jump bought in the shop's own panel waits while one of its saves can never land, with nothing spent, and is
+// sold once it can. Its gems and its takings land together; without the check, the jump went ahead.
+TEST_F(ShopScreensTest, ATimeJumpInTheShopWaitsWhileOneOfItsSavesCanNeverLandAndThenSells) {
+    Start();
+    TimeJump& jump = *Get<ShopModule>().Settings().TimeJumps().front();
+    const double price = jump.Price().Ammount();
+    const double gems = Gems().Currency().Value() + price;
+    Gems().Currency().Add(price);
+    Gems().Add(price);
+    CurrencyController& coins = *Get<ShopModule>().GetGeneratorsModule().CollectCurrency();
+    const double coinsBefore = coins.Value();
+    Shop().Menu().ShowStoreView(EShopGroup::TimeJumps, nullptr);
+    const auto blocked = dataFolder / "GeneratorsModule_1.gd.tmp";
+    std::filesystem::create_directories(blocked / "inside");
+    Press("TimeJumpPanel[1]/Buy");
+    Press("ConfirmPurchaseScreen/Panel/Confirm");
+    player.Wait(2);
+    ExpectGems(gems);
+    EXPECT_EQ(coins.Value(), coinsBefore);
+
+    std::filesystem::remove_all(blocked);
+    Press("ConfirmPurchaseScreen/Panel/Confirm");
+    player.Wait(3);
+    ExpectGems(gems - price);
+    EXPECT_GT(coins.Value(), coinsBefore);
 }
 
 // The record has landed only once its folder is synced, since a power cut may still undo its rename: while the disk

@@ -9,6 +9,7 @@
 #include "game/screens/shop/ShopView.h"
 #include "game/shell/currency/EconomyView.h"
 #include "game/shell/menu/MenuView.h"
+#include "game/state/player/GameStateManager.h"
 #include "kit/notices/NoticePanel.h"
 #include "kit/screens/ViewManager.h"
 #include "platform/services/store/LocalStoreService.h"
@@ -77,6 +78,14 @@ protected:
             ++count;
         return count;
     }
+    /// How many analytics events, over all runs, tell of that.
+    int CountInAnalyticsLog(const std::string& text) const {
+        const std::string log = HasFile("services/analytics.log") ? ReadFile("services/analytics.log") : "";
+        int count = 0;
+        for (size_t at = 0; (at = log.find(text, at)) != std::string::npos; ++at)
+            ++count;
+        return count;
+    }
     void Press(std::string_view target) {
         player.Until(target, 30);
         player.Tap(target);
@@ -135,6 +144,13 @@ TEST_P(KilledPurchaseTest, TheNextStartHasTheRewardOnceAndTheStoreAConfirmation)
     EXPECT_DOUBLE_EQ(Gems().Currency().Value(), before + sale.gems);
     EXPECT_EQ(CountInStoreLog("charged"), 1);
     EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+    // Its earn is told once, however it was delivered. Before, a pack paid later, or delivered at the next start, told
+    // of none.
+    if (sale.group == EShopGroup::HardCurrencyPacks) {
+        EXPECT_EQ(CountInAnalyticsLog("HARDCURRENCYPACK_Gems1"), 1);
+    }
+    // The buyer counts as one however the order was delivered; before, not when the next start delivered it.
+    EXPECT_TRUE(GameStateManager::IsPayer());
 }
 
 // The starter deal's reward is known only to its panel; a gem pack's is in the catalogue.

@@ -100,6 +100,27 @@ TEST_F(DailyMissionsTest, ProgressAndAClaimSurviveRestarts) {
     EXPECT_FALSE(Today().AllDailyMissionsCompleted() || Today().RewardClaimed());
 }
 
+// What a mission counts is part of what it counts: a level bought is saved a second later, with its coins. Before,
+// the count was saved at once, so that a kill within that second kept the count and lost the level, and buying the
+// level again counted it twice.
+TEST_F(DailyMissionsTest, ACountLandsWithTheLevelItCounts) {
+    const std::uint32_t level = EarlierRun([&] {
+        BootOnAKnownDay();
+        CurrencyController& coins = *Get<GeneratorsModule>().PurchaseCurrency();
+        coins.Set(1e12);
+        coins.Context()->Persistence().Save();
+        const std::uint32_t before = Shop(0).Level();
+        Shop(0).Upgrade();
+        EXPECT_GT(Mission(0)->CompleteConditionController().Progress(), 0);
+        RunSeconds(0.5);
+        Kill();
+        return before;
+    });
+    Boot();
+    EXPECT_EQ(Shop(0).Level(), level);
+    EXPECT_EQ(Mission(0)->CompleteConditionController().Progress(), 0);
+}
+
 TEST_F(DailyMissionsTest, AFinishedDayWaitsForItsClaim) {
     EarlierRun([&] {
         BootOnAKnownDay();

@@ -1,5 +1,6 @@
 #include "StateTest.h"
 #include "framework/core/time/TimeHelper.h"
+#include "framework/services/piggy_bank/PiggyBankModule.h"
 #include "game/state/cards/CardsModule.h"
 #include "game/state/cards/packs/CardsPacksModule.h"
 #include "game/state/player/GameStateRules.h"
@@ -155,6 +156,31 @@ TEST_F(GameStateTest, CountsWhatThePlayerDoesOnceAndKeepsIt) {
     EXPECT_EQ(State::TotalSilverChestOpened(), 1);
     EXPECT_EQ(State::TotalCommonCardsUpgraded(), 1);
     EXPECT_EQ(State::MaxAllGeneratorsLevel(), 4u);
+}
+
+// What a recipe counts, among the statistics and in the piggy bank, lands with the recipe or waits with it. Before,
+// with a folder holding a file where the recipes' save is written first, the piggy bank was filled at once and the
+// count landed without the recipe, so that buying it again counted it twice.
+TEST_F(GameStateTest, ARecipesCountsLandWithItOrWaitWithIt) {
+    const auto blocked = dataFolder / "GeneralImprovementsModule_1.gd.tmp";
+    const double bank = EarlierRun([&] {
+        Boot();
+        Coins().Add(1e6);
+        Coins().Sync();
+        RunSeconds(2);
+        const double before = Get<PiggyBankModule>().Controller().CurrencyValue();
+        std::filesystem::create_directories(blocked / "inside");
+        EXPECT_TRUE(Recipes().PurchaseImprovement(*Recipes().CurrentImprovements().front()));
+        EXPECT_GT(Get<PiggyBankModule>().Controller().CurrencyValue(), before);
+        RunSeconds(2);
+        Kill();
+        return before;
+    });
+    std::filesystem::remove_all(blocked);
+    Boot();
+    EXPECT_EQ(Recipes().GetTotalImprovesPurchased(), 0);
+    EXPECT_EQ(State::TotalImproveGeneratorsPurchased(), 0);
+    EXPECT_EQ(Get<PiggyBankModule>().Controller().CurrencyValue(), bank);
 }
 
 TEST_F(GameStateTest, CountsAtTheirLargestStayThere) {

@@ -41,6 +41,30 @@ TEST_F(ObjectivesTest, RewardsAreClaimedInOrderAndOnlyOnce) {
     EXPECT_EQ(Chain(0).CurrentObjectiveReward(), &At(0, 2));
 }
 
+// A claim's gems and the claim itself are one change. Before, they were two: with a folder holding a file where the
+// objectives' save is written first, the gems landed alone, and the reward was offered and paid again.
+TEST_F(ObjectivesTest, AClaimWhoseSaveCanNeverLandIsPaidOnce) {
+    const auto blocked = dataFolder / "ObjectivesModule_1.gd.tmp";
+    const double gems = EarlierRun([&] {
+        Boot();
+        LevelUpTo(0, 0);
+        RunUntil([] { return Chain(0).CanClaimReward(); }, 1.5);
+        RunSeconds(2);
+        std::filesystem::create_directories(blocked / "inside");
+        const double before = Gems().Value();
+        Chain(0).ClaimReward();
+        RunSeconds(2);
+        Kill();
+        return before;
+    });
+    std::filesystem::remove_all(blocked);
+    Boot();
+    EXPECT_EQ(Gems().Value(), gems);
+    ASSERT_TRUE(Chain(0).CanClaimReward());
+    Chain(0).ClaimReward();
+    EXPECT_EQ(Gems().FrameCurrencyValue(), gems + At(0, 0).CurrencyReward());
+}
+
 TEST_F(ObjectivesTest, ABurstOfLevelsIsCheckedOnceASecondAfterTheLast) {
     Boot();
     const std::uint32_t level = At(0, 0).RequiredGeneratorLevel();

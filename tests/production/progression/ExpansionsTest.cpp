@@ -60,6 +60,32 @@ TEST_F(ExpansionsTest, RewardsAreClaimedInOrder) {
     EXPECT_FALSE(GeneratorExpansionsController::CanClaimSomeReward());
 }
 
+// A claim lands whole or waits whole. Before, with a folder holding a file where the expansions' save is written
+// first, the gems landed without the record of the claim, and once the folder was gone the reward was offered and
+// paid again, also after a restart.
+TEST_F(ExpansionsTest, AClaimWhoseSaveCanNeverLandIsNotSavedInPartAndIsPaidOnce) {
+    const auto blocked = dataFolder / "GeneratorsExpansionsModule_1.gd.tmp";
+    const double before = EarlierRun([&] {
+        Boot();
+        BuildUpTo(0, 0);
+        RunSeconds(2);
+        std::filesystem::create_directories(blocked / "inside");
+        const double gems = Gems().Value();
+        EXPECT_GT(Track(0).ClaimReward(), 0);
+        RunSeconds(2);
+        Kill();
+        return gems;
+    });
+    std::filesystem::remove_all(blocked);
+    Boot();
+    EXPECT_EQ(Gems().Value(), before);
+    ASSERT_TRUE(Track(0).CanClaimReward());
+    Track(0).ClaimReward();
+    RunSeconds(2);
+    EXPECT_FALSE(Track(0).CanClaimReward());
+    EXPECT_EQ(Gems().Value(), before + Track(0).Expansions()[0].CurrencyReward());
+}
+
 TEST_F(ExpansionsTest, ShowsThePartsOfTheCurrentStep) {
     Types::Register<Prop>();
     Boot();

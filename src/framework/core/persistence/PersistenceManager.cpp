@@ -60,10 +60,18 @@ void PersistenceManagerBase::WaitAndSaveAsync(Callback onEnd) {
 }
 
 void PersistenceManagerBase::SaveAllWaiting() {
-    // A save may bring a manager into being or end one.
-    for (PersistenceManagerBase* manager : std::vector(managers)) {
-        if (Contains(managers, manager))
-            manager->SaveWaiting();
+    // A save may bring a manager into being or end one, and may ask for another's save, such as the count of what it
+    // publishes: that goes too, within a few rounds.
+    for (int round = 0; round < 4; ++round) {
+        bool saved = false;
+        for (PersistenceManagerBase* manager : std::vector(managers)) {
+            if (Contains(managers, manager) && manager->_isDirty) {
+                manager->SaveWaiting();
+                saved = true;
+            }
+        }
+        if (!saved)
+            return;
     }
 }
 

@@ -15,6 +15,7 @@ namespace {
 int openCount = 0;
 std::map<std::filesystem::path, Bytes> held;
 std::vector<Callback> endsAfterCommit;
+std::vector<Callback> afterLanding;
 
 }
 
@@ -59,7 +60,10 @@ std::optional<SaveTransaction::Change> SaveTransaction::Close() {
     --openCount;
     for (const auto& [file, bytes] : held)
         Log::Notice("Saving data to {0}", file.string());
-    return Change{std::exchange(held, {}), std::exchange(endsAfterCommit, {})};
+    Change change{std::exchange(held, {}), std::exchange(endsAfterCommit, {}), std::exchange(afterLanding, {})};
+    for (const auto& [file, bytes] : change.files)
+        change.names.push_back(file);
+    return change;
 }
 
 bool SaveTransaction::Change::Write() {
@@ -69,6 +73,9 @@ bool SaveTransaction::Change::Write() {
 void SaveTransaction::Change::End() const {
     for (const Callback& onEnd : ends)
         Application::Post(onEnd);
+    // The change, or the one that took it in, may still wait.
+    for (const Callback& then : afterLanding)
+        WaitingSaves::WhenLanded(names, then);
 }
 
 void SaveTransaction::Write(const std::filesystem::path& file, Bytes contents) {
@@ -81,6 +88,14 @@ void SaveTransaction::Write(const std::filesystem::path& file, Bytes contents) {
 
 bool SaveTransaction::IsOpen() {
     return openCount > 0;
+}
+
+void SaveTransaction::AfterLanding(Callback then) {
+    if (!then)
+        return;
+    if (IsOpen())
+        return afterLanding.push_back(std::move(then));
+    WaitingSaves::WhenLanded(std::move(then));
 }
 
 void SaveTransaction::Hold(const std::filesystem::path& file, Bytes contents) {

@@ -25,11 +25,11 @@ public:
     SaveTransaction& operator=(const SaveTransaction&) = delete;
 
     /// Writes what was held, with every save that a persistence manager has waiting (dirty/debounced) and every
-    /// file that the disk refused before (`WaitingSaves`), as one change, and returns once it is on the disk. False,
-    /// logged, when it failed; then nothing changed, and its files wait for the next write. A file that can never land
-    /// is left out and the rest lands, which gives false too (see `WaitingSaves::Land`). An inner transaction only
-    /// closes, and its saves go with the outermost. The `onEnd` of every held async save runs on a later frame, after
-    /// the change, also after a failed one.
+    /// change that waits (`WaitingSaves`) and holds one of its files, as one change, and returns once it is on the
+    /// disk. False, logged, when it failed, also when one of its files can never land where it lies; then nothing
+    /// changed, and the whole change waits for a later write. An inner transaction only closes, and its saves go with
+    /// the outermost. The `onEnd` of every held async save runs on a later frame, after the change, also after a
+    /// failed one; what waits for the change to land (`AfterLanding`) runs once it has.
     bool Commit();
     /// As `Commit`, but the save writer writes the change, after what it has queued and before what comes later, so
     /// that the frame does not wait for the disk. A failure is logged.
@@ -39,6 +39,10 @@ public:
     /// once; what the disk refuses waits for the next write.
     static void Write(const std::filesystem::path& file, Bytes contents);
     static bool IsOpen();
+    /// Runs `then` once the change of the transaction that is open has landed, however much later that is, and never
+    /// if it never lands: what tells of an event (a store's confirmation, an analytics event) then tells only of what
+    /// the disk holds. Outside a transaction, once what waits now has landed. Main thread.
+    static void AfterLanding(Callback then);
 
 private:
     friend class IPersistenceProvider;
@@ -52,6 +56,8 @@ private:
 
         std::map<std::filesystem::path, Bytes> files;
         std::vector<Callback> ends;
+        std::vector<Callback> afterLanding;
+        std::vector<std::filesystem::path> names;
     };
 
     /// What to write, for the outermost transaction only.

@@ -18,9 +18,10 @@ namespace {
 
 // Shared with the save writer.
 std::mutex guard;
-std::map<std::filesystem::path, Bytes> waiting;
-/// Writes that landed whole, and with them everything that waited.
-std::uint64_t landings = 0;
+/// The changes that wait, each whole; no two hold the same file, as a change that touches a file of one takes it in.
+std::vector<std::map<std::filesystem::path, Bytes>> waiting;
+/// How many changes that held each file have landed, so that what follows a landing knows when its files have.
+std::map<std::filesystem::path, std::uint64_t> landings;
 bool failing = false;
 bool diskFull = false;
 /// Places that a check found unable to take their file, which was then not written: saving fails while one stands.
@@ -31,47 +32,50 @@ bool stopped = false;
 // The main thread's own.
 bool reportedFailing = false;
 struct Follower {
-    std::uint64_t landingsBefore;
+    /// Each file that waited, with its landings then.
+    std::map<std::filesystem::path, std::uint64_t> before;
     Callback then;
 };
 std::vector<Follower> followers;
 
-/// Writes the change, and gives the files that the file layer left out of it.
-std::vector<std::filesystem::path> Write(const std::map<std::filesystem::path, Bytes>& files) {
-    if (files.size() == 1) {
-        Files::Replace(files.begin()->first, files.begin()->second);
-        return {};
-    }
+void Write(const std::map<std::filesystem::path, Bytes>& files) {
+    if (files.size() == 1)
+        return Files::Replace(files.begin()->first, files.begin()->second);
     std::map<std::filesystem::path, std::string_view> contents;
     for (const auto& [file, bytes] : files)
         contents.emplace(file, bytes);
-    return Files::ReplaceAll(contents, DataFolder::Path());
+    Files::ReplaceAll(contents, DataFolder::Path());
 }
 
-/// Writes what of the change can land, and leaves in it what did not: the files whose place can never take them, or,
-/// when the disk refused the change, the whole of it, and then throws what the disk threw. Guarded.
-void TryWrite(std::map<std::filesystem::path, Bytes>& change) {
-    std::map<std::filesystem::path, Bytes> blocked;
-    for (auto file = change.begin(); file != change.end();) {
-        if (Files::CanHold(file->first)) {
-            ++file;
+/// Writes the change whole, or nothing of it: a file whose place can never take it holds back the rest, which would
+/// otherwise land without it. Says whether it landed. Guarded.
+bool TryLand(const std::map<std::filesystem::path, Bytes>& change) {
+    bool canLand = true;
+    for (const auto& [file, bytes] : change) {
+        if (Files::CanHold(file))
             continue;
-        }
-        Log::Error("{0} cannot be saved where it lies, so its saves wait", file->first.string());
-        auto next = std::next(file);
-        blocked.insert(change.extract(file));
-        file = next;
+        Log::Error("{0} cannot be saved where it lies, so its change waits whole", file.string());
+        blockedPlaces.insert(file);
+        canLand = false;
     }
-    std::vector<std::filesystem::path> leftOut;
+    if (!canLand)
+        return false;
     try {
-        if (!change.empty())
-            leftOut = Write(change);
-    } catch (...) {
-        change.merge(blocked);
-        throw;
+        Write(change);
+        diskFull = false;
+        return true;
+    } catch (const std::exception& error) {
+        Log::Exception(error, change.size() == 1 ? change.begin()->first.filename().string()
+                                                 : "a change of " + std::to_string(change.size()) + " files");
+        const auto* cause = dynamic_cast<const std::system_error*>(&error);
+        diskFull = cause && (cause->code() == std::errc::no_space_on_device || cause->code().value() == EDQUOT);
+        return false;
     }
-    std::erase_if(change, [&](const auto& file) { return std::ranges::find(leftOut, file.first) == leftOut.end(); });
-    change.merge(blocked);
+}
+
+bool Touches(const std::map<std::filesystem::path, Bytes>& change,
+             const std::map<std::filesystem::path, Bytes>& files) {
+    return std::ranges::any_of(files, [&](const auto& file) { return change.contains(file.first); });
 }
 
 }
@@ -85,30 +89,47 @@ bool WaitingSaves::Land(std::map<std::filesystem::path, Bytes> files) {
             Log::Warn("The game is stopping, so nothing is saved");
             return false;
         }
-        std::map<std::filesystem::path, Bytes> change = std::exchange(waiting, {});
-        const bool carries = !change.empty();
-        for (auto& [file, bytes] : files)
-            change.insert_or_assign(file, std::move(bytes));
-        if (change.empty())
-            return true;
-        try {
-            TryWrite(change);
-            diskFull = false;
-        } catch (const std::exception& error) {
-            Log::Exception(error, change.size() == 1 ? change.begin()->first.filename().string()
-                                                     : "a change of " + std::to_string(change.size()) + " files");
-            const auto* cause = dynamic_cast<const std::system_error*>(&error);
-            diskFull = cause && (cause->code() == std::errc::no_space_on_device || cause->code().value() == EDQUOT);
+        // A change that waits takes in every later one that touches any of its files, so that no later save carries
+        // a part of it to the disk; the newest contents of each file go.
+        std::map<std::filesystem::path, Bytes> change = std::move(files);
+        std::vector<std::filesystem::path> asked;
+        for (const auto& [file, bytes] : change)
+            asked.push_back(file);
+        std::vector<std::map<std::filesystem::path, Bytes>> others;
+        bool carries = false;
+        for (auto& each : std::exchange(waiting, {})) {
+            if (Touches(each, change)) {
+                change.merge(each);
+                carries = true;
+            } else {
+                others.push_back(std::move(each));
+            }
         }
-        // A change has landed only once every file of it has, and so has everything that waited before it.
-        waiting = std::move(change);
-        const bool isWhole = waiting.empty();
-        if (isWhole)
-            ++landings;
+        // Each other change that waits is tried again, as it was asked for before this one.
+        bool landedWaiting = false;
+        for (auto& each : others) {
+            if (TryLand(each)) {
+                for (const auto& [file, bytes] : each)
+                    ++landings[file];
+                landedWaiting = true;
+            } else {
+                waiting.push_back(std::move(each));
+            }
+        }
+        landed = change.empty() || TryLand(change);
+        if (landed) {
+            for (const auto& [file, bytes] : change)
+                ++landings[file];
+            landedWaiting |= carries;
+        } else {
+            waiting.push_back(std::move(change));
+        }
         std::erase_if(blockedPlaces, [](const auto& file) { return Files::CanHold(file); });
-        const bool wasFailing = std::exchange(failing, !isWhole || !blockedPlaces.empty());
-        isNews = wasFailing != failing || (isWhole && carries);
-        landed = std::ranges::none_of(files, [&](const auto& file) { return waiting.contains(file.first); });
+        const bool wasFailing = std::exchange(failing, !waiting.empty() || !blockedPlaces.empty());
+        isNews = wasFailing != failing || landedWaiting;
+        landed = std::ranges::none_of(waiting, [&](const auto& each) {
+            return std::ranges::any_of(asked, [&](const auto& file) { return each.contains(file); });
+        });
     }
     if (isNews)
         Application::Post(Report);
@@ -120,8 +141,10 @@ bool WaitingSaves::CanLand(const std::vector<std::filesystem::path>& files) {
     {
         const std::scoped_lock lock(guard);
         std::vector<std::filesystem::path> all = files;
-        for (const auto& [file, bytes] : waiting)
-            all.push_back(file);
+        for (const auto& each : waiting) {
+            for (const auto& [file, bytes] : each)
+                all.push_back(file);
+        }
         for (const std::filesystem::path& file : all) {
             if (Files::CanHold(file))
                 continue;
@@ -138,18 +161,32 @@ bool WaitingSaves::CanLand(const std::vector<std::filesystem::path>& files) {
 
 const Bytes* WaitingSaves::Find(const std::filesystem::path& file) {
     const std::scoped_lock lock(guard);
-    const auto found = waiting.find(file);
-    return found != waiting.end() ? &found->second : nullptr;
+    for (const auto& each : waiting) {
+        if (const auto found = each.find(file); found != each.end())
+            return &found->second;
+    }
+    return nullptr;
 }
 
 void WaitingSaves::WhenLanded(Callback then) {
+    WhenLanded(std::nullopt, std::move(then));
+}
+
+void WaitingSaves::WhenLanded(const std::optional<std::vector<std::filesystem::path>>& files, Callback then) {
     {
         const std::scoped_lock lock(guard);
         // A game that stops writes nothing more, so what was to follow a landing never may.
         if (stopped)
             return;
-        if (!waiting.empty())
-            return followers.push_back({landings, std::move(then)});
+        std::map<std::filesystem::path, std::uint64_t> before;
+        for (const auto& each : waiting) {
+            for (const auto& [file, bytes] : each) {
+                if (!files || std::ranges::find(*files, file) != files->end())
+                    before.emplace(file, landings[file]);
+            }
+        }
+        if (!before.empty())
+            return followers.push_back({std::move(before), std::move(then)});
     }
     if (then)
         then();
@@ -182,14 +219,12 @@ bool WaitingSaves::IsDiskFull() {
 }
 
 void WaitingSaves::Report() {
-    std::uint64_t landed = 0;
-    {
-        const std::scoped_lock lock(guard);
-        landed = landings;
-    }
     std::vector<Callback> due;
     std::erase_if(followers, [&](Follower& follower) {
-        if (follower.landingsBefore >= landed)
+        const std::scoped_lock lock(guard);
+        const bool isDue =
+            std::ranges::all_of(follower.before, [](const auto& file) { return landings[file.first] > file.second; });
+        if (!isDue)
             return false;
         due.push_back(std::move(follower.then));
         return true;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace com::Ostavel::HalcyraFramework::inline Persistence {
@@ -14,11 +15,11 @@ namespace com::Ostavel::HalcyraFramework::inline Persistence {
 /// on the disk without the record of what paid for it.
 class WaitingSaves {
 public:
-    /// Writes `files` with every file that waits, as one change; a single file with nothing waiting is replaced
-    /// alone. False, logged, when the disk refused it: then every one of them waits, the newest contents of each.
-    /// A file that can never land (`Files::CanHold`) is left out, logged, and waits, so that the rest lands; the
-    /// change has not landed then, saving fails, and the write of that file gives false. Any thread, in the order the
-    /// writes were asked for. Once the game stops (`Stop`), nothing is written.
+    /// Writes `files`, with every change that waits and holds any of them, as one change that lands whole or waits
+    /// whole; a single file with nothing waiting is replaced alone. False, logged, when it waits: the disk refused it,
+    /// or one of its files can never land where it lies (`Files::CanHold`), which is not written then, nor is the
+    /// rest. Every other change that waits is tried again first, each as itself. Saving fails while any waits. Any
+    /// thread, in the order the writes were asked for. Once the game stops (`Stop`), nothing is written.
     static bool Land(std::map<std::filesystem::path, Bytes> files);
     /// Whether each of `files`, and each file that waits, has a place that can take it, so that a change of them can
     /// land. When one cannot, saving fails from then on (logged), until each such place takes a file again.
@@ -28,6 +29,8 @@ public:
     /// Runs `then` once every file that waits now has landed: at once when none waits, and never once the game has
     /// stopped writing. Main thread.
     static void WhenLanded(Callback then);
+    /// The same for those of `files` that wait now.
+    static void WhenLanded(const std::optional<std::vector<std::filesystem::path>>& files, Callback then);
     /// Forgets what waits, and what was to follow its landing, once something else has replaced the saves.
     static void Discard();
     /// Writes nothing from now on in this process: the game stops, and the saves on the disk are the last that

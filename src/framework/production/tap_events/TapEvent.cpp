@@ -1,6 +1,7 @@
 #include "framework/production/tap_events/TapEvent.h"
 
 #include "engine/core/Random.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/production/tap_events/TapEventsModule.h"
 
@@ -15,6 +16,8 @@ void TapEvent::ActivateEvent() {
 }
 
 void TapEvent::EndEvent() {
+    // The play and what counts it (a mission, the piggy bank) as one change.
+    SaveTransaction end;
     _model.SetPlayed(Saturate<int>(_model.Played() + 1.0));
     _model.SetRecord(_tapsCounter);
     _context.SaveAsync();
@@ -43,10 +46,13 @@ void TapEvent::GetReward() {
     OnEventGetReward.Raise(*this);
 }
 
+// What the event pays lands with its record of the plays, and with what counts it, as one change.
 void TapEvent::Pay(double amount) {
+    SaveTransaction pay;
     _paid += std::max(amount, 0.0);
     _model.Currency()->Add(amount);
     _model.Currency()->Context()->Persistence().SaveAsync();
+    _context.SaveAsync();
 }
 
 }

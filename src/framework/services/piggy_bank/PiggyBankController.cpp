@@ -27,10 +27,12 @@ void PiggyBankController::Dispose() {
         condition->Dispose();
 }
 
+// What fills the bank is a count of what the player did, so it is saved with that: in its change, or a second later
+// with the other waiting saves. Saved at once, it landed before the improvement that filled it, and without it.
 void PiggyBankController::AddCurrency(double amount) {
     _currencyValue += amount;
     OnCurrencyChange.Raise(amount);
-    _context.Persistence().SaveAsync();
+    _context.Persistence().WaitAndSaveAsync();
 }
 
 double PiggyBankController::Crack() {

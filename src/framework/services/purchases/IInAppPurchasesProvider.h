@@ -72,6 +72,9 @@ public:
     /// A frame after a purchase became pending, to those who were listening then. Whoever reads PendingPurchases and
     /// then subscribes therefore meets each purchase once.
     Event<const std::shared_ptr<IPurchase>&> OnDeferredInAppPurchaseReceive;
+    /// Each delivery of a product, at once, paid later or at a later start, raised inside its change once its reward
+    /// is taken, so that what counts it lands with it.
+    Event<const std::string&> OnPurchaseDelivered;
 };
 
 }

@@ -119,21 +119,23 @@ bool InAppPurchasesProvider::Deliver(const std::string& productId, const std::st
         SaveTransaction change;
         if (take)
             Diagnostics::Guarded(take);
+        Diagnostics::Guarded([&] { OnPurchaseDelivered.Raise(productId); });
         if (record)
             Forget(record);
         if (keeps)
             _delivered.Add(transactionId);
+        SaveTransaction::AfterLanding([confirm = std::move(confirm), saved = WhileAlive(this, [this, transactionId] {
+                                                                         _unsaved.erase(transactionId);
+                                                                     })] {
+            saved();
+            if (confirm)
+                confirm();
+        });
         if (!change.Commit()) {
             Log::Warn("The delivery of {0} is taken, and is confirmed once it is saved", transactionId);
             _unsaved.emplace(transactionId, productId);
         }
     }
-    WaitingSaves::WhenLanded([confirm = std::move(confirm),
-                              saved = WhileAlive(this, [this, transactionId] { _unsaved.erase(transactionId); })] {
-        saved();
-        if (confirm)
-            confirm();
-    });
     return true;
 }
 

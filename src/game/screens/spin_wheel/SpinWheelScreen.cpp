@@ -4,6 +4,7 @@
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/numbers/BigNumbersHelper.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/core/rules/rewards/RandomReward.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/production/economy/rules/CurrencyReward.h"
@@ -121,12 +122,17 @@ void SpinWheelScreen::RewardedAdCallback(bool reward) {
 
 Routine SpinWheelScreen::Spin() {
     co_await Seconds(0.1);
-    const auto taken = std::dynamic_pointer_cast<RandomRewardController>(Spins().TakeReward(false, 1));
+    std::shared_ptr<RandomRewardController> taken;
+    {
+        // The spin, its prize and its count land as one change.
+        SaveTransaction spin;
+        taken = std::dynamic_pointer_cast<RandomRewardController>(Spins().TakeReward(false, 1));
+        if (const auto* jump = dynamic_cast<const TimeJumpRewardController*>(taken->PickedController().get()))
+            CurrencyOf(*jump).Context()->Persistence().SaveAsync();
+        RewardEvents::OnSpinWheelTakeReward.Raise(*taken);
+    }
     const int index = taken->PickedReward()->Index();
     const auto prize = taken->PickedController();
-    if (const auto* jump = dynamic_cast<const TimeJumpRewardController*>(prize.get()))
-        CurrencyOf(*jump).Context()->Persistence().SaveAsync();
-    RewardEvents::OnSpinWheelTakeReward.Raise(*taken);
     GameAudioController::Instance()->PlaySpinWheelSound();
 
     const Tween turn = Tweens::RotateBeyond360(_wheel, _sectorAngle * static_cast<float>(index) + 1080, 3)

@@ -1,6 +1,7 @@
 #include "game/shell/analytics/AnalyticsSender.h"
 
 #include "engine/scene/Prefab.h"
+#include "framework/core/persistence/SaveTransaction.h"
 
 namespace com::Ostavel::Mirefold {
 
@@ -20,6 +21,18 @@ void AnalyticsSender::Send(const std::string& event, const std::vector<Parameter
     for (const Parameter& parameter : parameters)
         std::visit([&](const auto& value) { wrapper->Add(parameter.name, value); }, parameter.value);
     _analyticsManager->SendEvent(event, *wrapper);
+}
+
+void AnalyticsSender::SendOnceLanded(const std::string& event, const std::vector<Parameter>& parameters) const {
+    std::vector<std::pair<std::string, Value>> owned;
+    for (const Parameter& parameter : parameters)
+        owned.emplace_back(parameter.name, parameter.value);
+    SaveTransaction::AfterLanding(WhileAlive(this, [this, event, owned = std::move(owned)] {
+        std::vector<Parameter> parameters;
+        for (const auto& [name, value] : owned)
+            parameters.push_back({name, value});
+        Send(event, parameters);
+    }));
 }
 
 }

@@ -26,6 +26,9 @@ protected:
 
     /// The manager adds the common parameters after these.
     void Send(const std::string& event, const std::vector<Parameter>& parameters = {}) const;
+    /// The same once the change of the open save transaction has landed (see `SaveTransaction::AfterLanding`), so
+    /// that what it tells of, a spend or an earn, is on the disk: a kill before leaves no event of what never was.
+    void SendOnceLanded(const std::string& event, const std::vector<Parameter>& parameters) const;
 
 private:
     Handle<AnalyticsManager> _analyticsManager;

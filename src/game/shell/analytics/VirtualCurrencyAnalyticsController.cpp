@@ -11,6 +11,7 @@
 #include "framework/production/tap_events/TapEvent.h"
 #include "framework/services/deals/Deal.h"
 #include "game/screens/collection/packs/CardsPackConfirmPurchaseScreen.h"
+#include "game/screens/purchases/InAppPurchaseView.h"
 #include "game/screens/purchases/NoHardCurrencyScreen.h"
 #include "game/screens/road_map/RoadMapView.h"
 #include "game/screens/shop/ShopScreen.h"
@@ -41,7 +42,8 @@ void VirtualCurrencyAnalyticsController::Describe(Type<VirtualCurrencyAnalyticsC
         .Optional("eventMissionsModule", &Self::_eventMissionsModule)
         .Optional("timerActionRewardedModule", &Self::_timerActionRewardedModule)
         .Optional("piggyBankModule", &Self::_piggyBankModule)
-        .Optional("specialEventModule", &Self::_specialEventModule);
+        .Optional("specialEventModule", &Self::_specialEventModule)
+        .Optional("shopModule", &Self::_shopModule);
 }
 
 void VirtualCurrencyAnalyticsController::Start() {
@@ -97,6 +99,15 @@ void VirtualCurrencyAnalyticsController::WatchShop() {
     ShopScreen::OnCurrencyPackPurchase.Subscribe(this, [this](CurrencyPack& pack) {
         Earn(pack.Currency()->Model(), std::int64_t{pack.RewardValue()}, "HARDCURRENCYPACK_" + pack.Key());
     });
+    // A pack paid later, or whose delivery a start finished, is paid out as a purchase delivered later.
+    InAppPurchaseView::OnDeferredPurchasePaid.Subscribe(this, [this](const InAppPurchaseProduct& product) {
+        if (!_shopModule)
+            return;
+        for (CurrencyPack* pack : _shopModule->Settings().CurrencyPacks()) {
+            if (pack->IapProduct() == &product)
+                Earn(pack->Currency()->Model(), std::int64_t{pack->RewardValue()}, "HARDCURRENCYPACK_" + pack->Key());
+        }
+    });
     ShopScreen::OnTimeJumpPurchase.Subscribe(this, [this](TimeJump& jump) {
         Spend(jump.Price().Currency()->Model(), double{jump.Price().Ammount()}, "TIMEJUMP_" + jump.Key());
     });
@@ -150,9 +161,9 @@ void VirtualCurrencyAnalyticsController::WatchModules() {
 
 void VirtualCurrencyAnalyticsController::Earn(const CurrencyModel& currency, Value amount, std::string source) const {
     if (currency.GetCurrencyType() != CurrencyType::SOFT_CURRENCY)
-        Send("earn_virtual_currency", {{"virtual_currency_name", currency.Key()},
-                                       {"value", std::move(amount)},
-                                       {"source_id", std::move(source)}});
+        SendOnceLanded("earn_virtual_currency", {{"virtual_currency_name", currency.Key()},
+                                                 {"value", std::move(amount)},
+                                                 {"source_id", std::move(source)}});
 }
 
 void VirtualCurrencyAnalyticsController::Earn(const IReward* reward, std::string source) const {
@@ -169,8 +180,9 @@ void VirtualCurrencyAnalyticsController::Earn(IRewardController& taken, std::str
 
 void VirtualCurrencyAnalyticsController::Spend(const CurrencyModel& currency, Value amount, std::string item) const {
     if (currency.GetCurrencyType() != CurrencyType::SOFT_CURRENCY)
-        Send("spend_virtual_currency",
-             {{"virtual_currency_name", currency.Key()}, {"value", std::move(amount)}, {"item_name", std::move(item)}});
+        SendOnceLanded(
+            "spend_virtual_currency",
+            {{"virtual_currency_name", currency.Key()}, {"value", std::move(amount)}, {"item_name", std::move(item)}});
 }
 
 void VirtualCurrencyAnalyticsController::SpendOnPack(const CardsPackController& pack) {

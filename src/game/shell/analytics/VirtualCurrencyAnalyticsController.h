@@ -3,6 +3,7 @@
 #include "framework/services/piggy_bank/PiggyBankModule.h"
 #include "framework/services/timed_rewards/TimerActionRewardedModule.h"
 #include "game/shell/analytics/AnalyticsSender.h"
+#include "game/state/shop/ShopModule.h"
 #include "game/state/special_event/SpecialEventModule.h"
 #include "game/state/special_event/missions/EventMissionsModule.h"
 
@@ -32,6 +33,7 @@ private:
     TimerActionRewardedModule* _timerActionRewardedModule = nullptr;
     PiggyBankModule* _piggyBankModule = nullptr;
     SpecialEventModule* _specialEventModule = nullptr;
+    ShopModule* _shopModule = nullptr;
     /// The next chest is the one that the cards tutorial pays for.
     bool _isTutorialChest = false;
 };

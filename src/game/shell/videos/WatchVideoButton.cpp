@@ -1,5 +1,6 @@
 #include "game/shell/videos/WatchVideoButton.h"
 
+#include "framework/core/persistence/SaveTransaction.h"
 #include "game/shell/audio/GameAudioController.h"
 #include "game/shell/videos/AdView.h"
 #include "game/state/player/GameStateManager.h"
@@ -71,6 +72,8 @@ void WatchVideoButton::ShowRewardedAd() {
 }
 
 void WatchVideoButton::RewardedAdCallback(bool reward) {
+    // The video's count and record land with what it pays at once, as one change.
+    SaveTransaction watched;
     if (reward)
         RewardEvents::OnWatchVideoReward.Raise();
     else

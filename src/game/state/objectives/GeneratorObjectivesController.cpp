@@ -117,6 +117,8 @@ void GeneratorObjectivesController::SetCanClaimReward(bool canClaim) {
 }
 
 void GeneratorObjectivesController::ClaimReward() {
+    // The gems and the claim land together, or wait together.
+    SaveTransaction claim;
     Pay();
     OnHardCurrencyRewardClaim.Raise(*this, *_currentObjectiveReward);
     MoveToNextReward();

@@ -75,6 +75,8 @@ void GameStateManager::Init() {
             if (result.IsComplete())
                 CountPurchase();
         });
+        // A purchase delivered later, or at a later start, ends no purchase on screen.
+        purchases->Controller().OnPurchaseDelivered.Subscribe(this, [this](const std::string&) { CountPurchase(); });
     }
     CountActivities();
     CountCards();
@@ -152,6 +154,7 @@ void GameStateManager::CountPurchase() {
     if (!std::exchange(_isPayer, true))
         OnBecomePayer.Raise();
     _justPaid = true;
+    SaveCount();
 }
 
 void GameStateManager::SetIsTutorialActive(bool active) {

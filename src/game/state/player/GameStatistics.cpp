@@ -1,5 +1,6 @@
 // The part of GameStateManager that keeps the lifetime statistics. Features never report to it: it listens to them.
 
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/production/boost/TemporaryBoostModule.h"
 #include "framework/production/flying_elements/DynamicInteractiveElement.h"
 #include "framework/production/improvements/GeneralImprovementsModule.h"
@@ -49,12 +50,16 @@ void GameStateManager::SaveCount() {
 void GameStateManager::CountProduction() {
     if (GeneratorsModule* generators = _context.Generators()) {
         CurrencyController* coins = _context.GeneratorsIncomeCurrency();
-        coins->OnChange.Subscribe(this, [coins](double change) {
+        coins->OnChange.Subscribe(this, [this, coins](double change) {
             if (change <= 0)
                 return;
             _general.TotalSoftCurrencyEarned += change;
             if (coins->Value() > _general.MaxSoftCurrency)
                 OnMaxSoftCurrencyChange.Raise(std::exchange(_general.MaxSoftCurrency, coins->Value()));
+            // Coins paid by an event that saves as one change (a time jump, time away) are counted in it; those that
+            // the shops bring as they play are counted with the next save.
+            if (SaveTransaction::IsOpen())
+                SaveCount();
         });
 
         GeneratorsProgression& progression = generators->Progression();

@@ -2,6 +2,7 @@
 
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/production/expansions/GeneratorsExpansionsModule.h"
 #include "game/screens/market/expansions/ExpandGeneratorButton.h"
 #include "game/screens/market/expansions/ExpandGeneratorPanel.h"
@@ -99,6 +100,8 @@ void ExpandGeneratorsScreen::OnHideStart() {
 
 void ExpandGeneratorsScreen::GetAll(Vector2 pressedAt) {
     GameAudioController::Instance()->PlayClaimButtonSound();
+    // Every claim of it as one change.
+    SaveTransaction claims;
     double total = 0;
     for (const auto& building : Context().ExpandGeneratorsModule().Controllers()) {
         for (size_t claims = 0; building->CanClaimReward() && claims < building->Expansions().size(); ++claims)

@@ -1,5 +1,6 @@
 #include "game/screens/market/objectives/ObjectivesScreen.h"
 
+#include "framework/core/persistence/SaveTransaction.h"
 #include "game/scene/tower/GeneratorsView.h"
 #include "game/screens/collection/packs/OpenCardsPacksScreen.h"
 #include "game/screens/market/get_all/GetAllSummary.h"
@@ -68,6 +69,8 @@ void ObjectivesScreen::OnHideStart() {
 }
 
 void ObjectivesScreen::GetAll(Vector2 pressedAt) {
+    // Every claim of it as one change.
+    SaveTransaction claims;
     double total = 0;
     std::vector<OpenedPack> packs;
     for (const auto& tab : _tabButtons) {

@@ -79,9 +79,11 @@ DailyMissionModel* DailyMissionsController::GetMissionByKey(std::string_view key
     return FindByKey(_context.Settings().Missions(), key);
 }
 
+// A count is saved with the event it counts: in its change when that event saves as one, else a second later with
+// the other waiting saves, such as a level bought. Saved at once, it would land before the level it counts.
 void DailyMissionsController::Save() {
     if (IsDealt())
-        _context.SaveAsync();
+        _context.Persistence().WaitAndSaveAsync();
 }
 
 bool DailyMissionsController::IsDealt() const {

@@ -26,9 +26,10 @@ EventMissionData EventMission::GetData() const {
             Saturate<std::uint32_t>(_completeConditionController->Progress())};
 }
 
+// Saved with what it counts, as a daily mission's count is.
 void EventMission::Condition_OnProgress() {
     const auto self = shared_from_this();
-    _context.Persistence().SaveAsync();
+    _context.Persistence().WaitAndSaveAsync();
     OnProgress.Raise(*this);
 }
 
