@@ -9,7 +9,7 @@ it, and counts what it finds in a `Tally`:
   doubled       a reward that is in the saves more often than its order was charged
   unconfirmed   an order still open in the store after the start settled: charged and never confirmed, or never paid
   uncharged     a transaction confirmed and never charged
-  twice         a transaction confirmed twice
+  twice         a transaction confirmed twice, or charged twice
   half-applied  a change that reached some features' files and not others (a chest's gems, its cards and its count
                 among the lifetime statistics; the piggy bank's gems and its emptying; a franchise, the reset of its
                 shops and the clients it brought; a cloud save's files)
@@ -111,11 +111,14 @@ class Store:
         except FileNotFoundError:
             pass
         self.charged = {}
+        # How many times each transaction was charged.
+        self.charges = collections.Counter()
         self.confirmed = []
         for line in self.lines:
             words = line.split()
             if len(words) >= 3 and words[0] == "charged":
                 self.charged[words[2]] = product_of(words[1])
+                self.charges[words[2]] += 1
             elif len(words) >= 3 and words[0] == "confirmed":
                 self.confirmed.append(words[2])
         try:
@@ -264,6 +267,11 @@ class Lane:
             self.reported |= twice
             self.tally.add(twice=len(twice))
             problems.append(f"confirmed twice: {' '.join(sorted(twice))}")
+        charged_twice = {tx for tx, count in after.charges.items() if count > 1} - self.reported
+        if charged_twice:
+            self.reported |= charged_twice
+            self.tally.add(twice=len(charged_twice))
+            problems.append(f"charged twice: {' '.join(sorted(charged_twice))}")
         unpaid = [tx for tx in new_confirms if tx not in after.charged]
         if unpaid:
             self.tally.add(uncharged=len(unpaid))

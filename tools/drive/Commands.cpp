@@ -7,6 +7,7 @@
 #include "platform/files/Files.h"
 #include "platform/services/ServiceFaults.h"
 
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <array>
@@ -51,6 +52,19 @@ struct DiskFault {
 
 std::optional<DiskFault> diskFault;
 
+// A disk that fails from outside the game: the fault library, when it is preloaded, is found by its functions' names.
+
+using OutsideFolder = int (*)(const char* folder);
+using OutsideStrike = int (*)(const char* plan, char* problem, std::size_t size);
+using OutsideClear = int (*)(char* report, std::size_t size);
+
+bool outsideArmed = false;
+
+template <class Function>
+Function Outside(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
 template <class Table>
 auto Lookup(const Table& table, const std::string& word, std::string_view what) {
     for (const auto& [name, value] : table)
@@ -77,9 +91,9 @@ void FailDisk(Words w) {
     for (std::size_t kind = 0; kind < operations.size(); ++kind)
         fault.countsBefore[kind] = Files::OperationCount(operations[kind].second);
     // A simulated run skips the waits for the disk, and a sync that never runs cannot fail.
-    Files::SetDurable(true);
     Files::FailOperation(operation, nth, error, w.size() == 5);
     diskFault = std::move(fault);
+    WaitForDiskWhileFailing();
 }
 
 // A power cut: armed for the Nth operation that changes the disk or waits for it, and reported as it strikes, or
@@ -179,6 +193,19 @@ constexpr Verb verbs[] = {
                  "usage: disk ok, disk fail OPERATION N ERROR [once], disk watch [SEED], or disk cut N [SEED]");
          MendDisk();
      }},
+    {"outside", "CALL|clear [NAME] [N] [FAULT] [BYTES] [once]",
+     [](Player&, Words w) {
+         if (w[0] != "clear") {
+             std::string plan;
+             for (const std::string& word : w)
+                 plan += (plan.empty() ? "" : " ") + word;
+             return StrikeOutside(plan);
+         }
+         if (w.size() > 1)
+             throw std::runtime_error(
+                 "usage: outside clear, or outside CALL NAME [N] ERROR|short BYTES|size BYTES [once]");
+         ClearOutside();
+     }},
     {"cut", "",
      [](Player&, Words) {
          const bool watched = Files::CutPower();
@@ -228,8 +255,6 @@ void MendDisk() {
     if (!diskFault)
         return;
     Files::ClearFaults();
-    // Back to the simulated run's way, which skips the waits.
-    Files::SetDurable(false);
     std::string counts;
     int reached = 0;
     for (std::size_t kind = 0; kind < operations.size(); ++kind) {
@@ -245,6 +270,51 @@ void MendDisk() {
         fmt::print("disk: the fault was never reached: {} of that kind ran while it was armed, and of each: {}\n",
                    reached, counts);
     diskFault.reset();
+    // Back to the simulated run's way, which skips the waits.
+    WaitForDiskWhileFailing();
+}
+
+void WaitForDiskWhileFailing() {
+    Files::SetDurable(diskFault.has_value() || outsideArmed);
+}
+
+void PrepareOutside(const std::filesystem::path& folder, const std::string& plan) {
+    const auto name = Outside<OutsideFolder>("mirefold_outside_folder");
+    if (!name) {
+        if (!plan.empty())
+            throw std::runtime_error("--outside needs the outside fault library preloaded (LD_PRELOAD)");
+        return;
+    }
+    const int armed = name(folder.c_str());
+    if (armed < 0)
+        throw std::system_error(errno, std::generic_category(),
+                                "the outside fault library cannot find " + folder.string());
+    outsideArmed = armed > 0;
+    if (!plan.empty())
+        StrikeOutside(plan);
+}
+
+void StrikeOutside(const std::string& plan) {
+    const auto strike = Outside<OutsideStrike>("mirefold_outside_strike");
+    if (!strike)
+        throw std::runtime_error("the outside fault library is not preloaded (LD_PRELOAD), so nothing would fail");
+    std::array<char, 512> problem{};
+    if (strike(plan.c_str(), problem.data(), problem.size()) != 0)
+        throw std::runtime_error(fmt::format("outside: {}", problem.data()));
+    outsideArmed = true;
+    WaitForDiskWhileFailing();
+}
+
+void ClearOutside() {
+    const auto clear = Outside<OutsideClear>("mirefold_outside_clear");
+    if (!clear || !outsideArmed)
+        return;
+    std::array<char, 8192> report{};
+    clear(report.data(), report.size());
+    fmt::print("{}", report.data());
+    std::fflush(stdout);
+    outsideArmed = false;
+    WaitForDiskWhileFailing();
 }
 
 void Check(const Command& command) {

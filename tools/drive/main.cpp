@@ -27,6 +27,7 @@ struct Options {
     std::string date;
     std::string after = "0";
     std::string recording;
+    std::string outside;
     std::string script;
 };
 
@@ -40,6 +41,8 @@ Options ParseOptions(std::vector<std::string> words) {
     parser.add_option("--date", options.date, "When the run starts, as 2027-01-15T09:00:00Z");
     parser.add_option("--after", options.after, "For a restart: how long after the last run it starts, as 3h");
     parser.add_option("--record", options.recording, "Writes what a player would hear to this WAV file");
+    parser.add_option("--outside", options.outside,
+                      "Faults of the preloaded outside fault library, armed as the game starts (docs/driver.md)");
     parser.add_option("SCRIPT", options.script, "A file of commands, or - for standard input")
         ->required()
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
@@ -93,7 +96,10 @@ void RequireNoUncaughtError() {
     int status = EXIT_SUCCESS;
     try {
         Random::Seed(options.seed);
+        PrepareOutside(options.launch.platform.dataFolder, options.outside);
         game.emplace(options.launch, clock);
+        // The game's start makes a simulated run skip the waits for the disk.
+        WaitForDiskWhileFailing();
         if (!options.recording.empty())
             RecordSound(options.recording);
         Player player(clock, options.seed);
@@ -127,6 +133,7 @@ void RequireNoUncaughtError() {
     }
     // A disk left failing fails the quit's saves too, and is reported once they have been tried.
     MendDisk();
+    ClearOutside();
     date = clock.UnixTime();
     if (game)
         std::_Exit(status);

@@ -471,6 +471,9 @@ int Sync(int descriptor) {
     if (Refused(FileOperation::Sync))
         return -1;
     if (watched.On()) {
+        // A sync that the disk refuses keeps nothing for sure.
+        if (waitsForDisk && fdatasync(descriptor) != 0)
+            return -1;
         watched.Tell(PathOf(descriptor));
         if (const NodePointer node = NodeOf(descriptor)) {
             if (node->folder) {
@@ -484,8 +487,7 @@ int Sync(int descriptor) {
             }
         }
         // What the sync covers counts as held, whether or not the kernel is asked.
-        if (!waitsForDisk)
-            return 0;
+        return 0;
     }
     return fdatasync(descriptor);
 }
