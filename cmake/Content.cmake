@@ -10,12 +10,13 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${MIREFOLD_DATA_DIR}/content SYMB
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/fixtures ${MIREFOLD_DATA_DIR}/fixtures SYMBOLIC)
 install(DIRECTORY content DESTINATION ${MIREFOLD_GAME_FILES} FILES_MATCHING PATTERN *.yaml PATTERN *.json PATTERN art EXCLUDE)
 
-# Each step adds its own target to this one with add_dependencies. Once they are done, the list of the game's files is
-# written anew, which the game checks as it starts.
-set(MIREFOLD_FILE_LIST ${CMAKE_CURRENT_LIST_DIR}/GameFileList.cmake)
+# Each step adds its own target to this one with add_dependencies. Once they are done, the list of the game's files,
+# with their sizes and checksums, is written anew (tools/filelist), which the game checks as it starts.
+add_subdirectory(${PROJECT_SOURCE_DIR}/tools/filelist ${PROJECT_BINARY_DIR}/tools/filelist)
 add_custom_target(content ALL
-    COMMAND ${CMAKE_COMMAND} -DFOLDER=${MIREFOLD_DATA_DIR} -P ${MIREFOLD_FILE_LIST}
+    COMMAND mirefold-filelist ${MIREFOLD_DATA_DIR}
     COMMENT "Listing the game's files" VERBATIM)
+add_dependencies(content mirefold-filelist)
 include(${CMAKE_CURRENT_LIST_DIR}/Art.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Fonts.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Sound.cmake)
@@ -26,5 +27,5 @@ include(${CMAKE_CURRENT_LIST_DIR}/Desktop.cmake)
 install(CODE "
     set(installed \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${MIREFOLD_GAME_FILES}\")
     file(REMOVE \"\${installed}/content.cache\")
-    execute_process(COMMAND [[${CMAKE_COMMAND}]] -DFOLDER=\${installed} -P [[${MIREFOLD_FILE_LIST}]] COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND [[$<TARGET_FILE:mirefold-filelist>]] \${installed} COMMAND_ERROR_IS_FATAL ANY)
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${installed}/files.list\")")

@@ -36,7 +36,7 @@ void LaunchOptions::AddTo(CLI::App& parser) {
     parser
         .add_option_function<std::string>(
             "--size", [this](const std::string& text) { std::tie(width, height) = ParseSize(text); },
-            "The size of the picture in pixels")
+            "The window's size in pixels (default: 540x960, or less on a low display)")
         ->type_name("WxH");
     parser.add_option("--link", platform.launchLink, "Start as if opened by this link")->type_name("URL");
     parser.add_option("--service", platform.serviceFaults, "Make a local service misbehave; may be repeated")

@@ -44,14 +44,24 @@ int main(int argc, char** argv) {
     using namespace com::Ostavel;
 
     CLI::App parser("Mirefold: a market among the roots of a marsh.", "mirefold");
+    // Each mistake says where the options are told.
+    parser.failure_message([](const CLI::App* app, const CLI::Error& error) {
+        return "mirefold: " + CLI::FailureMessage::simple(app, error);
+    });
     bool isStarting = false;
     try {
         Mirefold::LaunchOptions options;
         options.AddTo(parser);
         Mirefold::Checkers checkers;
         checkers.AddTo(parser);
-        parser.set_version_flag("--version", MIREFOLD_BUILD_NAME);
+        // A plain flag rather than CLI11's own, which answers as soon as it is met and takes any stray word after it.
+        bool version = false;
+        parser.add_flag("--version", version, "Print the version and the build, and quit");
         parser.parse(argc, argv);
+        if (version) {
+            std::cout << MIREFOLD_BUILD_NAME << '\n';
+            return EXIT_SUCCESS;
+        }
         if (checkers.IsChosen())
             return checkers.Run(std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;
         isStarting = true;
@@ -59,7 +69,7 @@ int main(int argc, char** argv) {
         Mirefold::Play(options);
         Platform::RelaunchIfRequested(argc, argv);
         return Device::IsRelaunchRequested() ? EXIT_FAILURE : EXIT_SUCCESS;
-    } catch (const CLI::Success& request) {
+    } catch (const CLI::ParseError& request) {
         return parser.exit(request);
     } catch (const std::exception& error) {
         std::cerr << "mirefold: " << error.what() << '\n';

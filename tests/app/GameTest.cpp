@@ -61,6 +61,24 @@ TEST(Game, SaysThatASceneItIsAskedForIsNotThere) {
     }
 }
 
+// The box for such a save said what happened and nothing of what to do.
+TEST(Game, SaysWhatToDoWithASaveThatCannotBeRead) {
+    const TemporaryFolder folder("game");
+    std::filesystem::create_symlink(folder / "elsewhere.gd", folder / "Economy_2.gd");
+    LaunchOptions options;
+    options.platform = {.dataFolder = folder.Path(), .simulated = true};
+    ManualClock clock;
+    try {
+        const Game game(options, clock);
+        ADD_FAILURE() << "The game started";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("Economy_2.gd cannot be read (it is a link"));
+        EXPECT_THAT(error.what(), testing::EndsWith("The save is kept as it is: check the disk and the file, then "
+                                                    "start the game again."));
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "Economy_2.gd"));
+}
+
 /// The game from its boot scene, run a frame at a time.
 class GameLoading : public testing::Test {
 protected:

@@ -117,9 +117,11 @@ TEST_F(Saving, ASaveThatCannotBeReadAsASceneLoadsStopsTheGameAndNothingIsWritten
     Files::FailOperation(FileOperation::Read, 1, EIO);
     ScenesManager::ReloadScene();
     RunUntil(Application::IsQuitRequested, 10);
-    EXPECT_EQ(GameFailure::Reason(),
-              "the save " + (dataFolder / file).string() +
-                  " cannot be read (Input/output error), and the game stops rather than write over it");
+    EXPECT_EQ(
+        GameFailure::Reason(),
+        "the save " + (dataFolder / file).string() +
+            " cannot be read (Input/output error), and the game stops rather than write over it. The save is kept "
+            "as it is: check the disk and the file, then start the game again.");
     EXPECT_EQ(jar.coins, -1);
 
     Files::ClearFaults();
@@ -279,6 +281,37 @@ TEST_F(Saving, AChangeThatTheDiskRefusedWaitsAndLandsWithTheNextSave) {
     EXPECT_EQ(ReadFile("Pot_v2.gd"), "\x91\x03");
 }
 
+// A save has landed only once its folder is synced: renamed into place and not synced, it may be undone by a power
+// cut. So a folder that the disk does not sync fails the save as a failed write does: it waits, what follows it waits,
+// and the next write takes it along and syncs again. Before, the failed sync was logged and the save counted as landed.
+TEST_F(Saving, ASaveWhoseFolderTheDiskDoesNotSyncWaitsAndIsWrittenAgain) {
+    auto [jar, pot] = BootTwoJars();
+    Files::SetDurable(true);
+    bool followed = false;
+    // The temporary file's sync, then its folder's.
+    Files::FailOperation(FileOperation::Sync, 2, EIO, true);
+    jar.coins = 2;
+    EXPECT_FALSE(jar.Persistence().Save());
+    EXPECT_EQ(ReadFile(file), "\x91\x02");
+    EXPECT_TRUE(WaitingSaves::IsFailing());
+    WaitingSaves::WhenLanded([&] { followed = true; });
+    RunFrames(2);
+    EXPECT_FALSE(followed);
+
+    const int syncs = Files::OperationCount(FileOperation::Sync);
+    pot.coins = 3;
+    EXPECT_TRUE(pot.Persistence().Save());
+    // Both files again, the journal and the folder, each synced.
+    EXPECT_GT(Files::OperationCount(FileOperation::Sync) - syncs, 3);
+    RunFrames(2);
+    EXPECT_TRUE(followed);
+    EXPECT_FALSE(WaitingSaves::IsFailing());
+    EXPECT_EQ(ReadFile(file), "\x91\x02");
+    EXPECT_EQ(ReadFile("Pot_v2.gd"), "\x91\x03");
+    Files::ClearFaults();
+    Files::SetDurable(false);
+}
+
 // Such a file costs no other file its saves: the rest of each change lands. But the change has not landed whole, so
 // saving fails until the file lands too, and what is to follow it (a store's confirmation) waits for that. Before,
 // the file was dropped, the change counted as landed and what followed ran, and no one heard that saving failed.
@@ -372,7 +405,7 @@ TEST_F(Saving, TheGameHearsThatSavingFailsUntilASaveLandsAndWhatWaitedForItFollo
 TEST_F(Saving, ADamagedFileIsLoggedAndGivesANewRecord) {
     JarModule& jar = BootJar();
     int errors = 0;
-    for (const Bytes& contents : {""s, "\x91"s, "\x91\xa1x"s, "\x91\x05"s + Bytes(Files::MaxSize, 'x')}) {
+    for (const Bytes& contents : {""s, "\x91"s, "\x91\xa1x"s}) {
         WriteFile(file, contents);
         EXPECT_EQ(jar.Persistence().Load().coins, 0);
         EXPECT_EQ(CountLogged("[ERROR]"), ++errors);
@@ -381,6 +414,32 @@ TEST_F(Saving, ADamagedFileIsLoggedAndGivesANewRecord) {
     WriteFile(file, "\xc0");
     EXPECT_EQ(jar.Persistence().Load().coins, 0);
     EXPECT_EQ(CountLogged("[ERROR]"), errors);
+}
+
+// What the disk tells of a save's size is not what it holds: one that lies is read whole all the same, and is no
+// damage. A save over its limit, which the game never writes, is not taken for damage either, which would start it
+// afresh and write over it: the game stops, naming it. Before, the first was read as empty, and both were logged as
+// damage and gave a new record.
+TEST_F(Saving, ASizeThatLiesIsNoDamageAndASaveOverItsLimitStopsTheGame) {
+    WriteFile(file, "\x91\x07");
+    JarModule& jar = BootJar();
+    for (const std::uint64_t size : {0, 1, 3}) {
+        Files::LieAboutSizeOf(dataFolder / file, size);
+        EXPECT_EQ(jar.Persistence().Load().coins, 7) << size;
+    }
+    EXPECT_EQ(CountLogged("[ERROR]"), 0);
+
+    const Bytes large = "\x91\x05"s + Bytes(Files::MaxSize, 'x');
+    WriteFile(file, large);
+    EXPECT_THROW(jar.Persistence().Load(), GameStopped);
+    EXPECT_THAT(GameFailure::Reason(),
+                testing::StartsWith("the save " + (dataFolder / file).string() +
+                                    " cannot be read (it is larger than the game ever writes it), and the game stops "
+                                    "rather than write over it"));
+    jar.coins = 9;
+    EXPECT_FALSE(jar.Persistence().Save());
+    FileWriter::Flush();
+    EXPECT_EQ(std::filesystem::file_size(dataFolder / file), large.size());
 }
 
 TEST_F(Saving, TheVersionHeaderIsWrittenAndNeverChecked) {

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstddef>
 #include <cstring>
@@ -20,11 +21,13 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <tuple>
 #include <unistd.h>
 
@@ -240,6 +243,10 @@ TEST_F(PlatformTest, AChangeThatTheDiskFailsAtAnyStepLeavesEveryFileOldOrEveryFi
                 std::map<std::filesystem::path, std::string_view> change;
                 for (const std::string& name : names)
                     change[dataFolder / name] = "new";
+                // A file that the change writes as it was, which tells nothing of whether its rename was made: once
+                // the journal may be on the disk, none of the temporary files that it vouches for goes.
+                WriteFile("Same.gd", "same");
+                change[dataFolder / "Same.gd"] = "same";
 
                 const int before = Files::OperationCount(operation);
                 Files::FailOperation(operation, nth, error);
@@ -254,7 +261,12 @@ TEST_F(PlatformTest, AChangeThatTheDiskFailsAtAnyStepLeavesEveryFileOldOrEveryFi
                 const bool untouched = Files::OperationCount(operation) - before < nth;
                 Files::ClearFaults();
                 // The next start.
-                Files::FinishChange(dataFolder);
+                try {
+                    Files::FinishChange(dataFolder);
+                } catch (const std::exception& stopped) {
+                    ADD_FAILURE() << stopped.what();
+                }
+                EXPECT_EQ(ReadFile("Same.gd"), "same");
                 EXPECT_EQ(contents().size(), 1u);
                 EXPECT_EQ(leftovers(), 0);
                 // A change that says it was decided is the one that the next start finishes; any other failure
@@ -290,7 +302,7 @@ TEST_F(PlatformTest, APowerCutKeepsWhatWasSyncedAndMayLoseTheRest) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         for (const char* name : {"Written.gd", "Synced.gd", "Renamed.gd", "RenamedAndSynced.gd", "Replaced.gd",
-                                 "Changed.gd", "AlsoChanged.gd"})
+                                 "Alone.gd", "Changed.gd", "AlsoChanged.gd"})
             WriteFile(name, "old");
         for (const char* name : {"New.gd", "Renamed.gd.next"})
             std::filesystem::remove(dataFolder / name);
@@ -304,10 +316,11 @@ TEST_F(PlatformTest, APowerCutKeepsWhatWasSyncedAndMayLoseTheRest) {
         const int folder = open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY);
         EXPECT_EQ(FileLayer::Sync(folder), 0);
         close(folder);
-        // A journaled change syncs all it relies on, and a replacement its folder; a bare rename after them, whose
-        // folder is not synced, may be undone.
+        // A journaled change syncs all it relies on, and a replacement its folder, also one that is a change of one
+        // file; a bare rename after them, whose folder is not synced, may be undone.
         Files::ReplaceAll({{dataFolder / "Changed.gd", "new"}, {dataFolder / "AlsoChanged.gd", "new"}}, dataFolder);
         Files::Replace(dataFolder / "Replaced.gd", "new");
+        Files::ReplaceAll({{dataFolder / "Alone.gd", "new"}}, dataFolder);
         append("Renamed.gd.next", "newer", true);
         EXPECT_EQ(FileLayer::RenameAt(AT_FDCWD, (dataFolder / "Renamed.gd.next").c_str(), AT_FDCWD,
                                       (dataFolder / "Renamed.gd").c_str()),
@@ -322,6 +335,7 @@ TEST_F(PlatformTest, APowerCutKeepsWhatWasSyncedAndMayLoseTheRest) {
         seen["Renamed.gd"].insert(ReadFile("Renamed.gd"));
         EXPECT_EQ(ReadFile("RenamedAndSynced.gd"), "new");
         EXPECT_EQ(ReadFile("Replaced.gd"), "new");
+        EXPECT_EQ(ReadFile("Alone.gd"), "new");
         EXPECT_EQ(ReadFile("Changed.gd") + ReadFile("AlsoChanged.gd"), "newnew");
     }
     // Both what is lost and what a cut may keep all the same.
@@ -396,14 +410,19 @@ TEST_F(PlatformTest, NothingInsideTheDataFolderIsReachedThroughALink) {
     EXPECT_THROW(Files::ReplaceAll({{dataFolder / "A.gd", "new"}, {dataFolder / "sub/x.gd", "new"}}, dataFolder),
                  std::system_error);
     std::filesystem::copy_file(dataFolder / "sub/x.gd.tmp", outside / "x.gd.tmp");
-    std::filesystem::remove_all(dataFolder / "sub");
+    std::filesystem::rename(dataFolder / "sub", dataFolder / "aside");
     std::filesystem::create_directory_symlink(outside.Path(), dataFolder / "sub");
-    DataFolder::Open(dataFolder);
-    EXPECT_EQ(ReadFile("A.gd"), "new");
-    EXPECT_FALSE(HasFile(Files::JournalName.data()));
+    // "A" has landed, so the start stops until the way to "sub/x" is clear, and then finishes the change.
+    EXPECT_THAT([&] { DataFolder::Open(dataFolder); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("sub/x.gd, a link or reached through one")));
     EXPECT_EQ(Files::Read(outside / "x.gd"), "outside");
-    EXPECT_EQ(CountLogged("left out of an earlier change"), 1);
     std::filesystem::remove(outside / "x.gd.tmp");
+    EXPECT_TRUE(untouched());
+    std::filesystem::remove(dataFolder / "sub");
+    std::filesystem::rename(dataFolder / "aside", dataFolder / "sub");
+    DataFolder::Open(dataFolder);
+    EXPECT_EQ(ReadFile("A.gd") + ReadFile("sub/x.gd"), "newnew");
+    EXPECT_FALSE(HasFile(Files::JournalName.data()));
     EXPECT_TRUE(untouched());
 
     // A log with a second name, which could lie anywhere.
@@ -422,32 +441,125 @@ TEST_F(PlatformTest, NothingInsideTheDataFolderIsReachedThroughALink) {
     EXPECT_TRUE(untouched());
 }
 
-TEST_F(PlatformTest, NoEntryOfAJournalStopsAStartForGood) {
-    WriteFile("Economy_2.gd", "old");
-    std::filesystem::create_directories(dataFolder / "GameStateModule_v3.gd/inside");
-    WriteFile("GameStateModule_v3.gd.tmp", "new");
-    WriteFile("Bag.gd.tmp", "new");
-    // Sparse, and one byte over the largest file.
-    const std::size_t large = Files::MaxSize + 1;
-    std::ofstream(dataFolder / "Big.gd.tmp").close();
-    std::filesystem::resize_file(dataFolder / "Big.gd.tmp", large);
-    WriteFile(Files::JournalName.data(), Journal({
-                                             {"Bag.gd", "new", 3},
-                                             {"Big.gd", "", large},
-                                             {"Economy_2.gd/x", "new", 3},
-                                             {"GameStateModule_v3.gd", "new", 3},
-                                             {std::string(300, 'n') + ".gd", "new", 3},
-                                         }));
+// A decided change lands whole or not at all. An entry that can never be finished, its temporary file damaged or
+// missing or its place blocked, undoes the whole change when nothing of it has landed yet; once part of it has, the
+// start stops, naming the file and what is in the way, and keeps the journal and every temporary file, so that a
+// start once the way is clear finishes the change. Before, such an entry was taken as renamed, or logged and skipped,
+// and the rest landed: a gem pack's delivery and list without its gems, or gems whose order is delivered again.
+TEST_F(PlatformTest, ADecidedChangeLandsWholeOrNotAtAll) {
+    const std::vector<std::string> names{"DeliveredPurchases.gd", "Economy_2.gd", "InAppPurchasesModule_1.gd"};
+    const auto contents = [&] {
+        std::string all;
+        for (const std::string& name : names)
+            all += (HasFile(name) && std::filesystem::is_regular_file(dataFolder / name) ? ReadFile(name) : "-") + " ";
+        return all;
+    };
+    const auto temporaries = [&] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
+            count += entry.path().extension() == ".tmp" && entry.is_regular_file();
+        return count;
+    };
+    // The change as a kill among its renames leaves it: those named landed, the rest still to rename.
+    const auto decide = [&](const std::set<std::string>& landed) {
+        std::vector<std::tuple<std::string, std::string_view, std::size_t>> entries;
+        for (const std::string& name : names) {
+            WriteFile(name, landed.contains(name) ? "new" : "old");
+            if (!landed.contains(name))
+                WriteFile(name + ".tmp", "new");
+            entries.emplace_back(name, "new", 3);
+        }
+        WriteFile(Files::JournalName.data(), Journal(entries));
+    };
+    const auto folderAt = [&](const std::string& name) {
+        std::filesystem::remove(dataFolder / name);
+        std::filesystem::create_directories(dataFolder / name / "kept");
+    };
+    const std::map<std::string, std::function<void()>> obstacles{
+        {"a flipped bit in the economy's temporary file", [&] { WriteFile("Economy_2.gd.tmp", "nev"); }},
+        {"the economy's temporary file cut short", [&] { WriteFile("Economy_2.gd.tmp", "ne"); }},
+        {"the economy's temporary file missing", [&] { std::filesystem::remove(dataFolder / "Economy_2.gd.tmp"); }},
+        {"a folder holding a file at the delivered list", [&] { folderAt("DeliveredPurchases.gd"); }},
+    };
 
-    StartPlatform();
+    // Nothing of it has landed: it is undone whole, and the store delivers again.
+    for (const auto& [kind, obstruct] : obstacles) {
+        SCOPED_TRACE(kind);
+        decide({});
+        obstruct();
+        const int undone = CountLogged("is undone, since its change cannot be finished");
+        DataFolder::Open(dataFolder);
+        EXPECT_EQ(CountLogged("is undone, since its change cannot be finished"), undone + 1);
+        EXPECT_THAT(contents(), testing::AnyOf("old old old ", "- old old "));
+        EXPECT_EQ(temporaries(), 0);
+        EXPECT_FALSE(HasFile(Files::JournalName.data()));
+        DataFolder::Close();
+        std::filesystem::remove_all(dataFolder / "DeliveredPurchases.gd");
+    }
+
+    // The economy has landed: the start stops, and the next one once the way is clear finishes the change.
+    decide({"Economy_2.gd"});
+    folderAt("DeliveredPurchases.gd");
+    EXPECT_THAT([&] { DataFolder::Open(dataFolder); },
+                ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr((dataFolder / "DeliveredPurchases.gd").string() + " is a folder"),
+                                   HasSubstr("move it away, and the next start finishes the change"))));
+    EXPECT_TRUE(HasFile(Files::JournalName.data()));
+    EXPECT_EQ(temporaries(), 2);
+    std::filesystem::remove_all(dataFolder / "DeliveredPurchases.gd");
+    DataFolder::Open(dataFolder);
+    EXPECT_EQ(contents(), "new new new ");
+    EXPECT_EQ(temporaries(), 0);
+    EXPECT_FALSE(HasFile(Files::JournalName.data()));
+    DataFolder::Close();
+
+    // A temporary file damaged once the delivered list has landed can never be finished: the start stops, saying so.
+    decide({"DeliveredPurchases.gd"});
+    WriteFile("Economy_2.gd.tmp", "nev");
+    EXPECT_THAT([&] { DataFolder::Open(dataFolder); },
+                ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr((dataFolder / "Economy_2.gd.tmp").string() + " is damaged"),
+                                   HasSubstr("move " + (dataFolder / Files::JournalName).string() + " away"))));
+    EXPECT_EQ(contents(), "new old old ");
+    EXPECT_EQ(temporaries(), 2);
+    EXPECT_TRUE(HasFile(Files::JournalName.data()));
+    std::filesystem::remove(dataFolder / Files::JournalName);
+
+    // Places that can never take a file undo the change too, whatever the size of what the journal vouches for.
+    WriteFile("Economy_2.gd", "old");
+    std::filesystem::remove(dataFolder / "DeliveredPurchases.gd");
+    std::filesystem::create_directories(dataFolder / "GameStateModule_v3.gd/inside");
+    const std::size_t large = Files::MaxSize + 1;
+    const auto journalWith = [&](const std::optional<std::string>& blocked) {
+        WriteFile("Bag.gd.tmp", "new");
+        // Sparse, and one byte over the largest save: a delivered list, whose limit is its own.
+        std::ofstream(dataFolder / "DeliveredPurchases.gd.tmp").close();
+        std::filesystem::resize_file(dataFolder / "DeliveredPurchases.gd.tmp", large);
+        std::vector<std::tuple<std::string, std::string_view, std::size_t>> entries{
+            {"Bag.gd", "new", 3}, {"DeliveredPurchases.gd", "", large}};
+        if (blocked)
+            entries.emplace_back(*blocked, "new", 3);
+        WriteFile(Files::JournalName.data(), Journal(entries));
+    };
+    for (const std::string& blocked :
+         std::vector<std::string>{"Economy_2.gd/x.gd", "GameStateModule_v3.gd", std::string(300, 'n') + ".gd"}) {
+        SCOPED_TRACE(blocked.substr(0, 30));
+        journalWith(blocked);
+        WriteFile("GameStateModule_v3.gd.tmp", "new");
+        DataFolder::Open(dataFolder);
+        EXPECT_FALSE(HasFile("Bag.gd"));
+        EXPECT_FALSE(HasFile("DeliveredPurchases.gd"));
+        EXPECT_EQ(ReadFile("Economy_2.gd"), "old");
+        EXPECT_TRUE(std::filesystem::is_directory(dataFolder / "GameStateModule_v3.gd/inside"));
+        for (const char* leftover :
+             {"changes.journal", "Bag.gd.tmp", "DeliveredPurchases.gd.tmp", "GameStateModule_v3.gd.tmp"})
+            EXPECT_FALSE(HasFile(leftover)) << leftover;
+        DataFolder::Close();
+    }
+    journalWith(std::nullopt);
+    DataFolder::Open(dataFolder);
     EXPECT_EQ(ReadFile("Bag.gd"), "new");
-    EXPECT_EQ(ReadFile("Economy_2.gd"), "old");
-    // What a whole journal vouches for lands, however large.
-    EXPECT_EQ(std::filesystem::file_size(dataFolder / "Big.gd"), large);
-    EXPECT_TRUE(std::filesystem::is_directory(dataFolder / "GameStateModule_v3.gd/inside"));
-    EXPECT_EQ(CountLogged("left out of an earlier change"), 3);
-    for (const char* leftover : {"changes.journal", "Bag.gd.tmp", "Big.gd.tmp", "GameStateModule_v3.gd.tmp"})
-        EXPECT_FALSE(HasFile(leftover)) << leftover;
+    EXPECT_EQ(std::filesystem::file_size(dataFolder / "DeliveredPurchases.gd"), large);
 
     // A journal that no change wrote is said to be ignored, and why.
     DataFolder::Close();
@@ -621,26 +733,105 @@ TEST_F(PlatformTest, AFolderOfTheGamesThatCannotBeListedStopsTheStartNamingIt) {
         std::filesystem::permissions(dataFolder / folder, std::filesystem::perms::owner_all);
 }
 
-// One limit serves the writer and the reader: what would be refused as damage when read back is never written, and a
-// change that an earlier version journaled with a file that large is finished whole all the same.
+// Opening, locking, listing and looking into the data folder, "services", the lock and the journal are tried again
+// where the failure may pass, as a read is, so that one interrupted call or a disk that fails once does not refuse a
+// start; a failure that stays stops it, naming the path and saying what to do. Before, any one such failure refused the
+// start at once, and a listing that failed named no file.
+TEST_F(PlatformTest, AStartTriesTheFolderAgainWhereAFailureMayPassAndStopsNamingWhereOneStays) {
+    WriteFile("Economy_2.gd", "economy");
+    WriteFile("preferences.json", "{}");
+    WriteFile("services/store.log", "charged order-1\n");
+    WriteFile("services/store.state.json", "{}");
+    const auto decide = [&] {
+        for (const char* name : {"Bag.gd", "Box.gd"})
+            WriteFile(std::string(name) + ".tmp", "new");
+        WriteFile(Files::JournalName.data(), Journal({{"Bag.gd", "new", 3}, {"Box.gd", "new", 3}}));
+    };
+    const std::vector<std::pair<FileOperation, std::vector<int>>> faults{
+        {FileOperation::Inspect, {EIO, EINTR, EAGAIN, EMFILE, ENFILE, ENOMEM}},
+        {FileOperation::Write, {EIO, EINTR}},
+    };
+    for (const auto& [operation, errors] : faults) {
+        for (const int error : errors) {
+            for (int nth = 1;; ++nth) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(operation) << " " << error << " " << nth);
+                decide();
+                const int before = Files::OperationCount(operation);
+                Files::FailOperation(operation, nth, error, true);
+                try {
+                    DataFolder::Open(dataFolder);
+                } catch (const std::exception& failure) {
+                    ADD_FAILURE() << failure.what();
+                }
+                const bool untouched = Files::OperationCount(operation) - before < nth;
+                Files::ClearFaults();
+                DataFolder::Close();
+                EXPECT_EQ(ReadFile("Bag.gd") + ReadFile("Box.gd") + ReadFile("Economy_2.gd"), "newneweconomy");
+                EXPECT_FALSE(HasFile(Files::JournalName.data()));
+                if (untouched)
+                    break;
+            }
+        }
+    }
+
+    // A look that keeps failing, wherever it begins: the start stops, naming what it could not look at.
+    for (int nth = 1;; ++nth) {
+        SCOPED_TRACE(nth);
+        decide();
+        const int before = Files::OperationCount(FileOperation::Inspect);
+        Files::FailOperation(FileOperation::Inspect, nth, EIO);
+        std::string refusal;
+        try {
+            DataFolder::Open(dataFolder);
+        } catch (const std::exception& failure) {
+            refusal = failure.what();
+        }
+        const bool untouched = Files::OperationCount(FileOperation::Inspect) - before < nth;
+        Files::ClearFaults();
+        DataFolder::Close();
+        if (untouched) {
+            EXPECT_EQ(refusal, "");
+            break;
+        }
+        EXPECT_THAT(refusal, testing::AllOf(HasSubstr(dataFolder.string()), HasSubstr("Input/output error")));
+        if (refusal.find("cannot be read") == std::string::npos) {
+            EXPECT_THAT(refusal, HasSubstr("check the disk, and start the game again"));
+        }
+        EXPECT_THAT(refusal, testing::Not(HasSubstr("directory iterator")));
+    }
+}
+
+// One limit serves the writer and the reader of each file: what would be refused when read back is never written, what
+// is read can be written back, and a change that an earlier version journaled with a file that large is finished whole
+// all the same. Before, the delivered list was read up to 64 MiB and written up to 4 MiB, so that every change that
+// carried a list between the two failed for good.
 TEST_F(PlatformTest, NothingIsWrittenThatItsReaderWouldRefuseAndAJournalIsFinishedWhateverItsSize) {
     const auto economy = dataFolder / "Economy_2.gd";
     const auto delivered = dataFolder / "DeliveredPurchases.gd";
     WriteFile("Economy_2.gd", "old");
     WriteFile("DeliveredPurchases.gd", "old");
-    const std::string large(Files::MaxSize + 1, 'x');
-    EXPECT_THROW(Files::Replace(delivered, large), std::system_error);
-    try {
-        Files::ReplaceAll({{economy, "new"}, {delivered, large}}, dataFolder);
-        ADD_FAILURE() << "written";
-    } catch (const std::system_error& failure) {
-        EXPECT_EQ(dynamic_cast<const DecidedChange*>(&failure), nullptr) << failure.what();
+    for (const auto& [file, limit] : {std::pair{economy, Files::MaxSize}, {delivered, Files::DeliveredListMaxSize}}) {
+        SCOPED_TRACE(file.filename());
+        EXPECT_EQ(Files::LimitOf(file), limit);
+        const std::string large(limit + 1, 'x');
+        EXPECT_THROW(Files::Replace(file, large), std::system_error);
+        try {
+            Files::ReplaceAll({{economy == file ? delivered : economy, "new"}, {file, large}}, dataFolder);
+            ADD_FAILURE() << "written";
+        } catch (const std::system_error& failure) {
+            EXPECT_EQ(dynamic_cast<const DecidedChange*>(&failure), nullptr) << failure.what();
+        }
+        EXPECT_EQ(ReadFile("Economy_2.gd") + ReadFile("DeliveredPurchases.gd"), "oldold");
+        for (const char* leftover : {"changes.journal", "Economy_2.gd.tmp", "DeliveredPurchases.gd.tmp"})
+            EXPECT_FALSE(HasFile(leftover)) << leftover;
     }
-    EXPECT_EQ(ReadFile("Economy_2.gd") + ReadFile("DeliveredPurchases.gd"), "oldold");
-    for (const char* leftover : {"changes.journal", "Economy_2.gd.tmp", "DeliveredPurchases.gd.tmp"})
-        EXPECT_FALSE(HasFile(leftover)) << leftover;
-    Files::Replace(delivered, std::string(Files::MaxSize, 'x'));
-    EXPECT_EQ(std::filesystem::file_size(delivered), Files::MaxSize);
+    // A list past the largest save, and so every list that its reader takes, is written back.
+    const std::string list(Files::MaxSize + 1, 'x');
+    Files::ReplaceAll({{economy, "new"}, {delivered, list}}, dataFolder);
+    EXPECT_EQ(ReadFile("DeliveredPurchases.gd"), list);
+    Files::Replace(delivered, std::string(Files::DeliveredListMaxSize, 'x'));
+    EXPECT_EQ(ReadFile("DeliveredPurchases.gd").size(), Files::DeliveredListMaxSize);
+    WriteFile("Economy_2.gd", "old");
 
     // A delivered list of 14 MB and the economy that paid for what it lists, as an earlier version journaled them.
     const std::size_t listSize = 14 << 20;
@@ -740,17 +931,39 @@ TEST_F(PlatformTest, AnythingButAFileAtTheJournalStopsTheStartAndSaysWhere) {
 
 // What follows a rename, a removal or a new name may rely on it, so the folder that holds the name is synced before the
 // call returns. The name has changed by then and stays changed, so a folder that the disk does not sync is logged;
-// a new log takes its line back instead, as it does for any sync that fails.
+// a new log takes its line back instead, as it does for any sync that fails. A replacement has not landed until its
+// folder is synced, since a power cut may still undo its rename: it fails as a decided change, whose next write syncs
+// again. Before, that failure was logged, and what relied on the replacement (a store's charge) went ahead.
 TEST_F(PlatformTest, ANameThatACallChangesIsOnTheDiskBeforeItReturns) {
     Files::Confine(dataFolder);
     Files::SetDurable(true);
+    const std::map<std::string, std::function<void(std::string_view)>> replacements{
+        {"Replace", [&](std::string_view contents) { Files::Replace(dataFolder / "Economy_2.gd", contents); }},
+        {"ReplaceAll of one file",
+         [&](std::string_view contents) {
+             Files::ReplaceAll({{dataFolder / "Economy_2.gd", contents}}, dataFolder);
+         }},
+    };
+    for (const auto& [kind, replace] : replacements) {
+        SCOPED_TRACE(kind);
+        WriteFile("Economy_2.gd", "old");
+        // The temporary file's sync, then its folder's.
+        Files::FailOperation(FileOperation::Sync, 2, EIO, true);
+        EXPECT_THROW(replace("new"), DecidedChange);
+        EXPECT_EQ(ReadFile("Economy_2.gd"), "new");
+        const int syncs = Files::OperationCount(FileOperation::Sync);
+        replace("newer");
+        EXPECT_EQ(Files::OperationCount(FileOperation::Sync) - syncs, 2);
+        EXPECT_EQ(ReadFile("Economy_2.gd"), "newer");
+        Files::ClearFaults();
+    }
+
     struct Step {
         /// The syncs that come before the name changes.
         int syncsBefore;
         std::function<void()> run;
     };
     const std::map<std::string, Step> steps{
-        {"Replace", {1, [&] { Files::Replace(dataFolder / "Economy_2.gd", "new"); }}},
         {"Rename", {0, [&] { Files::Rename(dataFolder / "Economy_1.gd", dataFolder / "Economy_1.gd.bak"); }}},
         {"Remove", {0, [&] { Files::Remove(dataFolder / "Festival_1.gd"); }}},
         {"CreateFolders", {0, [&] { Files::CreateFolders(dataFolder / "services/deeper"); }}},
@@ -766,8 +979,6 @@ TEST_F(PlatformTest, ANameThatACallChangesIsOnTheDiskBeforeItReturns) {
         Files::ClearFaults();
         EXPECT_EQ(CountLogged("may be lost at a power cut"), ++logged);
     }
-    // Replace is the last.
-    EXPECT_EQ(ReadFile("Economy_2.gd"), "new");
 
     const auto log = dataFolder / "services/till.log";
     Files::FailOperation(FileOperation::Sync, 2, EIO, true);
@@ -817,6 +1028,14 @@ TEST_F(PlatformTest, ASaveThatIsThereAndCannotBeReadStopsTheStartAndIsNeverWritt
     makers["a file whose disk fails every read"] = [](const auto& save) {
         std::ofstream(save) << "200 gems";
         Files::FailOperation(FileOperation::Read, 1, EIO);
+    };
+    makers["a file whose size lies at every read"] = [](const auto& save) {
+        std::ofstream(save) << "200 gems";
+        Files::LieAboutSizeOf(save, 0, false);
+    };
+    makers["a file over its limit"] = [](const auto& save) {
+        std::ofstream(save).close();
+        std::filesystem::resize_file(save, Files::MaxSize + 1);
     };
     // Root reads whatever it likes.
     if (geteuid() != 0) {
@@ -886,6 +1105,92 @@ TEST_F(PlatformTest, OnlyAReadThatStaysFailingMakesAFileUnreadable) {
     EXPECT_THROW(Files::ReadIfPresent(save), UnreadableFile);
     EXPECT_EQ(Files::OperationCount(FileOperation::Open) - openedOnce, 1);
     Files::Confine({});
+}
+
+// The size that the disk tells is never taken for what the file holds. Before, one that told 0 bytes read the economy
+// as empty, which its reader took for damage and started afresh, and one past the limit refused it as damage.
+TEST_F(PlatformTest, AFileIsReadToItsEndWhateverSizeItTells) {
+    Files::Confine(dataFolder);
+    const auto save = dataFolder / "Economy_2.gd";
+    WriteFile("Economy_2.gd", "400 gems");
+    for (const std::uint64_t size : {0ul, 3ul, 9ul, std::uint64_t(Files::MaxSize) + 1, std::uint64_t(1) << 40}) {
+        SCOPED_TRACE(size);
+        Files::LieAboutSizeOf(save, size);
+        EXPECT_EQ(Files::ReadIfPresent(save), "400 gems");
+        EXPECT_TRUE(Files::CanHold(save));
+    }
+
+    // A size that lies at every try is a read that failed, never damage, and nothing is written over the file.
+    const int opened = Files::OperationCount(FileOperation::Open);
+    Files::LieAboutSizeOf(save, 0, false);
+    EXPECT_THAT([&] { Files::ReadIfPresent(save); },
+                ThrowsMessage<UnreadableFile>(HasSubstr(save.string() + ": " + std::strerror(EIO))));
+    EXPECT_GT(Files::OperationCount(FileOperation::Open) - opened, 1);
+    Files::ClearFaults();
+    EXPECT_THROW(Files::Replace(save, "0 gems"), std::runtime_error);
+    EXPECT_EQ(ReadFile("Economy_2.gd"), "400 gems");
+    Files::Confine({});
+}
+
+// A read or a write that is interrupted every time is tried as often as any failure that may pass, then fails. Before,
+// each was tried for ever; here, a watch lets the disk mend once it has been tried a thousand times.
+TEST_F(PlatformTest, AReadOrAWriteInterruptedAtEveryTryFailsAfterAFewTries) {
+    Files::Confine(dataFolder);
+    const auto save = dataFolder / "Economy_2.gd";
+    WriteFile("Economy_2.gd", "400 gems");
+    // The write's first operation is the creation of its temporary file; its bytes come second.
+    for (const auto& [operation, nth] : {std::pair{FileOperation::Read, 1}, {FileOperation::Write, 2}}) {
+        SCOPED_TRACE(static_cast<int>(operation));
+        const int before = Files::OperationCount(operation);
+        Files::FailOperation(operation, nth, EINTR);
+        std::atomic<bool> done = false;
+        std::atomic<bool> mended = false;
+        std::thread watch([&] {
+            while (!done && Files::OperationCount(operation) - before < 1000)
+                std::this_thread::yield();
+            if (!done) {
+                mended = true;
+                Files::ClearFaults();
+            }
+        });
+        if (operation == FileOperation::Read)
+            EXPECT_THAT([&] { Files::ReadIfPresent(save); },
+                        ThrowsMessage<UnreadableFile>(HasSubstr(std::strerror(EINTR))));
+        else
+            EXPECT_THAT([&] { Files::Replace(save, "0 gems"); },
+                        ThrowsMessage<std::system_error>(HasSubstr(std::strerror(EINTR))));
+        done = true;
+        watch.join();
+        EXPECT_FALSE(mended);
+        EXPECT_GT(Files::OperationCount(operation) - before, nth + 1);
+        EXPECT_LE(Files::OperationCount(operation) - before, 10);
+        Files::ClearFaults();
+        Files::Confine(dataFolder);
+    }
+    EXPECT_EQ(ReadFile("Economy_2.gd"), "400 gems");
+    Files::Confine({});
+}
+
+// preferences.json read short is no damage: its values stay, and the terms are not asked again. One that cannot be read
+// at all stops the start, naming it, and is kept as it is. Before, a size of 0 read it as empty, which was taken for
+// damage, so the defaults applied and were written over it.
+TEST_F(PlatformTest, PreferencesWhoseSizeLiesAreReadWholeOrStopTheStart) {
+    const std::string written = R"({"TermsAccepted": 1})";
+    WriteFile("preferences.json", written);
+    StartPlatform();
+    const auto file = dataFolder / "preferences.json";
+    Files::LieAboutSizeOf(file, 0);
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("TermsAccepted"), 1);
+
+    Files::LieAboutSizeOf(file, 0, false);
+    EXPECT_THAT([] { Preferences::Load(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("the save " + file.string() + " cannot be read (")));
+    Files::ClearFaults();
+    EXPECT_FALSE(DataFolder::IsOpen());
+    Preferences::SetInt("TermsAccepted", 0);
+    Preferences::Save();
+    EXPECT_EQ(ReadFile("preferences.json"), written);
 }
 
 TEST_F(PlatformTest, PreferencesAreTypedAndSavedOnQuit) {

@@ -2,10 +2,12 @@
 // figures and what they should reach are in docs/performance.md.
 #include "Allocations.h"
 #include "app/Game.h"
+#include "app/GameFiles.h"
 #include "drive/Player.h"
 #include "drive/SensiblePlayer.h"
 #include "drive/Sight.h"
 #include "engine/audio/Audio.h"
+#include "engine/content/Content.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
@@ -22,6 +24,7 @@
 #include "framework/production/expansions/GeneratorsExpansionsModule.h"
 #include "framework/production/flying_elements/DynamicInteractiveElementModel.h"
 #include "framework/production/tap_events/TapEventsModule.h"
+#include "framework/services/purchases/DeliveredPurchases.h"
 #include "game/scene/tower/GeneratorsView.h"
 #include "game/screens/market/video_rewards/DynamicInteractiveElementsView.h"
 #include "game/screens/tap_events/TapEventNoticePanel.h"
@@ -38,6 +41,7 @@
 #include <map>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace com::Ostavel;
 using namespace com::Ostavel::Drive;
@@ -483,8 +487,46 @@ struct DeliveredList {
     std::vector<Run> runs;
 };
 
+/// Loads a delivered list of ids kept whole in this process, and looks ids up in it: each in proportion to the ids, so
+/// that an id looked for along the list, rather than in its hash set, shows in either figure.
+void MeasureDeliveredLookups() {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("mirefold-bench-list-{}", getpid());
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "DeliveredPurchases.gd";
+    constexpr int count = 100'000;
+    DeliveredList ids;
+    for (int i = 0; i < count; ++i)
+        ids.ids.push_back(fmt::format("GPA.{:04}-{:04}-{:04}-{}q", i % 9973, i % 7919, i, i));
+    const std::string bytes = HalcyraFramework::EncodeRecord(ids);
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
+
+    HalcyraFramework::DeliveredPurchases list;
+    const auto loading = Steady::now();
+    list.Load(file);
+    const double loaded = std::chrono::duration<double>(Steady::now() - loading).count();
+    // Those the list holds, spread over it, and as many that it lacks.
+    std::vector<std::string> asked;
+    for (int i = 0; i < count; i += count / 1000) {
+        asked.push_back(ids.ids[static_cast<std::size_t>(i)]);
+        asked.push_back(ids.ids[static_cast<std::size_t>(i)] + "x");
+    }
+    int found = 0;
+    const auto looking = Steady::now();
+    for (const std::string& id : asked)
+        found += list.Contains(id) ? 1 : 0;
+    const double lookedUp = std::chrono::duration<double>(Steady::now() - looking).count();
+    std::filesystem::remove_all(folder);
+    if (found != std::ssize(asked) / 2)
+        throw std::runtime_error("the delivered list lost ids");
+    Row("loading 100,000 delivered ids whole, in the bench", fmt::format("{:.3f} s", loaded), "within 0.5 s");
+    Row("looking up a delivered id among 100,000 whole",
+        fmt::format("{:.2f} µs", 1e6 * lookedUp / static_cast<double>(asked.size())), "within 5 µs");
+}
+
 /// Starts on the late game with delivered lists of several shapes in its data folder, against one of 400 ids.
 void MeasureDeliveredLists(const Options& options) {
+    MeasureDeliveredLookups();
     const std::filesystem::path file = std::filesystem::path(options.dataFolder) / "DeliveredPurchases.gd";
     const auto starts = [&](const DeliveredList& list) {
         const std::string bytes = HalcyraFramework::EncodeRecord(list);
@@ -525,8 +567,8 @@ void MeasureDeliveredLists(const Options& options) {
         std::filesystem::remove(file);
         return;
     }
-    // As many runs as the list's reader still takes (16 times the largest save file): a longer list is refused
-    // whole, and its start measures nothing.
+    // As many runs as the list's limit takes (`Files::DeliveredListMaxSize`): a longer list stops the start, which
+    // then measures nothing.
     DeliveredList runs;
     for (std::int64_t i = 0; i < 3'500'000; ++i)
         runs.runs.push_back({"order-", 2 * i + 1, 2 * i + 1});
@@ -537,7 +579,34 @@ void MeasureDeliveredLists(const Options& options) {
     std::filesystem::remove(file);
 }
 
+/// What every start spends reading the game's own files whole against the checksums of their list, with the files in
+/// the page cache, as they are after any start but the first since the machine booted (the game then reads most of
+/// them anyway). In the build folder the linked content is only looked for; an install reads it too.
+void MeasureFileCheck(const Options& options) {
+    std::vector<double> seconds;
+    for (int i = 0; i < 10 * options.repeats; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        Mirefold::GameFiles::Check();
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ifstream list(Content::DataFolder() / "files.list");
+    int files = 0;
+    int linked = 0;
+    double bytes = 0;
+    for (std::string size, sum, file; list >> size >> sum >> file; ++files) {
+        if (size == "-")
+            ++linked;
+        else
+            bytes += std::stod(size);
+    }
+    Row("the start's check of the game's own files",
+        fmt::format("{:.1f} ms, {} files ({} only looked for), {:.1f} MB", 1000 * Percentile(seconds, 0.5), files,
+                    linked, bytes / 1e6),
+        "a tenth of the start");
+}
+
 void MeasureStarts(const Options& options) {
+    MeasureFileCheck(options);
     std::vector<double> windowSeconds;
     std::vector<double> towerSeconds;
     std::vector<double> windowMemory;

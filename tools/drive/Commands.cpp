@@ -37,9 +37,10 @@ int ParseCount(const std::string& word) {
 
 // A disk that fails: one fault at a time, reported when it is mended or the run ends.
 
-constexpr std::array operations{std::pair{"write", FileOperation::Write},   std::pair{"sync", FileOperation::Sync},
-                                std::pair{"rename", FileOperation::Rename}, std::pair{"remove", FileOperation::Remove},
-                                std::pair{"open", FileOperation::Open},     std::pair{"read", FileOperation::Read}};
+constexpr std::array operations{std::pair{"write", FileOperation::Write},    std::pair{"sync", FileOperation::Sync},
+                                std::pair{"rename", FileOperation::Rename},  std::pair{"remove", FileOperation::Remove},
+                                std::pair{"open", FileOperation::Open},      std::pair{"read", FileOperation::Read},
+                                std::pair{"inspect", FileOperation::Inspect}};
 constexpr std::array errors{std::pair{"ENOSPC", ENOSPC}, std::pair{"EIO", EIO}, std::pair{"EACCES", EACCES},
                             std::pair{"EROFS", EROFS}};
 
@@ -79,7 +80,7 @@ auto Lookup(const Table& table, const std::string& word, std::string_view what) 
 void FailDisk(Words w) {
     if (w.size() < 4 || w.size() > 5 || (w.size() == 5 && w[4] != "once"))
         throw std::runtime_error(
-            "usage: disk fail write|sync|rename|remove|open|read N ENOSPC|EIO|EACCES|EROFS [once]");
+            "usage: disk fail write|sync|rename|remove|open|read|inspect N ENOSPC|EIO|EACCES|EROFS [once]");
     if (diskFault)
         throw std::runtime_error("the disk already fails; \"disk ok\" mends it");
     const FileOperation operation = Lookup(operations, w[1], "an operation");

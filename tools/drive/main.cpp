@@ -37,6 +37,7 @@ Options ParseOptions(std::vector<std::string> words) {
     CLI::App parser("Plays Mirefold from a script, without a window.", "mirefold-drive");
     parser.option_defaults()->take_last();
     options.launch.AddTo(parser);
+    parser.get_option("--size")->description("The size of the pictures in pixels (default: 540x960)");
     parser.add_option("--seed", options.seed, "The same seed gives the same run");
     parser.add_option("--date", options.date, "When the run starts, as 2027-01-15T09:00:00Z");
     parser.add_option("--after", options.after, "For a restart: how long after the last run it starts, as 3h");

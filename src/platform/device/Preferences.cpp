@@ -6,11 +6,13 @@
 #include "platform/files/Files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <concepts>
 #include <limits>
 #include <map>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
@@ -117,6 +119,12 @@ Value FromJson(const nlohmann::json& json) {
     throw std::invalid_argument(std::string("a preference holds a number or a text, not ") + json.type_name());
 }
 
+[[noreturn]] void Refuse(const UnreadableFile& failure) {
+    values.clear();
+    DataFolder::Close();
+    throw std::runtime_error(failure.Refusal());
+}
+
 }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) {
@@ -170,8 +178,10 @@ void Preferences::Load() {
             }
         }
     } catch (const UnreadableFile& error) {
-        Diagnostics::Error("Preferences", std::string(error.what()) + "; the defaults apply, and it is kept as it is");
-        values.clear();
+        // The defaults in its place would ask the terms again and be written over it: the start stops, naming it.
+        Refuse(error);
+    } catch (const std::bad_alloc&) {
+        Refuse(UnreadableFile(File(), ENOMEM));
     } catch (const std::exception& error) {
         Diagnostics::Warn("Preferences", File().string() + " is damaged, so the defaults apply: " + error.what());
         values.clear();

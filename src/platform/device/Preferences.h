@@ -22,7 +22,8 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
 
-    /// Replaces all values with the file's. A damaged file gives a warning and no values.
+    /// Replaces all values with the file's. A damaged file gives a warning and no values; one that cannot be read
+    /// closes the data folder and throws `std::runtime_error`, naming it, so that the game does not start without it.
     static void Load();
     /// Writes the file if anything has changed. A failure is logged.
     static void Save();

@@ -24,9 +24,23 @@ std::shared_ptr<const FileLayer::Descriptor> confinedFolder;
 
 std::atomic<bool> hasOpenBeneath = true;
 
+/// Runs an opening or a look at the folders, which answers -1 with errno, again while it fails for a cause that may
+/// pass, as a read is tried again: so one interrupted call or a disk that fails once does not refuse a start.
+template <class Call>
+auto Retried(Call call) {
+    for (int attempt = 1;; ++attempt) {
+        const auto result = call();
+        if (result >= 0 || attempt == FileLayer::ReadTries || !FileLayer::MayPass(errno))
+            return result;
+        FileLayer::WaitBeforeTry(attempt);
+    }
+}
+
 /// Opens the folder `relative` below `root` with no link followed, by the kernel where it can, else a step at a time.
 int OpenFolderBeneath(int root, const std::filesystem::path& relative) {
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    if (FileLayer::RefusesFolder())
+        return -1;
     if (hasOpenBeneath) {
         open_how how{};
         how.flags = flags;
@@ -122,14 +136,17 @@ std::filesystem::path ConfinedFolder() {
 }
 
 Place Locate(const std::filesystem::path& file) {
-    const auto [root, rootPath] = Confined();
+    // Named apart, for a lambda below to capture.
+    const auto confined = Confined();
+    const std::shared_ptr<const Descriptor>& root = confined.first;
+    const std::filesystem::path& rootPath = confined.second;
     if (root) {
         const std::optional<std::filesystem::path> below = Below(rootPath, file);
         if (below && *below != ".") {
             const std::filesystem::path& relative = *below;
             Place place{root, root->Get(), relative.filename().string(), file, true};
             if (relative.has_parent_path()) {
-                const int folder = OpenFolderBeneath(root->Get(), relative.parent_path());
+                const int folder = Retried([&] { return OpenFolderBeneath(root->Get(), relative.parent_path()); });
                 if (folder < 0)
                     ThrowFailure(file, "reach");
                 place.holder = std::make_shared<const Descriptor>(folder);
@@ -142,15 +159,18 @@ Place Locate(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<const Descriptor> OpenFolder(const std::filesystem::path& folder) {
-    const auto [root, rootPath] = Confined();
-    int descriptor = -1;
+    const auto confined = Confined();
+    const std::shared_ptr<const Descriptor>& root = confined.first;
+    const std::filesystem::path& rootPath = confined.second;
     const std::optional<std::filesystem::path> relative = root ? Below(rootPath, folder) : std::nullopt;
-    if (relative && *relative == ".")
-        descriptor = fcntl(root->Get(), F_DUPFD_CLOEXEC, 0);
-    else if (relative)
-        descriptor = OpenFolderBeneath(root->Get(), *relative);
-    else
-        descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor = Retried([&] {
+        if (relative && *relative != ".")
+            return OpenFolderBeneath(root->Get(), *relative);
+        if (RefusesFolder())
+            return -1;
+        return relative ? fcntl(root->Get(), F_DUPFD_CLOEXEC, 0)
+                        : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    });
     if (descriptor < 0)
         ThrowFailure(folder, "open");
     return std::make_shared<const Descriptor>(descriptor);
@@ -158,7 +178,7 @@ std::shared_ptr<const Descriptor> OpenFolder(const std::filesystem::path& folder
 
 std::optional<struct stat> StatusAt(const Place& place) {
     struct stat status {};
-    if (fstatat(place.folder, place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+    if (Retried([&] { return StatAt(place.folder, place.name.c_str(), &status); }) == 0)
         return status;
     if (errno != ENOENT)
         ThrowFailure(place.path, "inspect");
@@ -206,7 +226,8 @@ void Files::Confine(const std::filesystem::path& folder) {
     std::shared_ptr<const Descriptor> descriptor;
     if (!folder.empty()) {
         // The folder itself is the player's to place, through a link if they like.
-        const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int opened =
+            Retried([&] { return RefusesFolder() ? -1 : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
         if (opened < 0)
             ThrowFailure(folder, "open");
         descriptor = std::make_shared<const Descriptor>(opened);
@@ -253,9 +274,9 @@ void Files::CreateFolders(const std::filesystem::path& folder) {
         std::filesystem::create_directories(folder);
         return;
     }
-    if (MakeFolderAt(place.folder, place.name.c_str()) == 0) {
+    if (Retried([&] { return MakeFolderAt(place.folder, place.name.c_str()); }) == 0) {
         // So that the files made in it are found after a power cut.
-        SyncChangedFolder(folder.parent_path());
+        SyncFolderAtBest(folder.parent_path());
         return;
     }
     if (errno != EEXIST)
@@ -277,9 +298,9 @@ void Files::Rename(const std::filesystem::path& from, const std::filesystem::pat
             ThrowFailure(from, "rename");
         return;
     }
-    SyncChangedFolder(to.parent_path());
+    SyncFolderAtBest(to.parent_path());
     if (from.parent_path() != to.parent_path())
-        SyncChangedFolder(from.parent_path());
+        SyncFolderAtBest(from.parent_path());
 }
 
 void Files::Remove(const std::filesystem::path& file) {
@@ -290,7 +311,7 @@ void Files::Remove(const std::filesystem::path& file) {
                 ThrowFailure(file, "remove");
             return;
         }
-        SyncChangedFolder(file.parent_path());
+        SyncFolderAtBest(file.parent_path());
     } catch (const std::system_error& failure) {
         if (failure.code().value() != ENOENT)
             throw;
@@ -299,8 +320,9 @@ void Files::Remove(const std::filesystem::path& file) {
 
 int Files::OpenToLock(const std::filesystem::path& file) {
     const Place place = Locate(file);
-    const int descriptor =
-        CreateAt(place.folder, place.name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, file);
+    const int descriptor = Retried([&] {
+        return CreateAt(place.folder, place.name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, file);
+    });
     if (descriptor < 0)
         ThrowFailure(file, "open");
     return descriptor;

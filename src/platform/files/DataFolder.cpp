@@ -3,6 +3,8 @@
 #include "platform/files/Confinement.h"
 #include "platform/files/Disk.h"
 #include "platform/files/Files.h"
+#include "platform/files/Leftovers.h"
+#include "platform/files/OpenFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -23,6 +25,17 @@ int lockDescriptor = -1;
 std::filesystem::path FolderNamedBy(const char* variable) {
     const char* value = std::getenv(variable);
     return value && value[0] == '/' ? value : "";
+}
+
+/// A call that answers -1 with errno, tried again while it fails for a cause that may pass, as a read is.
+template <class Call>
+int Retried(Call call) {
+    for (int attempt = 1;; ++attempt) {
+        const int result = call();
+        if (result == 0 || attempt == FileLayer::ReadTries || !FileLayer::MayPass(errno))
+            return result;
+        FileLayer::WaitBeforeTry(attempt);
+    }
 }
 
 [[noreturn]] void ThrowUnwritable(const std::filesystem::path& folder, const std::error_code& error) {
@@ -47,27 +60,27 @@ void ClearTheLock(const std::filesystem::path& lock) {
 /// Each is read whole, since a disk may open a file and fail its bytes; its records are read later, by the modules.
 void RefuseUnreadableSaves(const std::filesystem::path& folder) {
     for (const std::filesystem::path& place : {folder, folder / "services"}) {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(place, error)) {
-            const std::string extension = entry.path().extension().string();
+        for (const std::string& name : FileLayer::ListFolder(place)) {
+            const std::filesystem::path file = place / name;
+            const std::string extension = file.extension().string();
             if (extension != ".gd" && extension != ".json" && extension != ".bin" && extension != ".log")
                 continue;
             try {
-                // Contents too large, which are not read, or no file, are damage, which its reader deals with.
-                Files::ReadIfPresent(entry.path());
+                // No file is damage, which its reader deals with; contents over the file's limit cannot be read.
+                Files::ReadIfPresent(file);
             } catch (const UnreadableFile& failure) {
                 DataFolder::Close();
-                const bool isLink = failure.code().value() == ELOOP;
-                throw std::runtime_error(
-                    "the save " + failure.File().string() + " cannot be read (" +
-                    (isLink ? "it is a link, and the game follows none in its folder" : failure.code().message()) +
-                    "), and the game stops rather than write over it");
+                throw std::runtime_error(failure.Refusal());
             } catch (const std::exception&) {
             }
         }
     }
 }
 
+}
+
+std::size_t DataFolder::LimitOf(const std::filesystem::path& file) {
+    return Files::LimitOf(file);
 }
 
 std::filesystem::path DataFolder::Default() {
@@ -82,7 +95,12 @@ void DataFolder::Open(const std::filesystem::path& folder) {
     Close();
     const auto refuse = [&](const std::exception& failure) {
         Close();
-        throw std::runtime_error("cannot write to the data folder " + folder.string() + ": " + failure.what());
+        // What may pass was tried again, and stayed.
+        const auto* cause = dynamic_cast<const std::system_error*>(&failure);
+        const bool mayPass =
+            cause && cause->code().category() == std::generic_category() && FileLayer::MayPass(cause->code().value());
+        throw std::runtime_error("cannot write to the data folder " + folder.string() + ": " + failure.what() +
+                                 (mayPass ? "; check the disk, and start the game again" : ""));
     };
     try {
         // The folder itself is the player's to place, through a link if they like; nothing inside it is followed.
@@ -92,7 +110,7 @@ void DataFolder::Open(const std::filesystem::path& folder) {
         refuse(failure);
     }
 
-    if (access(folder.c_str(), W_OK) != 0)
+    if (Retried([&] { return access(folder.c_str(), W_OK); }) != 0)
         ThrowUnwritable(folder, {errno, std::generic_category()});
     // The lock comes first: nothing in the folder is finished, renamed or removed but by the game that holds it.
     try {
@@ -104,7 +122,15 @@ void DataFolder::Open(const std::filesystem::path& folder) {
 
     // The kernel drops the lock with the process, so a crash leaves nothing stale. A file system
     // that has no locks fails with another error, and the game then runs unguarded.
-    if (flock(lockDescriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    bool held = false;
+    Retried([&] {
+        if (flock(lockDescriptor, LOCK_EX | LOCK_NB) == 0)
+            return 0;
+        // Another instance's lock is an answer, not a failure that may pass.
+        held = errno == EWOULDBLOCK;
+        return held ? 0 : -1;
+    });
+    if (held) {
         Close();
         throw std::runtime_error("the game is already running on the data folder " + folder.string());
     }
@@ -115,7 +141,11 @@ void DataFolder::Open(const std::filesystem::path& folder) {
     } catch (const std::exception& failure) {
         refuse(failure);
     }
-    RefuseUnreadableSaves(folder);
+    try {
+        RefuseUnreadableSaves(folder);
+    } catch (const std::system_error& failure) {
+        refuse(failure);
+    }
     openFolder = std::filesystem::absolute(folder);
 }
 

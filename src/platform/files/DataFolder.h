@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
@@ -11,6 +12,13 @@ public:
     static constexpr std::string_view Services = "services";
     /// Held locked by the game that runs on the folder.
     static constexpr std::string_view LockName = "instance.lock";
+    /// The store's log, its books, which grow with every purchase and are read whole at each start.
+    static constexpr std::string_view StoreLogName = "store.log";
+    static constexpr std::size_t StoreLogLimit = std::size_t{64} << 20;
+
+    /// The most that the game reads of a file in the folder, as the start checks it and as its reader loads it, and
+    /// that its writer writes: `Files::LimitOf`, which gives `StoreLogLimit` for the store's log in "services".
+    static std::size_t LimitOf(const std::filesystem::path& file);
 
     /// "$XDG_DATA_HOME/mirefold", or "~/.local/share/mirefold".
     static std::filesystem::path Default();

@@ -34,11 +34,18 @@ struct Fault {
 
 /// The faults that a test injects, and how many operations of each kind ran, both by `FileOperation`.
 std::mutex faultsMutex;
-constexpr std::size_t kinds = static_cast<std::size_t>(FileOperation::Read) + 1;
+constexpr std::size_t kinds = static_cast<std::size_t>(FileOperation::Inspect) + 1;
 std::array<std::optional<Fault>, kinds> faults;
 std::array<int, kinds> operationCounts{};
 /// Files whose creation fails, by absolute path, with their errors.
 std::map<std::filesystem::path, int> refusedFiles;
+
+struct SizeLie {
+    off_t size = 0;
+    bool once = true;
+};
+/// Files whose size lies to their reader, by absolute path.
+std::map<std::filesystem::path, SizeLie> lyingSizes;
 
 // A power cut, simulated. What the disk holds for sure is kept by inode: a file's bytes as last synced, a folder's
 // names as last synced and the changes of its names made since, in order, of which a cut keeps a prefix, as a
@@ -434,6 +441,20 @@ ssize_t ReadSome(int descriptor, char* bytes, std::size_t size) {
     return Refused(FileOperation::Read) ? -1 : read(descriptor, bytes, size);
 }
 
+int InspectToRead(int descriptor, const std::filesystem::path& file, struct stat* status) {
+    const int result = fstat(descriptor, status);
+    const std::scoped_lock lock(faultsMutex);
+    if (result != 0 || lyingSizes.empty())
+        return result;
+    const auto lie = lyingSizes.find(std::filesystem::absolute(file).lexically_normal());
+    if (lie != lyingSizes.end()) {
+        status->st_size = lie->second.size;
+        if (lie->second.once)
+            lyingSizes.erase(lie);
+    }
+    return result;
+}
+
 int MakeFolderAt(int folder, const char* name) {
     Watched watched("make folder");
     if (Refused(FileOperation::Write))
@@ -466,9 +487,25 @@ ssize_t WriteSome(int descriptor, const char* bytes, std::size_t size) {
     return write(descriptor, bytes, size);
 }
 
+/// Whether a test refuses the file or folder open at the descriptor by name (`Files::FailWritesOf`).
+static bool RefusedByName(int descriptor) {
+    const std::scoped_lock lock(faultsMutex);
+    if (refusedFiles.empty())
+        return false;
+    const std::filesystem::path path = PathOf(descriptor);
+    for (const auto& [file, error] : refusedFiles) {
+        std::error_code ignored;
+        if (std::filesystem::weakly_canonical(file, ignored) == path) {
+            errno = error;
+            return true;
+        }
+    }
+    return false;
+}
+
 int Sync(int descriptor) {
     Watched watched("sync");
-    if (Refused(FileOperation::Sync))
+    if (Refused(FileOperation::Sync) || RefusedByName(descriptor))
         return -1;
     if (watched.On()) {
         // A sync that the disk refuses keeps nothing for sure.
@@ -532,6 +569,20 @@ int RemoveAt(int folder, const char* name, int flags) {
     return result;
 }
 
+int StatAt(int folder, const char* name, struct stat* status) {
+    return Refused(FileOperation::Inspect) ? -1 : fstatat(folder, name, status, AT_SYMLINK_NOFOLLOW);
+}
+
+bool RefusesFolder() {
+    return Refused(FileOperation::Inspect);
+}
+
+const dirent* ReadFolder(DIR* listing) {
+    if (Refused(FileOperation::Inspect))
+        return nullptr;
+    return readdir(listing);
+}
+
 }
 
 void Files::SetDurable(bool durable) {
@@ -549,10 +600,16 @@ void Files::FailWritesOf(const std::filesystem::path& file, int error) {
     refusedFiles[std::filesystem::absolute(file).lexically_normal()] = error;
 }
 
+void Files::LieAboutSizeOf(const std::filesystem::path& file, std::uint64_t size, bool once) {
+    const std::scoped_lock lock(faultsMutex);
+    lyingSizes[std::filesystem::absolute(file).lexically_normal()] = {static_cast<off_t>(size), once};
+}
+
 void Files::ClearFaults() {
     const std::scoped_lock lock(faultsMutex);
     faults.fill(std::nullopt);
     refusedFiles.clear();
+    lyingSizes.clear();
 }
 
 int Files::OperationCount(FileOperation operation) {

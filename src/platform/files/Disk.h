@@ -2,6 +2,8 @@
 
 #include "platform/files/Files.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -23,10 +25,20 @@ int CreateAt(int folder, const char* name, int flags, const std::filesystem::pat
 /// `openat` of a file that is there, to read it.
 int OpenAt(int folder, const char* name, int flags);
 ssize_t ReadSome(int descriptor, char* bytes, std::size_t size);
+/// `fstat` of `file`, opened to read it, whose size a test may make lie.
+int InspectToRead(int descriptor, const std::filesystem::path& file, struct stat* status);
 int MakeFolderAt(int folder, const char* name);
 ssize_t WriteSome(int descriptor, const char* bytes, std::size_t size);
 int Sync(int descriptor);
 int RenameAt(int fromFolder, const char* from, int toFolder, const char* to);
 int RemoveAt(int folder, const char* name, int flags = 0);
+
+// Looks at the folders, which a test may make fail as `FileOperation::Inspect`.
+/// `fstatat` of what lies at the name, not followed.
+int StatAt(int folder, const char* name, struct stat* status);
+/// Says whether a test makes the opening of a folder fail, with errno set; the caller opens it.
+bool RefusesFolder();
+/// `readdir`: null, with errno set, when the listing fails; null with errno untouched at its end.
+const dirent* ReadFolder(DIR* listing);
 
 }

@@ -18,8 +18,9 @@ using Bytes = std::string;
 
 /// What the file layer asks of the disk, as its faults are counted: `Write` is the creation of a file or a folder and
 /// each write of bytes, `Sync` a wait for the disk of a file or a folder, `Remove` an unlink or a rmdir, `Open` the
-/// opening of a file that is there, to read it, and `Read` each read of its bytes.
-enum class FileOperation { Write, Sync, Rename, Remove, Open, Read };
+/// opening of a file that is there, to read it, `Read` each read of its bytes, and `Inspect` each look at the folders:
+/// the opening of a folder, a read of its names, or a look at what lies at a name.
+enum class FileOperation { Write, Sync, Rename, Remove, Open, Read, Inspect };
 
 /// A file that is there but cannot be read: anything but its absence or its contents, such as a permission, a link
 /// that is not followed or a disk that fails. What it holds is unknown, so it must not be written over.
@@ -27,13 +28,17 @@ class UnreadableFile : public std::system_error {
 public:
     UnreadableFile(const std::filesystem::path& file, int error);
     const std::filesystem::path& File() const { return _file; }
+    /// What the game tells the player as it stops rather than go on without the file.
+    std::string Refusal() const;
 
 private:
     std::filesystem::path _file;
 };
 
-/// A change of several files that the disk refused after its journal had landed. The change is decided all the same:
-/// the next change in its folder, or the next start, completes it, so what it holds is to be taken as written.
+/// A change that the disk refused once it was decided: a change of several files after its journal had landed, which
+/// the next change in its folder, or the next start, completes, or a replacement renamed into place whose folder the
+/// disk did not sync, which a power cut may still undo. What it holds stands on the disk, but the write has not
+/// landed: it is to be tried again, and its next try makes it sure.
 class DecidedChange : public std::system_error {
 public:
     using std::system_error::system_error;
@@ -52,6 +57,10 @@ public:
     /// Far above any save or settings file; what is larger is damaged or hostile. It bounds what is written as well as
     /// what is read, so that nothing lands that its reader would refuse.
     static constexpr std::size_t MaxSize = 4 << 20;
+    /// The list of the store's transactions whose rewards were taken grows with every purchase, by the length of an id
+    /// that ends in no number: some 2.5 million of a real store's, where no player comes near 100,000.
+    static constexpr std::size_t DeliveredListMaxSize = 64 << 20;
+    static constexpr std::string_view DeliveredListName = "DeliveredPurchases.gd";
     /// Lies in the folder of a change of several files while it is being made.
     static constexpr std::string_view JournalName = "changes.journal";
     /// Ends the name of every save; a change of several files is made of saves alone.
@@ -66,15 +75,25 @@ public:
     /// lets it go.
     static void Confine(const std::filesystem::path& folder);
 
+    /// What the file may hold, for its reader and its writer alike, so that what is read can be written back and
+    /// nothing lands that its reader refuses: `MaxSize`, but `DeliveredListMaxSize` for the delivered list and
+    /// `DataFolder::StoreLogLimit` for the store's log.
+    static std::size_t LimitOf(const std::filesystem::path& file);
+
     /// Whether anything lies there; what cannot be reached without a link counts as there, so that reading it fails.
     static bool Exists(const std::filesystem::path& file);
-    /// Throws `UnreadableFile` when the file is there and cannot be read, `std::system_error` when it is absent, and
-    /// `std::runtime_error` when it is not a file or is larger than `maxSize`, which is damage. A failure that may pass
-    /// (EIO, EINTR, EAGAIN, EMFILE, ENFILE, ENOMEM) is tried again a few times, within some milliseconds, before the
-    /// file counts as unreadable for the rest of the process.
-    static Bytes Read(const std::filesystem::path& file, std::size_t maxSize = MaxSize);
+    /// The whole file, read to its end whatever size the disk tells, within its limit (`LimitOf`). Throws
+    /// `std::system_error` when it is absent, and `std::runtime_error` when it is not a file. Anything else is a
+    /// failure of the read, never damage nor absence, and throws `UnreadableFile`: a disk that fails it; a size told
+    /// that disagrees with what was read (EIO); memory that runs out (ENOMEM); more than its limit (EFBIG). A failure
+    /// that may pass (EIO, EINTR, EAGAIN, EMFILE, ENFILE, ENOMEM) is tried again a few times, within some milliseconds,
+    /// before the file counts as unreadable for the rest of the process.
+    static Bytes Read(const std::filesystem::path& file);
+    /// The same with a bound of the caller's, for a file that the layer does not write whole, such as a log.
+    static Bytes Read(const std::filesystem::path& file, std::size_t maxSize);
     /// The same, with nothing for a file that is absent (or whose folder is).
-    static std::optional<Bytes> ReadIfPresent(const std::filesystem::path& file, std::size_t maxSize = MaxSize);
+    static std::optional<Bytes> ReadIfPresent(const std::filesystem::path& file);
+    static std::optional<Bytes> ReadIfPresent(const std::filesystem::path& file, std::size_t maxSize);
 
     /// Whether the file's place can ever take a file: not if a folder lies there, or one that holds anything at its
     /// temporary file's place (an empty one is removed by the write), if the name is too long or no plain name, or if
@@ -83,9 +102,10 @@ public:
     static bool CanHold(const std::filesystem::path& file);
 
     /// Writes "<file>.tmp" and renames it over the file, so an interruption leaves the old contents or the new; when
-    /// writes wait for the disk, the folder is synced too, so that what follows may rely on the new contents (a folder
-    /// that the disk does not sync is logged, since the file is replaced all the same). A change that a whole journal
-    /// in the data folder vouches for is finished first. Contents larger than `MaxSize` fail.
+    /// writes wait for the disk, the folder is synced too, so that what follows may rely on the new contents: a folder
+    /// that the disk does not sync throws `DecidedChange`, since the file is replaced but may be lost at a power cut. A
+    /// change that a whole journal in the data folder vouches for is finished first. Contents larger than `MaxSize`
+    /// fail.
     static void Replace(const std::filesystem::path& file, std::string_view contents);
     /// The same for several saves (files named "*.gd") in `folder` or below it, as one change: after an interruption at
     /// any moment, even a power cut, `FinishChange(folder)` leaves either all of them replaced or none. A file that can
@@ -99,8 +119,11 @@ public:
     /// Completes the change that a `ReplaceAll` in `folder` left journaled, or, when there is no whole journal, undoes
     /// what was begun; then removes the temporary files that the game's own writes left in the folder and in its
     /// "services", and nothing else: no other file, no folder, nothing deeper. Run it before anything reads the
-    /// files. An entry that can never be renamed, or that names no save (see `IsPlainName`), is logged and
-    /// skipped; a failure of the disk throws, and so does anything but a file in the journal's place.
+    /// files. A change lands whole or not at all: when an entry can never be finished (its temporary file damaged or
+    /// missing, or its place blocked), the change is undone whole if nothing of it has landed yet, and otherwise this
+    /// throws, naming the file and what is in the way, and leaves the journal and every temporary file for a later
+    /// call. An entry that names no save (see `IsPlainName`) is logged and skipped; a failure of the disk throws, and
+    /// so does anything but a file in the journal's place.
     static void FinishChange(const std::filesystem::path& folder);
     /// Appends a line to a file that has no other link, and waits for the disk to hold it; a failure takes back what
     /// of the line was written.
@@ -109,7 +132,7 @@ public:
     static void CreateFolders(const std::filesystem::path& folder);
     /// Renames a file within the data folder, or removes it; neither follows a link. Absent is no failure. When writes
     /// wait for the disk, the folders are synced before either returns (a folder that the disk does not sync is
-    /// logged).
+    /// logged, since the caller takes a failure for nothing changed).
     static void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
     static void Remove(const std::filesystem::path& file);
     /// Opens the file, created if it is absent and never through a link, for reading and writing; the caller closes
@@ -119,15 +142,18 @@ public:
     /// Whether writes wait for the disk, file and folder, which guards against a power cut. Simulated runs do without.
     static void SetDurable(bool durable);
 
-    // For tests, in the spirit of a disk that fails: every write, sync, rename, removal, opening and read of the file
-    // layer passes here, on any thread.
+    // For tests, in the spirit of a disk that fails: every write, sync, rename, removal, opening, read and look at a
+    // folder of the file layer passes here, on any thread.
     /// Makes the `nth` operation of that kind from now on (1 is the next) fail with `error` (ENOSPC, EIO, EACCES,
     /// EROFS...), and so every later one of that kind until `ClearFaults`, as a full or broken disk would; with
     /// `once`, only that one. Each kind is counted, and fails, apart from the others.
     static void FailOperation(FileOperation operation, int nth, int error, bool once = false);
-    /// Makes every creation of that one file, or of its temporary file, fail with `error` until `ClearFaults`, as a
-    /// disk that refuses it alone.
+    /// Makes every creation of that one file, or of its temporary file, and every sync of it (of a folder too), fail
+    /// with `error` until `ClearFaults`, as a disk that refuses it alone.
     static void FailWritesOf(const std::filesystem::path& file, int error);
+    /// Makes the size of that one file, as its reader asks for it after opening it, be `size`, whatever the file
+    /// holds, as a file system that lies would: once, or until `ClearFaults`.
+    static void LieAboutSizeOf(const std::filesystem::path& file, std::uint64_t size, bool once = true);
     static void ClearFaults();
     /// How many operations of that kind the process has asked for, those made to fail included.
     static int OperationCount(FileOperation operation);

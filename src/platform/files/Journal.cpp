@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -141,39 +142,71 @@ std::uint64_t ChecksumOf(const Place& file) {
     });
 }
 
-/// Renames one temporary file that the journal names, when it is still there and whole; says whether it did.
-bool FinishEntry(const std::filesystem::path& folder, const JournalEntry& entry) {
-    const std::filesystem::path file = folder / entry.name;
-    Place place;
-    try {
-        place = Locate(file);
-    } catch (const std::system_error& failure) {
-        // The folder is gone: so was the change of this file.
-        if (failure.code().value() == ENOENT)
-            return false;
-        throw;
-    }
-    const Place temporary = place.Sibling(TemporaryName(place));
-    const std::optional<struct stat> left = StatusAt(temporary);
-    // Gone: renamed before the interruption.
-    if (!left || !S_ISREG(left->st_mode) || static_cast<std::size_t>(left->st_size) != entry.size)
-        return false;
-    if (ChecksumOf(temporary) != entry.checksum)
-        return false;
-    try {
-        if (RenameAt(temporary.folder, temporary.name.c_str(), place.folder, place.name.c_str()) != 0)
-            ThrowFailure(file, "replace");
-    } catch (const std::system_error& failure) {
-        // It is ours, and it can never land.
-        if (NeverFits(failure.code().value()))
-            RemoveAt(temporary.folder, temporary.name.c_str());
-        throw;
-    }
-    return true;
+/// Whether a regular file lies there with the size and checksum that the entry gives.
+bool Holds(const Place& place, const JournalEntry& entry) {
+    const std::optional<struct stat> status = StatusAt(place);
+    return status && S_ISREG(status->st_mode) && static_cast<std::size_t>(status->st_size) == entry.size &&
+           ChecksumOf(place) == entry.checksum;
 }
 
-/// Renames every temporary file that the journal names and that is still there and whole, then drops the journal. An
-/// entry whose place can never take a file is logged and skipped; a failure of the disk throws.
+// What recovery finds of one entry of a decided change. Its temporary file, whole, is still to be renamed; gone, the
+// file itself tells whether it was: it then holds what the entry vouches for. Anything else (a temporary file that is
+// damaged, missing, or whose place is blocked) can never be finished as the change was decided.
+
+enum class EntryState { ToRename, Landed, Unfinishable };
+
+struct Finding {
+    EntryState state = EntryState::Unfinishable;
+    Place file;
+    Place temporary;
+    /// What is in the way of an unfinishable entry, and whether it can be cleared.
+    std::string obstacle;
+    bool clears = false;
+};
+
+Finding Inspect(const std::filesystem::path& folder, const JournalEntry& entry) {
+    const std::filesystem::path path = folder / entry.name;
+    Finding finding;
+    try {
+        finding.file = Locate(path);
+        finding.temporary = finding.file.Sibling(TemporaryName(finding.file));
+        const std::optional<struct stat> placed = StatusAt(finding.file);
+        if (Holds(finding.temporary, entry)) {
+            if (!placed || !S_ISDIR(placed->st_mode)) {
+                finding.state = EntryState::ToRename;
+                return finding;
+            }
+            finding.obstacle =
+                Readable(finding.file.path.native()) + " is a folder, where a change that has begun must put a file";
+            finding.clears = true;
+            return finding;
+        }
+        if (Holds(finding.file, entry)) {
+            finding.state = EntryState::Landed;
+            return finding;
+        }
+        const bool left = StatusAt(finding.temporary).has_value();
+        finding.obstacle = Readable(finding.temporary.path.native()) +
+                           (left ? " is damaged: it is not what the journal of a change that has begun vouches for"
+                                 : " is missing, which a change that has begun must put in place");
+    } catch (const std::system_error& failure) {
+        // The way to the file, or its name, can never take one; a missing folder took its temporary file with it.
+        const int error = failure.code().value();
+        if (error != ENOENT && !NeverFits(error))
+            throw;
+        finding.obstacle = error == ENOENT ? "the folder " + Readable(path.parent_path().native()) +
+                                                 ", where a change that has begun must put a file, is missing"
+                                           : std::string(failure.what());
+        finding.clears = error != ENOENT;
+    }
+    return finding;
+}
+
+/// Finishes the change that a whole journal vouches for, so that it lands whole or not at all. When an entry of it
+/// can never be finished and nothing of it has landed yet, the change is undone: its temporary files and the journal
+/// go. When part of it has landed, the start stops, naming the file and what is in the way, and leaves the journal
+/// and every temporary file for a later start, which finishes the change once the way is clear. A failure of the disk
+/// throws and leaves them too.
 void FinishJournal(const std::filesystem::path& folder) {
     const Place journal = Locate(folder / Files::JournalName);
     const std::optional<struct stat> status = StatusAt(journal);
@@ -204,15 +237,49 @@ void FinishJournal(const std::filesystem::path& folder) {
     if (!rejection.empty())
         Diagnostics::Error("Files", journal.path.string() + " is ignored, and its change undone: " + rejection);
 
+    std::vector<Finding> findings;
+    for (const JournalEntry& entry : entries)
+        findings.push_back(Inspect(folder, entry));
+    const auto blocked = std::ranges::find(findings, EntryState::Unfinishable, &Finding::state);
+    const bool begun =
+        std::ranges::any_of(findings, [](const Finding& each) { return each.state == EntryState::Landed; });
     std::set<std::filesystem::path> folders{folder};
-    for (const JournalEntry& entry : entries) {
-        try {
-            if (FinishEntry(folder, entry))
-                folders.insert((folder / entry.name).parent_path());
-        } catch (const std::system_error& failure) {
-            if (!NeverFits(failure.code().value()))
-                throw;
-            Diagnostics::Error("Files", std::string("left out of an earlier change: ") + failure.what());
+    if (blocked != findings.end() && begun) {
+        throw std::runtime_error(blocked->obstacle + ", and the rest of that change has landed, so the game stops " +
+                                 (blocked->clears
+                                      ? "until the way is clear: move it away, and the next start "
+                                        "finishes the change"
+                                      : "rather than start with part of it; put back the data folder "
+                                        "as it was, or move " +
+                                            journal.path.string() + " away to start with the files as they are"));
+    }
+    if (blocked != findings.end()) {
+        Diagnostics::Error("Files", journal.path.string() +
+                                        " is undone, since its change cannot be finished: " + blocked->obstacle);
+        for (const Finding& each : findings) {
+            // One whose folder or name could not be reached has no temporary file to remove.
+            std::optional<struct stat> left;
+            try {
+                if (!each.temporary.name.empty())
+                    left = StatusAt(each.temporary);
+            } catch (const std::system_error& failure) {
+                if (failure.code().value() != ENOENT && !NeverFits(failure.code().value()))
+                    throw;
+            }
+            if (!left || !S_ISREG(left->st_mode))
+                continue;
+            if (RemoveAt(each.temporary.folder, each.temporary.name.c_str()) != 0)
+                ThrowFailure(each.temporary.path, "remove");
+            folders.insert(each.temporary.path.parent_path());
+        }
+    } else {
+        for (const Finding& each : findings) {
+            if (each.state != EntryState::ToRename)
+                continue;
+            if (RenameAt(each.temporary.folder, each.temporary.name.c_str(), each.file.folder,
+                         each.file.name.c_str()) != 0)
+                ThrowFailure(each.file.path, "replace");
+            folders.insert(each.file.path.parent_path());
         }
     }
     SyncFolders(folders);
@@ -267,14 +334,15 @@ std::vector<std::filesystem::path> Files::ReplaceAll(const std::map<std::filesys
         // The journal vouches for the temporary files, so their names must be on the disk before it is.
         SyncFolders(folders);
         ReplaceFile(journal, EncodeJournal(entries));
-        SyncFolder(folder);
     } catch (...) {
         Discard(written);
         throw;
     }
 
-    // From here the change is decided: what is not renamed now is at the next start.
+    // From here the change is decided: what is not renamed now is at the next start. Even while the journal's name
+    // is not synced, the temporary files that it vouches for stay.
     try {
+        SyncFolder(folder);
         for (const Written& each : written)
             RenameOver(each);
         SyncFolders(folders);

@@ -4,6 +4,7 @@
 #include "platform/files/DataFolder.h"
 #include "platform/files/Disk.h"
 #include "platform/files/Files.h"
+#include "platform/files/OpenFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -16,32 +17,32 @@
 #include <vector>
 
 namespace com::Ostavel::FileLayer {
-namespace {
 
-/// The names in the folder, but "." and "..". Throws, naming the folder, when it cannot be listed.
-std::vector<std::string> List(const std::filesystem::path& path, int folder) {
-    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* const listing = listed < 0 ? nullptr : fdopendir(listed);
-    if (!listing) {
+std::vector<std::string> ListFolder(const std::filesystem::path& path) {
+    // A listing that fails part way begins again, as a read does.
+    return Retrying([&] {
+        const std::shared_ptr<const Descriptor> folder = OpenFolder(path);
+        const int listed = RefusesFolder() ? -1 : openat(folder->Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        DIR* const listing = listed < 0 ? nullptr : fdopendir(listed);
+        if (!listing) {
+            const int error = errno;
+            if (listed >= 0)
+                close(listed);
+            ThrowFailure(path, "list", error);
+        }
+        std::vector<std::string> names;
+        errno = 0;
+        while (const dirent* entry = ReadFolder(listing)) {
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..")
+                names.emplace_back(name);
+        }
         const int error = errno;
-        if (listed >= 0)
-            close(listed);
-        ThrowFailure(path, "list", error);
-    }
-    std::vector<std::string> names;
-    errno = 0;
-    while (const dirent* entry = readdir(listing)) {
-        const std::string_view name = entry->d_name;
-        if (name != "." && name != "..")
-            names.emplace_back(name);
-    }
-    const int error = errno;
-    closedir(listing);
-    if (error != 0)
-        ThrowFailure(path, "list", error);
-    return names;
-}
-
+        closedir(listing);
+        if (error != 0)
+            ThrowFailure(path, "list", error);
+        return names;
+    });
 }
 
 bool IsLeftover(std::string_view name, bool inServices) {
@@ -64,15 +65,17 @@ bool IsLeftover(std::string_view name, bool inServices) {
 void RemoveLeftovers(const std::filesystem::path& folder) {
     for (const std::filesystem::path& place : {folder, folder / DataFolder::Services}) {
         std::shared_ptr<const Descriptor> opened;
+        std::vector<std::string> names;
         try {
             opened = OpenFolder(place);
+            names = ListFolder(place);
         } catch (const std::system_error& failure) {
             // The services' folder is made at the start; a folder that a change is made in may lack one.
             if (place != folder && failure.code().value() == ENOENT)
                 continue;
             throw;
         }
-        for (const std::string& name : List(place, opened->Get())) {
+        for (const std::string& name : names) {
             struct stat status {};
             if (!IsLeftover(name, place != folder) ||
                 fstatat(opened->Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(status.st_mode))

@@ -1,14 +1,17 @@
 #include "platform/files/OpenFile.h"
 
+#include "platform/files/DataFolder.h"
 #include "platform/files/Disk.h"
 #include "platform/files/Replacement.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <mutex>
+#include <new>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -37,33 +40,55 @@ OpenFile::~OpenFile() {
     close(_descriptor);
 }
 
+// The size told is a hint for the buffer alone: the file is read to its end, or until it is found over its limit, so
+// that no size that lies cuts a file short or refuses one that fits. One that disagrees with what was read is a read
+// that failed, and may pass.
 Bytes OpenFile::Read(std::size_t maxSize) const {
     struct stat status {};
-    CheckRead(fstat(_descriptor, &status));
+    CheckRead(InspectToRead(_descriptor, _path, &status));
     if (!S_ISREG(status.st_mode))
         throw std::runtime_error(_path.string() + " is not a file");
-    if (static_cast<std::size_t>(status.st_size) > maxSize)
-        throw std::runtime_error(_path.string() + " is too large");
-
-    Bytes contents(static_cast<std::size_t>(status.st_size), '\0');
+    const auto told = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+    constexpr std::size_t piece = 64 << 10;
+    Bytes contents;
     std::size_t filled = 0;
-    while (filled < contents.size()) {
-        const std::size_t count = ReadPiece(&contents[filled], contents.size() - filled);
-        if (count == 0)
-            break;
-        filled += count;
+    try {
+        // One byte more than the size told finds the end, or what lies past it.
+        contents.resize(std::min(told, maxSize) + 1);
+        for (;;) {
+            if (filled == contents.size()) {
+                if (filled > maxSize)
+                    break;
+                contents.resize(std::min(std::max(2 * filled, filled + piece), maxSize + 1));
+            }
+            const std::size_t count = ReadPiece(&contents[filled], contents.size() - filled);
+            if (count == 0)
+                break;
+            filled += count;
+        }
+    } catch (const std::bad_alloc&) {
+        throw UnreadableFile(_path, ENOMEM);
     }
+    if (filled > maxSize)
+        throw UnreadableFile(_path, EFBIG);
+    if (filled != told)
+        throw UnreadableFile(_path, EIO);
     contents.resize(filled);
     return contents;
 }
 
+// An interrupted read is tried again from the opening, as any read that may pass, and so is bounded.
 std::size_t OpenFile::ReadPiece(char* bytes, std::size_t size) const {
-    return CheckRead(TEMP_FAILURE_RETRY(ReadSome(_descriptor, bytes, size)));
+    return CheckRead(ReadSome(_descriptor, bytes, size));
 }
 
 void OpenFile::Write(std::string_view bytes) const {
-    while (!bytes.empty())
-        bytes.remove_prefix(Check(TEMP_FAILURE_RETRY(WriteSome(_descriptor, bytes.data(), bytes.size())), "write"));
+    for (int interrupted = 0; !bytes.empty();) {
+        const ssize_t written = WriteSome(_descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR && ++interrupted < ReadTries)
+            continue;
+        bytes.remove_prefix(Check(written, "write"));
+    }
 }
 
 void OpenFile::WaitForDisk() const {
@@ -122,10 +147,36 @@ using namespace FileLayer;
 UnreadableFile::UnreadableFile(const std::filesystem::path& file, int error)
     : std::system_error(error, std::generic_category(), "cannot read " + Describe(file, error)), _file(file) {}
 
+std::string UnreadableFile::Refusal() const {
+    const int error = code().value();
+    const std::string why = error == ELOOP   ? "it is a link, and the game follows none in its folder"
+                            : error == EFBIG ? "it is larger than the game ever writes it"
+                                             : code().message();
+    return "the save " + _file.string() + " cannot be read (" + why +
+           "), and the game stops rather than write over it. The save is kept as it is: check the disk and the file, "
+           "then start the game again.";
+}
+
+std::size_t Files::LimitOf(const std::filesystem::path& file) {
+    if (file.filename() == DeliveredListName)
+        return DeliveredListMaxSize;
+    if (file.filename() == DataFolder::StoreLogName && file.parent_path().filename() == DataFolder::Services)
+        return DataFolder::StoreLogLimit;
+    return MaxSize;
+}
+
+Bytes Files::Read(const std::filesystem::path& file) {
+    return Read(file, LimitOf(file));
+}
+
 Bytes Files::Read(const std::filesystem::path& file, std::size_t maxSize) {
     if (std::optional<Bytes> contents = ReadIfPresent(file, maxSize))
         return *std::move(contents);
     throw std::system_error(ENOENT, std::generic_category(), "cannot open " + file.string());
+}
+
+std::optional<Bytes> Files::ReadIfPresent(const std::filesystem::path& file) {
+    return ReadIfPresent(file, LimitOf(file));
 }
 
 std::optional<Bytes> Files::ReadIfPresent(const std::filesystem::path& file, std::size_t maxSize) {
@@ -140,6 +191,9 @@ std::optional<Bytes> Files::ReadIfPresent(const std::filesystem::path& file, std
         if (dynamic_cast<const UnreadableFile*>(&failure))
             throw;
         throw UnreadableFile(file, error);
+    } catch (const std::bad_alloc&) {
+        MarkUnreadable(file);
+        throw UnreadableFile(file, ENOMEM);
     }
 }
 

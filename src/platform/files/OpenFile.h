@@ -22,11 +22,14 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile();
 
-    /// The whole file; `UnreadableFile` when the disk fails it, `std::runtime_error` when it is not a file or is
-    /// larger than `maxSize`.
+    /// The whole file, to its end whatever size it tells; `std::runtime_error` when it is not a file. `UnreadableFile`
+    /// when the disk fails it, when the size told is not what was read (EIO), when memory runs out (ENOMEM) and when
+    /// it holds more than `maxSize` (EFBIG), of which no more than one byte past it is read.
     Bytes Read(std::size_t maxSize) const;
-    /// Up to `size` bytes from where the last read ended; none at the end. `UnreadableFile` when the disk fails it.
+    /// Up to `size` bytes from where the last read ended; none at the end. `UnreadableFile` when the disk fails it,
+    /// also when the read is interrupted (EINTR), which the caller tries again as any failure that may pass.
     std::size_t ReadPiece(char* bytes, std::size_t size) const;
+    /// An interrupted write is tried again in place, a few times.
     void Write(std::string_view bytes) const;
     void WaitForDisk() const;
     /// At best: what fails here leaves the file no worse than before.

@@ -69,7 +69,7 @@ Written WriteTemporary(const std::filesystem::path& file, std::string_view conte
     if (WasUnreadable(file))
         throw std::runtime_error(file.string() + " could not be read, so it is not written over");
     // It would land only to be refused by its reader, or skipped by a recovery.
-    if (contents.size() > Files::MaxSize)
+    if (contents.size() > Files::LimitOf(file))
         throw std::system_error(EFBIG, std::generic_category(),
                                 "cannot write " + file.string() + ": " + std::to_string(contents.size()) +
                                     " bytes, more than any file is read back");
@@ -127,6 +127,16 @@ void SyncFolders(const std::set<std::filesystem::path>& folders) {
 }
 
 void SyncChangedFolder(const std::filesystem::path& folder) {
+    try {
+        SyncFolder(folder);
+    } catch (const std::system_error& failure) {
+        throw DecidedChange(failure.code(), "the folder " + folder.string() +
+                                                " was not synced once a file in it was replaced, which a power cut "
+                                                "may then undo until it is written again");
+    }
+}
+
+void SyncFolderAtBest(const std::filesystem::path& folder) {
     try {
         SyncFolder(folder);
     } catch (const std::exception& failure) {

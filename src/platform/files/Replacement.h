@@ -25,7 +25,7 @@ struct Written {
 
 std::string TemporaryName(const Place& file);
 /// Writes the file's temporary file, synced when writes wait for the disk. Refuses a file that could not be read, and
-/// contents larger than `Files::MaxSize`, which no reader would take back.
+/// contents over the file's limit (`Files::LimitOf`), which no reader would take back.
 Written WriteTemporary(const std::filesystem::path& file, std::string_view contents);
 void RenameOver(const Written& written);
 /// `Files::Replace` without finishing first a change that waits, nor syncing the folder.
@@ -36,9 +36,12 @@ void Discard(const std::vector<Written>& written);
 /// Makes the names in a folder, new, renamed or removed, survive a power cut.
 void SyncFolder(const std::filesystem::path& folder);
 void SyncFolders(const std::set<std::filesystem::path>& folders);
-/// The same once a call has changed a name there, so that what follows the call may rely on it. The change is made
-/// and stays made, and a caller takes a failure for nothing changed, so a folder that the disk does not sync is logged,
-/// not thrown: the name may then be lost at a power cut.
+/// The same once a replacement has renamed a file there, so that what follows it may rely on the new contents. A
+/// folder that the disk does not sync throws `DecidedChange`: the new contents stand but may be lost at a power cut, so
+/// the write has not landed, and its next try syncs the folder again.
 void SyncChangedFolder(const std::filesystem::path& folder);
+/// The same once a rename, a removal or a new folder has changed a name there, for callers that take a failure for
+/// nothing changed: a folder that the disk does not sync is logged, and the name may then be lost at a power cut.
+void SyncFolderAtBest(const std::filesystem::path& folder);
 
 }

@@ -6,6 +6,9 @@
 #include "platform/services/ServiceFaults.h"
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 
 namespace com::Ostavel {
 
@@ -18,7 +21,7 @@ bool LocalService::Has(std::string_view fault) const {
 }
 
 bool LocalService::IsOffline() const {
-    return Has(ServiceFaults::Offline);
+    return _hasUnreadableFiles || Has(ServiceFaults::Offline);
 }
 
 RoutineHandle LocalService::Later(Callback work, double extraSeconds) const {
@@ -28,7 +31,55 @@ RoutineHandle LocalService::Later(Callback work, double extraSeconds) const {
 
 bool LocalService::Record(std::string line) const {
     std::ranges::replace(line, '\n', ' ');
-    return Write(File(".log"), [&] { Files::AppendLine(File(".log"), line); });
+    return Write(File(".log"), [&] {
+        if (line.size() + 1 > _logLimit - std::min(_logSize, _logLimit))
+            throw std::runtime_error(File(".log").string() + " is full: it holds at most " + std::to_string(_logLimit) +
+                                     " bytes");
+        Files::AppendLine(File(".log"), line);
+        _logSize += line.size() + 1;
+    });
+}
+
+void LocalService::LoadLog(std::size_t limit, const std::function<void(std::string_view)>& read) const {
+    _logLimit = limit;
+    Load(File(".log"), limit, [&](std::string_view contents) {
+        _logSize = contents.size();
+        read(contents);
+    });
+}
+
+void LocalService::Load(const std::filesystem::path& file, std::size_t limit,
+                        const std::function<void(std::string_view)>& read) const {
+    std::optional<Bytes> contents;
+    try {
+        contents = Files::ReadIfPresent(file, limit);
+    } catch (const std::system_error& failure) {
+        return MarkUnreadable(file, failure.what());
+    } catch (const std::bad_alloc&) {
+        return MarkUnreadable(file, "there is not memory enough to read it");
+    } catch (const std::runtime_error& failure) {
+        // Larger than any the service writes, or no file: either way not the service's own, and not to be taken for
+        // none.
+        throw std::runtime_error(std::string(failure.what()) +
+                                 "; a service of the game keeps what it remembers there, and the game stops rather "
+                                 "than start without it (move it out of the folder to start without it)");
+    }
+    if (!contents)
+        return;
+    try {
+        read(*contents);
+    } catch (const std::bad_alloc&) {
+        MarkUnreadable(file, "there is not memory enough to read it");
+    } catch (const std::exception& error) {
+        Diagnostics::Warn(Diagnostics::NameOf(typeid(*this)), file.string() + ": " + error.what());
+    }
+}
+
+void LocalService::MarkUnreadable(const std::filesystem::path& file, std::string_view failure) const {
+    _hasUnreadableFiles = true;
+    Diagnostics::Warn(Diagnostics::NameOf(typeid(*this)),
+                      file.string() + " cannot be read (" + std::string(failure) +
+                          "), so the service is unavailable until the game starts again, and writes nothing over it");
 }
 
 std::filesystem::path LocalService::File(std::string_view suffix) const {
@@ -47,8 +98,18 @@ bool LocalService::WriteState(const std::string& json) const {
 }
 
 bool LocalService::Write(const std::filesystem::path& file, const Callback& work) const {
+    // What a file that could not be read holds is unknown: nothing of the service is written over it, or beside it.
+    if (_hasUnreadableFiles) {
+        Diagnostics::Warn(Diagnostics::NameOf(typeid(*this)),
+                          file.string() + " is not written, since a file of the service could not be read");
+        return false;
+    }
     try {
         work();
+    } catch (const DecidedChange& error) {
+        // Written, and a service's folder stands for a server's disk, which keeps what it was told; a caller takes a
+        // failure for nothing written.
+        Diagnostics::Warn(Diagnostics::NameOf(typeid(*this)), file.string() + ": " + error.what());
     } catch (const std::exception& error) {
         Diagnostics::Warn(Diagnostics::NameOf(typeid(*this)), file.string() + ": " + error.what());
         OnWrite(file, &error);

@@ -2,9 +2,11 @@
 
 #include "engine/content/Codec.h"
 #include "engine/core/Routines.h"
+#include "platform/files/Files.h"
 #include "platform/services/Services.h"
 
 #include <filesystem>
+#include <limits>
 
 namespace com::Ostavel {
 
@@ -22,8 +24,11 @@ protected:
     explicit LocalService(std::string name, std::vector<std::string> faults = {});
 
     bool Has(std::string_view fault) const;
-    /// The service must still answer, with its kind of failure.
+    /// The service must still answer, with its kind of failure. So it does, for good, once a file of its own could not
+    /// be read.
     bool IsOffline() const;
+    /// Whether a file of the service was there and could not be read (see `Load`).
+    bool HasUnreadableFiles() const { return _hasUnreadableFiles; }
 
     // Both take the latency, which "slow" lengthens, plus `extraSeconds`, and run through the freeze of an advert.
     /// For work that changes the service's state: it is done even if whoever asked is gone.
@@ -34,21 +39,34 @@ protected:
     }
 
     // What the service remembers over restarts: any value with a Codec, kept as JSON in "<name>.state.json".
-    /// A damaged file gives a warning and a new state.
+    /// A damaged file gives a warning and a new state; one that cannot be read gives a new state too, but the service
+    /// is then unavailable and writes nothing (see `Load`).
     template <class T>
     T LoadState() const {
         T state{};
-        ReadJson(StateFile(), [&state](const Data& data) { state = Read<T>(data, {.lenient = true}); });
+        Load(StateFile(), Files::MaxSize,
+             [&state](std::string_view contents) { state = Read<T>(Json::Parse(contents), {.lenient = true}); });
         return state;
     }
-    /// False, after a warning, when the file could not be written.
+    /// False, after a warning, when the file could not be written, or the service has files that could not be read.
     template <class T>
     bool SaveState(const T& state) const {
         return WriteState(ToJson(state));
     }
 
-    /// Adds one line to "<name>.log", for a person to read. False, after a warning, when it could not.
+    /// Adds one line to "<name>.log", for a person to read. False, after a warning, when it could not, or when the line
+    /// would take a log that `LoadLog` read past its limit.
     bool Record(std::string line) const;
+    /// Loads "<name>.log" as `Load` does, for a service that reads back what it logs. From then on the log is kept
+    /// within the same `limit`, so that the service can always read what it wrote.
+    void LoadLog(std::size_t limit, const std::function<void(std::string_view)>& read) const;
+    /// Hands the file's contents to `read`, unless the file is absent. Damage that `read` throws on is warned of, and
+    /// the service goes on without what the file held. A file that is there and cannot be read, as when the disk fails
+    /// or memory runs out, is no absence: what it holds is unknown, so after a warning the service is unavailable
+    /// (`IsOffline`) for the rest of the process, and writes none of its files. A file larger than `limit`, or one that
+    /// is no file, throws, naming it, so that the start is refused.
+    void Load(const std::filesystem::path& file, std::size_t limit,
+              const std::function<void(std::string_view)>& read) const;
     /// "services/<name><suffix>" in the data folder.
     std::filesystem::path File(std::string_view suffix) const;
     /// Calls `read` if the file exists. False, after a warning, when the file is damaged or `read` throws.
@@ -64,8 +82,13 @@ private:
     bool WriteState(const std::string& json) const;
     /// As WarnOnFailure, and tells OnWrite.
     bool Write(const std::filesystem::path& file, const Callback& work) const;
+    void MarkUnreadable(const std::filesystem::path& file, std::string_view failure) const;
 
     std::string _name;
+    mutable bool _hasUnreadableFiles = false;
+    /// Of the log, once `LoadLog` has read it; the size is what it read and what was appended since.
+    mutable std::size_t _logLimit = std::numeric_limits<std::size_t>::max();
+    mutable std::size_t _logSize = 0;
 };
 
 }

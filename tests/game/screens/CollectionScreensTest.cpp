@@ -1,5 +1,6 @@
 #include "drive/Player.h"
 #include "engine/localization/Localization.h"
+#include "framework/production/economy/EconomyModule.h"
 #include "framework/services/piggy_bank/PiggyBankModule.h"
 #include "game/screens/collection/cards/CardInfoScreen.h"
 #include "game/screens/collection/cards/CardsScreen.h"
@@ -13,6 +14,7 @@
 #include "game/state/cards/packs/CardsPacksModule.h"
 #include "game/tutorials/notices/LinkNotices.h"
 #include "kit/notices/NoticePanel.h"
+#include "platform/files/Files.h"
 #include "support/GameTest.h"
 
 namespace com::Ostavel::Mirefold {
@@ -216,6 +218,20 @@ TEST_F(CollectionScreensTest, AChestWaitsWhileOneOfItsSavesCanNeverLand) {
     EXPECT_TRUE(reveal->IsVisible());
     player.Wait(0.1);
     EXPECT_EQ(Gems().CurrencyValue(), 0);
+}
+
+// The warning that progress is not being kept is the one a player must read whatever is open. It was drawn under the
+// popup's dimmer, at about 1.7:1 against it.
+TEST_F(CollectionScreensTest, TheWarningThatNothingIsSavedIsReadOverAChestsPopup) {
+    auto& confirmation = *Scenes::Find<CardsPackConfirmPurchaseView>();
+    Files::FailOperation(FileOperation::Write, 1, EIO);
+    Get<EconomyModule>().Persistence().Save();
+    player.Until("\"Progress cannot be saved\"");
+    confirmation.Show(Chest("ChestWood"));
+    player.Until("Panel/Confirm");
+    player.Wait(1);
+    EXPECT_THAT(player.Look(), testing::HasSubstr("\"Progress cannot be saved!\""));
+    Files::ClearFaults();
 }
 
 TEST_F(CollectionScreensTest, AnUpgradeWaitsWhileOneOfItsSavesCanNeverLand) {

@@ -1,4 +1,5 @@
 #include "drive/Player.h"
+#include "engine/core/GameFailure.h"
 #include "framework/core/persistence/SaveTransaction.h"
 #include "framework/services/cloud_save/CloudSaveModule.h"
 #include "framework/services/rate_us/RateUsModule.h"
@@ -76,6 +77,27 @@ TEST_F(SaveArchiveTest, ARestoreThatTheDiskCutsShortAfterItsJournalIsMadeAtTheNe
 
     Files::FinishChange(dataFolder);
     EXPECT_EQ(ReadFile("A.gd") + ReadFile("B.gd"), "newnew");
+}
+
+// A save whose size lies as the archive is packed is packed whole, and one that lies at every try stops the game rather
+// than be packed. Before, it was packed as an empty file, without a word, and loading that archive later wiped that
+// part of the game. A delivered list past the largest save, which its own limit allows, is packed and restored too.
+TEST_F(SaveArchiveTest, ASaveWhoseSizeLiesIsPackedWholeOrNotAtAll) {
+    const Bytes list(Files::MaxSize + 1, 'x');
+    WriteFile("DeliveredPurchases.gd", list);
+    Files::LieAboutSizeOf(dataFolder / "A.gd", 0);
+    const Bytes archive = SaveArchive::Pack();
+    WriteFile("A.gd", "new");
+    WriteFile("DeliveredPurchases.gd", "new");
+    SaveArchive::Restore(archive, *ModulesManager::Current());
+    EXPECT_EQ(ReadFile("A.gd"), "old");
+    EXPECT_EQ(ReadFile("DeliveredPurchases.gd"), list);
+
+    ModulesManager::Current()->SetLockSaveGame(false);
+    Files::LieAboutSizeOf(dataFolder / "A.gd", 0, false);
+    EXPECT_THROW(SaveArchive::Pack(), GameStopped);
+    EXPECT_THAT(GameFailure::Reason(), testing::HasSubstr("A.gd cannot be read (Input/output error)"));
+    Files::ClearFaults();
 }
 
 TEST_F(SaveArchiveTest, AStockUnzipReadsWhatWasPacked) {

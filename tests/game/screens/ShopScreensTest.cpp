@@ -230,6 +230,68 @@ TEST_F(ShopScreensTest, TheFestivalsShopDoesNotDressForTheMarketsSales) {
     EXPECT_FALSE(Scenes::Active().Find("Hud/Menu/Bar/Store/Face/Icon/Sale")->IsActiveSelf());
 }
 
+// Left open across the night that ends the harvest sale and begins the spring one, the shop follows both in what each
+// price shows and in what the store is asked for. Before, it kept the prices it opened with: it sold the harvest's pack
+// at its sale price once the sale was over, and the spring's at the full price.
+TEST_F(ShopScreensTest, AnOpenShopFollowsASalesEndAndBeginningInWhatItShowsAndSells) {
+    clock.SetUnixTime(DateTime(2027, 2, 28, 23, 58).UnixTime());
+    Start();
+    Press("Shop/Plus");
+    player.Until("CurrencyPackPanel[3]/Buy");
+    player.Expect("CurrencyPackPanel[3]/Buy", "$5.99");
+    player.Expect("CurrencyPackPanel[3]/Buy", "-40%");
+    player.Expect("CurrencyPackPanel[1]/Buy", "$1.99");
+    player.Absent("\"$0.99\"");
+
+    player.Wait(150);
+    ASSERT_TRUE(Shop().IsVisible());
+    player.Expect("CurrencyPackPanel[3]/Buy", "$9.99");
+    player.Absent("\"$5.99\"");
+    player.Expect("CurrencyPackPanel[1]/Buy", "$0.99");
+    player.Expect("CurrencyPackPanel[1]/Buy", "-50%");
+
+    for (const char* pack : {"CurrencyPackPanel[3]/Buy", "CurrencyPackPanel[1]/Buy"}) {
+        Press(pack);
+        Press("Panel/Buy");
+        player.Wait(3);
+    }
+    const std::string log = ReadFile("services/store.log");
+    EXPECT_THAT(log, testing::HasSubstr("charged mirefold.gems.3 order-"));
+    EXPECT_THAT(log, testing::HasSubstr("charged mirefold.gems.1.sale order-"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("mirefold.gems.3.sale")));
+}
+
+// A sale's banner above the shop goes with the sale while the shop is open, and the prices of what another sale still
+// covers take that sale's look. Before, the lantern sale's banner stayed up over full prices, saying "Last call".
+TEST_F(ShopScreensTest, AnOpenShopTakesDownTheBannerOfASaleThatEnds) {
+    // A purchase brings the lantern sale, for four hours, which the next start keeps.
+    EarlierRun([&] {
+        Start();
+        Get<InAppPurchaseProduct>("GemPack4").Purchase([](const InAppPurchaseResult&) {});
+        Press("Panel/Buy");
+        player.Wait(2);
+    });
+    Away(4 * 3600 - 60);
+    Start();
+    Press("Shop/Plus");
+    player.Until("CurrencyPackPanel[4]/Buy");
+    const Node& header = *Shop().Screen().GetNode().Find("Header");
+    EXPECT_TRUE(header.IsActiveSelf());
+    player.Expect("CurrencyPackPanel[4]/Buy", "$11.99");
+
+    player.Wait(90);
+    ASSERT_TRUE(Shop().IsVisible());
+    EXPECT_FALSE(header.IsActiveSelf());
+    player.Absent("\"Last call\"");
+    player.Expect("CurrencyPackPanel[4]/Buy", "$19.99");
+    EXPECT_TRUE(header.Children().empty());
+    // The harvest sale runs on under it, in its own look.
+    player.Expect("CurrencyPackPanel[3]/Buy", "$5.99");
+    const Node& grid = *Shop().Screen().GetNode().Find("Shelves/List/Content/Gems/Grid");
+    EXPECT_EQ(grid.Child(3).Find("Buy/Face/Sale/Off")->Get<Image>()->GetSprite(),
+              Get<SpecialDiscountsSkin>("HarvestSale").OffLabel());
+}
+
 TEST(RoadMapConfigTest, RefusesADocumentThatCannotBePlayedAsItIsWritten) {
     const auto doc = [](std::string_view steps) {
         return fmt::format(R"({{"Enabled": true, "From": "2026-01-01", "To": "2028-01-01", "List": [{}]}})", steps);
@@ -395,6 +457,33 @@ TEST_F(ShopScreensTest, ADealWhoseRecordCanNeverLandIsNotSoldAndNothingIsCharged
         return gems;
     });
     std::filesystem::remove_all(blocked);
+    Start();
+    player.Wait(15);
+    ExpectGems(gems);
+    EXPECT_FALSE(GameStateManager::NoAds());
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_FALSE(HasFile("services/store.log") && ReadFile("services/store.log").find("charged") != std::string::npos);
+}
+
+// The record has landed only once its folder is synced, since a power cut may still undo its rename: while the disk
+// does not sync the data folder, the store is not asked either. Before, the failed sync was logged and the order
+// charged, and a power cut then took the record away, so that the order stayed charged and was never delivered.
+TEST_F(ShopScreensTest, ADealWhoseRecordsFolderTheDiskDoesNotSyncIsNotSoldAndNothingIsCharged) {
+    const double gems = EarlierRun([&] {
+        Start();
+        const double gems = Gems().CurrencyValue();
+        Files::SetDurable(true);
+        Files::FailWritesOf(dataFolder, EIO);
+        Shop().Menu().ShowStoreView(EShopGroup::Deal, Get<DealsModule>().Controller().CurrentDeal());
+        Press("StarterDealDealPanel/Card/Buy");
+        player.Until("\"could not write your order down\"");
+        player.Expect("\"Progress cannot be saved\"");
+        player.Wait(3);
+        ExpectGems(gems);
+        Files::ClearFaults();
+        Files::SetDurable(false);
+        return gems;
+    });
     Start();
     player.Wait(15);
     ExpectGems(gems);

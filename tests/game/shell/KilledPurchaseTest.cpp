@@ -160,13 +160,16 @@ namespace {
 
 class RefusedSavePurchaseTest : public PurchaseRunTest {
 protected:
-    void BuyGemPack() {
+    /// The first pack by default; the third is on sale all along (at the tests' date), so that the sale that a purchase
+    /// begins leaves it at the price that it was bought at.
+    void BuyGemPack(std::string_view panel = "CurrencyPackPanel[1]") {
         Scenes::Find<ShopView>()->Menu().ShowStoreView(EShopGroup::HardCurrencyPacks, nullptr);
-        Press("CurrencyPackPanel[1]/Buy");
+        Press(fmt::format("{}/Buy", panel));
     }
     /// The disk fails from this operation on as soon as the store has charged the pack, before the game hears of it.
-    void BuyGemPackAsTheDiskFails(FileOperation operation, int nth, int error) {
-        BuyGemPack();
+    void BuyGemPackAsTheDiskFails(FileOperation operation, int nth, int error,
+                                  std::string_view panel = "CurrencyPackPanel[1]") {
+        BuyGemPack(panel);
         Press("\"Buy\"");
         RunUntil([&] { return CountInStoreLog("charged") > 0; }, 5);
         Files::FailOperation(operation, nth, error);
@@ -186,31 +189,32 @@ protected:
         EXPECT_EQ(Gems().Currency().Value(), gems);
         return gems;
     }
-    void ExpectPaidOnceAtTheNextStart(double gemsBefore) {
+    void ExpectPaidOnceAtTheNextStart(double gemsBefore, double bought = gemPack) {
         Start();
         player.Wait(5);
         if (Pending() > 0)
             OpenLatePurchase();
-        EXPECT_DOUBLE_EQ(Gems().Currency().Value(), gemsBefore + gemPack);
+        EXPECT_DOUBLE_EQ(Gems().Currency().Value(), gemsBefore + bought);
         EXPECT_EQ(CountInStoreLog("charged"), 1);
         EXPECT_EQ(CountInStoreLog("confirmed"), 1);
     }
 
-    const double gemPack = 200;
+    static constexpr double gemPack = 200;
 };
 
 // The disk is full as the delivery's change is written, and takes saves again a moment later. Before, a later save
 // wrote the gems and the record of their delivery was never written, so the store delivered them again at the next
-// start.
+// start. The pack is one that a sale covers all along: a purchase begins a sale of every pack, which an open shop
+// follows, so that a pack bought at full price is sold next under its sale's product, of which the store has no order.
 TEST_F(RefusedSavePurchaseTest, ADeliveryThatTheDiskRefusedLandsWithALaterSaveAndIsPaidOnce) {
     const double before = EarlierRun([&] {
         Start();
         const double gems = Gems().Currency().Value();
-        BuyGemPackAsTheDiskFails(FileOperation::Write, 1, ENOSPC);
+        BuyGemPackAsTheDiskFails(FileOperation::Write, 1, ENOSPC, "CurrencyPackPanel[3]");
         player.Until([&] { return Gems().Currency().Value() > gems; }, "the gems");
         player.Expect("\"Disk full\"");
         // Paid for, not on its way.
-        BuyGemPack();
+        BuyGemPack("CurrencyPackPanel[3]");
         player.Until("\"Not saved yet\"");
         player.Absent("\"still on the way\"");
         Press("\"All right\"");
@@ -221,7 +225,7 @@ TEST_F(RefusedSavePurchaseTest, ADeliveryThatTheDiskRefusedLandsWithALaterSaveAn
         EXPECT_EQ(CountInStoreLog("confirmed"), 1);
         return gems;
     });
-    ExpectPaidOnceAtTheNextStart(before);
+    ExpectPaidOnceAtTheNextStart(before, 1200);
 }
 
 // A player who stays in the tower opens no screen, and the banners wait for the first; the disk's failure is told all
@@ -284,6 +288,58 @@ TEST_F(RefusedSavePurchaseTest, ADeliveryWhoseRecordCanNeverBeSavedWaitsWithTheS
         });
     }
     std::filesystem::remove_all(blocked);
+    ExpectPaidOnceAtTheNextStart(before);
+}
+
+// A gem pack's delivery decided on the disk and cut short before its files are renamed, as a kill there leaves it; then
+// the next start meets something that keeps the change from being finished. Nothing of it has landed, so the start
+// undoes it whole, and the store, which has heard nothing, delivers the order again, once.
+class UndoneDeliveryTest : public RefusedSavePurchaseTest {
+protected:
+    /// Gives the gems held before the purchase.
+    double DecideADeliveryAndKill() {
+        const double before = EarlierRun([&] {
+            Start();
+            const double gems = Gems().Currency().Value();
+            // The journal's rename comes first; those of the files fail, and so does every later one.
+            BuyGemPackAsTheDiskFails(FileOperation::Rename, 2, EIO);
+            player.Until([&] { return HasFile(Files::JournalName.data()); }, "the journal", 5);
+            Kill();
+            return gems;
+        });
+        Files::ClearFaults();
+        EXPECT_TRUE(HasFile("Economy_2.gd.tmp") && HasFile("DeliveredPurchases.gd.tmp"));
+        return before;
+    }
+};
+
+// Before, the damaged file was taken as renamed, the delivery's record landed without the gems, and the store was told
+// that the order was delivered.
+TEST_F(UndoneDeliveryTest, OneFlippedBitInTheEconomysTemporaryFile) {
+    const double before = DecideADeliveryAndKill();
+    Bytes economy = ReadFile("Economy_2.gd.tmp");
+    economy[economy.size() / 2] ^= 1;
+    WriteFile("Economy_2.gd.tmp", economy);
+    ExpectPaidOnceAtTheNextStart(before);
+}
+
+// The delivery waits while the folder stands there. Before, the economy landed and the list's temporary file was
+// removed, so that once the folder was gone the order was delivered again: twice the gems for one charge.
+TEST_F(UndoneDeliveryTest, AFolderHoldingAFileWhereTheDeliveredListGoes) {
+    const double before = DecideADeliveryAndKill();
+    const std::filesystem::path list = dataFolder / "DeliveredPurchases.gd";
+    const bool hadList = std::filesystem::exists(list);
+    if (hadList)
+        std::filesystem::rename(list, dataFolder / "kept aside");
+    std::filesystem::create_directories(list / "inside");
+    EarlierRun([&] {
+        Start();
+        player.Wait(10);
+        EXPECT_EQ(Gems().Currency().Value(), before);
+    });
+    std::filesystem::remove_all(list);
+    if (hadList)
+        std::filesystem::rename(dataFolder / "kept aside", list);
     ExpectPaidOnceAtTheNextStart(before);
 }
 
@@ -439,6 +495,75 @@ INSTANTIATE_TEST_SUITE_P(, FullStoreDiskTest,
                                          StoreDiskFault{"ChargeRefused", false, true, 0, false},
                                          StoreDiskFault{"ChargeAndItsUndoingRefused", false, true, 3, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}
+}
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+class UnreadableBooksPurchaseTest : public PurchaseRunTest {};
+
+// A gem pack paid later is charged, and the game killed before the store's state has heard of it. At the next start
+// the start's check reads the store's log, and then every opening of it fails: the store cannot be reached, the shop
+// says so, and nothing is charged again. Once the disk reads again the pack is delivered and paid once. Before, the
+// store took the log for an empty one and charged the pack a second time.
+TEST_F(UnreadableBooksPurchaseTest, AStoreThatCannotReadItsLogIsUnavailableAndChargesNothingAgain) {
+    const double before = EarlierRun([&] {
+        Start();
+        const double gems = Gems().Currency().Value();
+        Scenes::Find<ShopView>()->Menu().ShowStoreView(EShopGroup::HardCurrencyPacks, nullptr);
+        Press("CurrencyPackPanel[1]/Buy");
+        Press("\"Pay later\"");
+        player.Until("\"payment is pending\"");
+        Kill();
+        return gems;
+    });
+    const Data state = Json::Parse(ReadFile("services/store.state.json"));
+    ASSERT_EQ(state.At("orders").Items().size(), 1);
+    const Data order = state.At("orders").Items()[0];
+    const std::string log = HasFile("services/store.log") ? ReadFile("services/store.log") : "";
+    WriteFile("services/store.log", log + "charged " + order.At("productId").AsText() + " " +
+                                        order.At("transactionId").AsText() + " $1.99\n");
+
+    // The openings of files that the platform's start makes, of which the last is the store's of its log.
+    const std::filesystem::path kept = dataFolder.string() + "-kept";
+    std::filesystem::copy(dataFolder, kept, std::filesystem::copy_options::recursive);
+    const int openings = EarlierRun([&] {
+        const int before = Files::OperationCount(FileOperation::Open);
+        StartPlatform();
+        Kill();
+        return Files::OperationCount(FileOperation::Open) - before;
+    });
+    std::filesystem::remove_all(dataFolder);
+    std::filesystem::rename(kept, dataFolder);
+
+    EarlierRun([&] {
+        // The start's check reads the log, the store its state, and then each opening of its log fails.
+        Files::FailOperation(FileOperation::Open, openings, EIO);
+        StartPlatform();
+        Files::ClearFaults();
+        EXPECT_EQ(CountLogged("store.log cannot be read"), 1);
+        Start();
+        // Past the time that the order paid later would take to be charged.
+        player.Wait(20);
+        EXPECT_EQ(CountInStoreLog("charged"), 1);
+        EXPECT_EQ(Gems().Currency().Value(), before);
+        Scenes::Find<ShopView>()->Menu().ShowStoreView(EShopGroup::HardCurrencyPacks, nullptr);
+        Press("CurrencyPackPanel[2]/Buy");
+        player.Until("\"has not opened its shutters\"");
+        EXPECT_EQ(CountInStoreLog("charged"), 1);
+        Kill();
+    });
+    Start();
+    player.Wait(5);
+    if (Pending() > 0)
+        OpenLatePurchase();
+    player.Wait(5);
+    EXPECT_DOUBLE_EQ(Gems().Currency().Value(), before + 200);
+    EXPECT_EQ(CountInStoreLog("charged"), 1);
+    EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+}
 
 }
 }

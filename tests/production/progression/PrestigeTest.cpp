@@ -132,7 +132,8 @@ TEST_F(PrestigeTest, AReadThatFailsAsTheMarketReloadsStopsTheGameAndKeepsTheClie
         RunUntil(Application::IsQuitRequested, 10);
         EXPECT_THAT(GameFailure::Reason(),
                     testing::MatchesRegex("the save .*\\.gd cannot be read \\(Input/output error\\), and the game "
-                                          "stops rather than write over it"));
+                                          "stops rather than write over it\\. The save is kept as it is: check the "
+                                          "disk and the file, then start the game again\\."));
         Application::Quit();
         FileWriter::Flush();
         Files::ClearFaults();
@@ -144,6 +145,29 @@ TEST_F(PrestigeTest, AReadThatFailsAsTheMarketReloadsStopsTheGameAndKeepsTheClie
     Boot();
     EXPECT_EQ(Franchise().PrestigesCount(), before.prestiges);
     EXPECT_THAT(Clients().Value(), IsAbout(before.clients));
+}
+
+// Every save's size lies once as the market reloads after a franchise: each is read whole, and the franchise keeps its
+// clients. Before, a save read as empty was taken for damage, and the franchise began again without its clients.
+TEST_F(PrestigeTest, SizesThatLieAsTheMarketReloadsCostTheFranchiseNothing) {
+    Boot();
+    BuildUpTo(0, 1);
+    Franchise().SetCurrentPrestigeCurrency(500);
+    Franchise().Prestige();
+    Reload();
+    FileWriter::Flush();
+    const int prestiges = Franchise().PrestigesCount();
+    const double clients = Clients().Value();
+    ASSERT_EQ(prestiges, 1);
+    ASSERT_GT(clients, 0);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
+        if (entry.path().extension() == ".gd")
+            Files::LieAboutSizeOf(entry.path(), 0);
+    }
+    Reload();
+    EXPECT_EQ(Franchise().PrestigesCount(), prestiges);
+    EXPECT_THAT(Clients().Value(), IsAbout(clients));
+    EXPECT_EQ(CountLogged("[ERROR]"), 0);
 }
 
 TEST_F(PrestigeTest, AFirstPrestigeWithoutProgressResetsNothing) {

@@ -6,16 +6,21 @@
 #include "framework/services/purchases/InAppPurchaseProductConfig.h"
 #include "framework/services/purchases/ProductCatalogHelper.h"
 #include "framework/services/purchases/rules/InAppPurchasePrice.h"
+#include "platform/files/DataFolder.h"
 #include "platform/files/Files.h"
 #include "platform/services/store/StoreListing.h"
 #include "platform/services/store/StoreStorage.h"
 #include "services/store/StoreTest.h"
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <set>
 #include <sstream>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace com::Ostavel::HalcyraFramework {
 namespace {
@@ -61,6 +66,35 @@ private:
 
     Tracked _listener;
 };
+
+// Every save's size lies once as the game starts: each is read whole all the same. Before, the economy read as empty
+// was taken for damage, started afresh and was written over with its gems, and the delivered list read as empty let
+// the store deliver its orders again.
+TEST_F(PurchasesTest, SavesWhoseSizesLieAsTheGameStartsAreReadWhole) {
+    EarlierRun([&] {
+        Boot();
+        Get<CurrencyController>("HardCurrency").Set(400);
+        RunFrames();
+    });
+    struct ListOfIds {
+        auto Fields() { return std::tie(transactions); }
+        std::vector<std::string> transactions;
+    };
+    WriteFile("DeliveredPurchases.gd", EncodeRecord(ListOfIds{{"GPA.3312-0001"}}));
+    StartPlatform();
+    int lies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
+        if (entry.path().extension() == ".gd") {
+            Files::LieAboutSizeOf(entry.path(), 0);
+            ++lies;
+        }
+    }
+    ASSERT_GT(lies, 2);
+    Boot();
+    EXPECT_EQ(Get<CurrencyController>("HardCurrency").Value(), 400);
+    // Nothing was taken for damage, the delivered list neither.
+    EXPECT_EQ(CountLogged("[ERROR]"), 0);
+}
 
 // A list from before the runs, larger than the largest save file, loads with every id, and is written back small.
 TEST_F(PurchasesTest, TheDeliveredListKeepsEveryIdHoweverManyThereAre) {
@@ -880,6 +914,201 @@ INSTANTIATE_TEST_SUITE_P(, StoreLogTest,
                          [](const auto& info) {
                              return std::string(info.param.seconds < 1 ? "Charged" : "Confirmed");
                          });
+
+/// The openings or the reads of files that fail from the Nth on, as a disk that breaks while the game starts.
+struct StartFault {
+    FileOperation operation;
+    int error;
+};
+
+void PrintTo(const StartFault& fault, std::ostream* out) {
+    *out << NameOf(fault.operation) << " " << std::strerror(fault.error);
+}
+
+class UnreadableBooksTest : public PurchasesTest, public testing::WithParamInterface<StartFault> {};
+
+// A top-up is charged and the game killed before it is delivered, the state not yet told of the charge. At the next
+// start the disk fails from the Nth opening or read on, for each N in turn, until the services have started. The start
+// is refused, or goes on while a service that could not read its files is unavailable: the store then tells every
+// purchase that it cannot be reached. In no case is the top-up charged again, and once the disk is mended it is
+// delivered once. Before, a log that the store could not read was taken for an empty one, and the order that the state
+// had left unpaid was charged a second time.
+TEST_P(UnreadableBooksTest, AChargedOrderIsChargedOnceWhicheverReadOfTheStartFails) {
+    const StartFault& fault = GetParam();
+    EarlierRun([&] {
+        Boot();
+        EXPECT_THAT(Buy("TopUpSmall", "PayLater"), EndedAs(Deferred));
+        RunSeconds(0.3);
+        Kill();
+    });
+    const Data state = Json::Parse(ReadFile("services/store.state.json"));
+    ASSERT_THAT(state.At("orders").Items(), SizeIs(1));
+    const std::string id = state.At("orders").Items()[0].At("transactionId").AsText();
+    const Bytes log = HasFile("services/store.log") ? ReadFile("services/store.log") : "";
+    WriteFile("services/store.log", log + fmt::format("charged mirefold.top_up.small {} $0.99\n", id));
+    const std::filesystem::path kept = dataFolder.string() + "-kept";
+    std::filesystem::copy(dataFolder, kept, std::filesystem::copy_options::recursive);
+
+    struct Start {
+        bool isRefused;
+        bool isConnected;
+        int operations;
+    };
+    int unavailable = 0;
+    for (int nth = 1;; ++nth) {
+        SCOPED_TRACE(testing::Message() << "from the " << nth << "th on");
+        std::filesystem::remove_all(dataFolder);
+        std::filesystem::copy(kept, dataFolder, std::filesystem::copy_options::recursive);
+        const Start start = EarlierRun([&] {
+            const int before = Files::OperationCount(fault.operation);
+            Files::FailOperation(fault.operation, nth, fault.error);
+            bool isRefused = false;
+            try {
+                StartPlatform();
+            } catch (const std::runtime_error&) {
+                isRefused = true;
+            }
+            const int operations = Files::OperationCount(fault.operation) - before;
+            Files::ClearFaults();
+            Kill();
+            if (isRefused)
+                return Start{true, false, operations};
+            Boot();
+            RunSeconds(12);
+            if (!Provider().IsConnected()) {
+                const Results& results = Order("TopUpSmall");
+                RunSeconds(1);
+                EXPECT_THAT(results, FailedWith(StoreNotInitialized));
+            }
+            return Start{false, Provider().IsConnected(), operations};
+        });
+        EXPECT_EQ(CountInStoreLog("charged"), 1);
+        unavailable += start.isRefused || start.isConnected ? 0 : 1;
+        EarlierRun([&] {
+            Boot();
+            Listen();
+            RunSeconds(12);
+            ASSERT_THAT(received, SizeIs(1));
+            Provider().CompletePurchase(received[0]);
+            RunSeconds(1);
+        });
+        EXPECT_EQ(CountInStoreLog("charged"), 1);
+        EXPECT_EQ(CountInStoreLog("confirmed"), 1);
+        if (start.operations < nth || HasFailure())
+            break;
+    }
+    std::filesystem::remove_all(kept);
+    EXPECT_GT(unavailable, 0) << "no fault reached the store's books";
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnreadableBooksTest,
+                         testing::Values(StartFault{FileOperation::Open, EIO}, StartFault{FileOperation::Read, EIO},
+                                         StartFault{FileOperation::Read, ENOMEM}),
+                         [](const auto& info) {
+                             return std::string(NameOf(info.param.operation)) +
+                                    (info.param.error == ENOMEM ? "OutOfMemory" : "");
+                         });
+
+// Memory that runs out while a long log is read at the start stops the start, naming the log, as any read that fails
+// does; the next start delivers the order once. Before, the store took that log for an absent one and charged again
+// the order that the state had left unpaid.
+TEST_F(PurchasesTest, MemoryThatRunsOutAsTheLogIsReadStopsTheStartAndChargesNothingAgain) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator stops the process rather than fail an allocation";
+#endif
+    EarlierRun([&] {
+        Boot();
+        EXPECT_THAT(Buy("TopUpSmall", "PayLater"), EndedAs(Deferred));
+        RunSeconds(0.3);
+        Kill();
+    });
+    const Data state = Json::Parse(ReadFile("services/store.state.json"));
+    ASSERT_THAT(state.At("orders").Items(), SizeIs(1));
+    const std::string id = state.At("orders").Items()[0].At("transactionId").AsText();
+    std::string log = HasFile("services/store.log") ? ReadFile("services/store.log") : "";
+    log += fmt::format("charged mirefold.top_up.small {} $0.99\n", id);
+    constexpr std::size_t longLog = 60 << 20;
+    while (log.size() < longLog)
+        log += "failed mirefold.gems.2 UserCancelled\n";
+    WriteFile("services/store.log", log);
+    log.clear();
+    log.shrink_to_fit();
+
+    EarlierRun([&] {
+        // What the process has mapped, and less than the log on top of it, while the services start.
+        std::ifstream statm("/proc/self/statm");
+        std::size_t pages = 0;
+        statm >> pages;
+        const rlimit before{RLIM_INFINITY, RLIM_INFINITY};
+        const rlimit scarce{pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + (40 << 20), RLIM_INFINITY};
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &scarce), 0);
+        EXPECT_THAT([&] { StartPlatform(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                                                  "services/store.log cannot be read (Cannot allocate memory)")));
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &before), 0);
+        Kill();
+    });
+    auto charges = [this] {
+        std::ifstream lines(dataFolder / "services/store.log");
+        int count = 0;
+        for (std::string line; std::getline(lines, line);)
+            count += line.starts_with("charged ") ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(charges(), 1);
+    Boot();
+    Listen();
+    RunSeconds(12);
+    ASSERT_THAT(received, SizeIs(1));
+    EXPECT_EQ(received[0]->Process().TransactionId(), id);
+    EXPECT_EQ(charges(), 1);
+}
+
+// One limit bounds the store's log: the start's check and the store read a log up to it whole, and the store appends
+// nothing that would take the log past it, so that it can always read its books back; a log past it, however large,
+// stops the start at once, naming it. Before, the check passed over a log larger than 4 MiB, the store read a log of
+// any size whole (2 GB took up to 40 s and 6 GB of memory) and appended to it without end.
+TEST_F(PurchasesTest, TheStoresLogStaysWithinTheLimitThatItsReaderTakes) {
+    const std::string filler = "failed mirefold.gems.2 PaymentDeclined\n";
+    const std::string charged = "charged mirefold.top_up.small order-zz-9 $0.99\n";
+    std::string log;
+    log.reserve(DataFolder::StoreLogLimit);
+    while (log.size() + 2 * filler.size() + charged.size() <= DataFolder::StoreLogLimit)
+        log += filler;
+    log += charged;
+    // Too little room is left for any line of the store's.
+    constexpr std::size_t room = 16;
+    log += "note " + std::string(DataFolder::StoreLogLimit - room - log.size() - 6, '-') + "\n";
+    ASSERT_EQ(log.size(), DataFolder::StoreLogLimit - room);
+    WriteFile("services/store.log", log);
+    EarlierRun([&] {
+        Boot();
+        Listen();
+        RunSeconds(1);
+        ASSERT_THAT(received, SizeIs(1)) << "the charge at the end of the log";
+        Provider().CompletePurchase(received[0]);
+        RunSeconds(1);
+        EXPECT_THAT(Buy("GemPack1"), FailedWith(StoreDiskFailed));
+        EXPECT_EQ(StoreStorage::State(), EStoreStorage::Failed) << "the banner of failing saves shows";
+        Kill();
+    });
+    EXPECT_LE(std::filesystem::file_size(dataFolder / "services/store.log"), DataFolder::StoreLogLimit);
+    std::ifstream lines(dataFolder / "services/store.log");
+    int charges = 0;
+    for (std::string line; std::getline(lines, line);)
+        charges += line.starts_with("charged ") ? 1 : 0;
+    EXPECT_EQ(charges, 1);
+
+    for (const std::uintmax_t size : {std::uintmax_t{DataFolder::StoreLogLimit} + 1, std::uintmax_t{2} << 30}) {
+        SCOPED_TRACE(size);
+        std::filesystem::resize_file(dataFolder / "services/store.log", size);
+        EarlierRun([&] {
+            EXPECT_THAT([&] { StartPlatform(); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                            "services/store.log cannot be read (it is larger than the game ever writes it)")));
+            Kill();
+        });
+    }
+}
 
 TEST(ProductCatalogHelperTest, KnowsTheTiers) {
     using Editor::ProductCatalogHelper;

@@ -7,6 +7,9 @@
 #include "framework/core/persistence/WaitingSaves.h"
 #include "platform/files/FileWriter.h"
 
+#include <cerrno>
+#include <new>
+
 namespace com::Ostavel::HalcyraFramework::inline Persistence {
 
 void IPersistenceProvider::ReadFile(const std::filesystem::path& filename,
@@ -22,6 +25,9 @@ void IPersistenceProvider::ReadFile(const std::filesystem::path& filename,
         decode(FromFile(held ? *held : *read));
     } catch (const UnreadableFile& error) {
         StopForUnreadable(error);
+    } catch (const std::bad_alloc&) {
+        // A record that memory cannot hold is no damage, and a new one would be written over it.
+        StopForUnreadable(UnreadableFile(filename, ENOMEM));
     } catch (const std::exception& error) {
         Log::Error("{0}: {1}", filename.filename().string(), error.what());
     }

@@ -13,7 +13,7 @@ namespace com::Ostavel::HalcyraFramework::inline Persistence {
 class IPersistenceProvider : public Object {
 public:
     /// A missing or nil record gives a new one; so does a damaged file, with an error in the log. A file that is there
-    /// and cannot be read stops the game (see `StopForUnreadable`).
+    /// and cannot be read, is over its limit or that memory cannot hold stops the game (see `StopForUnreadable`).
     template <class T>
     T LoadData(const std::filesystem::path& filename) const {
         std::optional<T> data;

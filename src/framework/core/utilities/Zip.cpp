@@ -14,7 +14,7 @@ namespace com::Ostavel::HalcyraFramework {
 namespace {
 
 constexpr zip_int64_t MaxEntries = 1024;
-constexpr std::size_t MaxUnpackedSize = 8 * Files::MaxSize;
+constexpr std::size_t MaxUnpackedSize = 8 * Files::MaxSize + Files::DeliveredListMaxSize;
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
@@ -116,7 +116,8 @@ std::vector<Zip::File> Zip::Read(std::string_view data) {
         const char* storedName = zip_get_name(archive.get(), index, 0);
         if (!storedName)
             Fail(zip_strerror(archive.get()));
-        files.push_back({storedName, ReadEntry(archive, index, std::min(room, Files::MaxSize))});
+        // What a file may hold on the disk, so that every save that was packed can be unpacked.
+        files.push_back({storedName, ReadEntry(archive, index, std::min(room, Files::LimitOf(storedName)))});
         room -= files.back().contents.size();
     }
     return files;

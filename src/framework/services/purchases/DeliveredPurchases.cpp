@@ -8,15 +8,15 @@
 #include "platform/files/FileWriter.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <new>
 #include <optional>
 #include <tuple>
 
 namespace com::Ostavel::HalcyraFramework::inline InAppPurchases {
 namespace {
 
-/// A list written before the runs holds every id in full, and may have outgrown the largest save file.
-constexpr std::size_t MaxListSize = 16 * Files::MaxSize;
 /// Numbers this long still fit, with room to count one on.
 constexpr std::size_t MaxDigits = 18;
 constexpr std::int64_t MaxNumber = 999'999'999'999'999'999;
@@ -111,7 +111,8 @@ void DeliveredPurchases::Load(std::filesystem::path file) {
     FileWriter::Flush();
     const Bytes* waiting = WaitingSaves::Find(_file);
     try {
-        const std::optional<Bytes> contents = waiting ? *waiting : Files::ReadIfPresent(_file, MaxListSize);
+        // Its limit is its own (`Files::DeliveredListMaxSize`), its writer's as well.
+        const std::optional<Bytes> contents = waiting ? *waiting : Files::ReadIfPresent(_file);
         if (!contents)
             return;
         Record record{{this}, {this}};
@@ -121,6 +122,10 @@ void DeliveredPurchases::Load(std::filesystem::path file) {
         JoinRuns();
     } catch (const UnreadableFile& error) {
         StopForUnreadable(error);
+    } catch (const std::bad_alloc&) {
+        // A list that memory cannot hold is no damage: emptied, it would let the store deliver its orders again.
+        Clear();
+        StopForUnreadable(UnreadableFile(_file, ENOMEM));
     } catch (const std::exception& error) {
         Log::Error("{0}: {1}", _file.filename().string(), error.what());
         Clear();

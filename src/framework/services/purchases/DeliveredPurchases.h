@@ -30,8 +30,8 @@ namespace com::Ostavel::HalcyraFramework::inline InAppPurchases {
 class DeliveredPurchases {
 public:
     /// A missing file is an empty list; a damaged one too, with an error in the log. A file that waits for the disk
-    /// (see WaitingSaves) is read as it waits. One that is there and cannot be read stops the game (see
-    /// `StopForUnreadable`).
+    /// (see WaitingSaves) is read as it waits. One that is there and cannot be read, is over its limit
+    /// (`Files::DeliveredListMaxSize`) or that memory cannot hold stops the game (see `StopForUnreadable`).
     void Load(std::filesystem::path file);
     bool Contains(std::string_view transactionId) const;
     /// Writes the file, or holds it for the save transaction that is open.

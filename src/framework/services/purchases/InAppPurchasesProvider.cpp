@@ -51,14 +51,23 @@ bool InAppPurchasesProvider::RefuseIfBusy(const ProductData& productData) {
     return true;
 }
 
-void InAppPurchasesProvider::BeginPurchase(const ProductData& productData, std::optional<DeferredPurchase> record) {
-    _inAppPurchasing = true;
-    _awaitedProductId = productData.Id();
+bool InAppPurchasesProvider::BeginPurchase(const ProductData& productData, std::optional<DeferredPurchase> record) {
     _runningRecord.reset();
     if (record && record->Reward()) {
-        _runningRecord = record->Reward();
+        const std::shared_ptr<IReward> reward = record->Reward();
         AddDeferredPurchase(std::move(*record));
+        if (WaitingSaves::Find(_context->Persistence().Filename())) {
+            Log::Error("The record of a purchase of {0} waits for the disk, so the store is not asked",
+                       productData.Id());
+            Forget(reward);
+            Refuse(productData, EInAppPurchaseError::StoreDiskFailed);
+            return false;
+        }
+        _runningRecord = reward;
     }
+    _inAppPurchasing = true;
+    _awaitedProductId = productData.Id();
+    return true;
 }
 
 /// Without a listener the delivery stays pending with the store, which offers it again at the next start.

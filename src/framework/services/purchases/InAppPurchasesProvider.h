@@ -33,8 +33,10 @@ protected:
     void Refuse(const ProductData& productData, EInAppPurchaseError error);
     /// True, after refusing this purchase, when another is running.
     bool RefuseIfBusy(const ProductData& productData);
-    /// Saves `record` at once, before the store is asked.
-    void BeginPurchase(const ProductData& productData, std::optional<DeferredPurchase> record);
+    /// Saves `record` at once, before the store is asked. False, with the purchase refused and the record forgotten,
+    /// when that save has not landed: the store must not be asked while the record that its delivery relies on waits
+    /// for the disk, which may lose it.
+    bool BeginPurchase(const ProductData& productData, std::optional<DeferredPurchase> record);
     /// Whether the store's answer about this product is the one that the running purchase waits for.
     bool IsAwaited(const std::string& productId) const { return _awaitedProductId == productId; }
     /// Ends it with a delivery, and then runs `confirm`, which tells the store, once that is saved. False when

@@ -32,11 +32,29 @@ void PurchaseButton::Setup(InAppPurchaseView& inAppPurchaseView, InAppPurchasePr
                            InAppPurchaseView::EndCallback purchaseEndCallback,
                            GetDeferredPurchaseEventHandler getDeferredPurchaseCallback) {
     _inAppPurchasesView = &inAppPurchaseView;
+    if (_iapProduct)
+        _iapProduct->OnCurrentDiscountChange.UnsubscribeAll(this);
     _iapProduct = &iapProduct;
     _purchaseEndCallback = std::move(purchaseEndCallback);
     _getDeferredPurchaseCallback = std::move(getDeferredPurchaseCallback);
-    _isCoveredByDiscount = iapProduct.IsCoveredByDiscount();
+    ShowDiscount();
+    iapProduct.OnCurrentDiscountChange.Subscribe(this, &PurchaseButton::ShowDiscount);
+    // A sale that ends under another one that covers the product leaves the product on sale, in the other's look.
+    if (auto* look = Scenes::Find<IDiscountLook>()) {
+        look->OnLookChange().UnsubscribeAll(this);
+        look->OnLookChange().Subscribe(this, &PurchaseButton::ShowDiscount);
+    }
 
+    IInAppPurchasesProvider& store = inAppPurchaseView.GetInAppPurchasesModule().Controller();
+    store.OnConnect.UnsubscribeAll(this);
+    if (!store.IsConnected())
+        store.OnConnect.SubscribeOnce(this, &PurchaseButton::WritePrices);
+}
+
+// A sale that begins or ends while the button is in sight changes what it shows and what it sells at once: a shop left
+// open would otherwise sell at a price no longer in force, or at the full price through a sale.
+void PurchaseButton::ShowDiscount() {
+    _isCoveredByDiscount = _iapProduct->IsCoveredByDiscount();
     _mainPricePanel->SetActive(!_isCoveredByDiscount);
     _discountPricePanel->SetActive(_isCoveredByDiscount);
     if (const auto* look = _isCoveredByDiscount ? Scenes::Find<IDiscountLook>() : nullptr) {
@@ -45,11 +63,6 @@ void PurchaseButton::Setup(InAppPurchaseView& inAppPurchaseView, InAppPurchasePr
         _round = look->Round();
     }
     WritePrices();
-
-    IInAppPurchasesProvider& store = inAppPurchaseView.GetInAppPurchasesModule().Controller();
-    store.OnConnect.UnsubscribeAll(this);
-    if (!store.IsConnected())
-        store.OnConnect.SubscribeOnce(this, &PurchaseButton::WritePrices);
 }
 
 void PurchaseButton::Purchase() {

@@ -19,6 +19,8 @@ public:
     virtual Sprite* OffLabel() const = 0;
     /// The step that percentages are rounded to.
     virtual int Round() const = 0;
+    /// Raised when another sale's look takes over.
+    virtual Event<>& OnLookChange() = 0;
 };
 
 /// The price of one store product, or its sale price beside the full one. Its owner handles the press: it disables
@@ -30,8 +32,8 @@ public:
     /// A ratio as a percentage in steps of `round`. Halfway between two steps it takes the even one.
     static int GetRoundedPercent(float discountRatio, int round);
 
-    /// Whether a discount covers the product is read now, and not again. For the callbacks see InAppPurchaseView:
-    /// they run even when this button and its screen are gone.
+    /// It shows, and sells, the sale price exactly while a discount covers the product, from now on. For the callbacks
+    /// see InAppPurchaseView: they run even when this button and its screen are gone.
     void Setup(InAppPurchaseView& inAppPurchaseView, InAppPurchaseProduct& iapProduct,
                InAppPurchaseView::EndCallback purchaseEndCallback,
                GetDeferredPurchaseEventHandler getDeferredPurchaseCallback);
@@ -41,6 +43,7 @@ public:
     void SetEnabled(bool enabled);
 
 private:
+    void ShowDiscount();
     void WritePrices();
 
     Handle<Button> _button;

@@ -88,6 +88,9 @@ void LocalSavedGamesService::Delete(const SavedGame& slot, Reply<ESavedGameStatu
 ESavedGameStatus LocalSavedGamesService::StatusOf(const std::string& request, bool needsNetwork) const {
     if (!Services::Get<ISignInService>().IsAuthenticated())
         return AuthenticationError;
+    // The versions that could not be read are not taken for none, which would give their numbers again.
+    if (HasUnreadableFiles())
+        return InternalError;
     if (needsNetwork && IsOffline())
         return TimeoutError;
     return Has(request + "-fails") ? InternalError : Success;

@@ -3,14 +3,15 @@
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "platform/files/DataFolder.h"
 #include "platform/files/Files.h"
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <limits>
-#include <sstream>
 #include <system_error>
 
 namespace com::Ostavel {
@@ -27,6 +28,22 @@ std::string ReasonFault(int reason) {
 std::string NewBeginning() {
     constexpr int randomDigits = 1 << 24;
     return fmt::format("order-{:x}{:06x}-", Saturate<std::int64_t>(Time::Utc()), Random::Range(0, randomDigits));
+}
+
+/// The first three words of a line, split at white space; those that it lacks are empty.
+std::array<std::string_view, 3> FirstWordsOf(std::string_view line) {
+    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::array<std::string_view, 3> words;
+    std::size_t at = 0;
+    for (std::string_view& word : words) {
+        while (at < line.size() && isSpace(line[at]))
+            ++at;
+        const std::size_t begin = at;
+        while (at < line.size() && !isSpace(line[at]))
+            ++at;
+        word = line.substr(begin, at - begin);
+    }
+    return words;
 }
 
 std::vector<std::string> Faults() {
@@ -53,6 +70,7 @@ LocalStoreService::LocalStoreService() : LocalService("store", Faults()), _books
 
 /// The log is written before the state, so a kill between the two leaves a line that the state has yet to follow, and a
 /// state that could not be written, or was lost, lacks orders that the log has. Every id that the log names is taken.
+/// Books that cannot be read are none of these: the store is then unavailable, and follows nothing.
 void LocalStoreService::CatchUpWithLog() {
     struct Logged {
         std::string productId;
@@ -62,27 +80,21 @@ void LocalStoreService::CatchUpWithLog() {
     for (const StoreOrder& order : _books.orders)
         _books.ordersTaken = std::max(_books.ordersTaken, NumberOf(order.transactionId));
     std::map<std::string, Logged, std::less<>> logged;
-    const std::filesystem::path log = File(".log");
-    if (!Files::Exists(log))
-        return;
-    try {
-        // The whole log, however long: a line in it may be the one charge that the state lacks.
-        const Bytes contents = Files::Read(log, std::numeric_limits<std::size_t>::max());
+    // The whole log: a line in it may be the one charge that the state lacks.
+    LoadLog(DataFolder::LimitOf(File(".log")), [&logged](std::string_view contents) {
         for (std::string_view rest = contents; !rest.empty();) {
             const std::size_t end = std::min(rest.find('\n'), rest.size());
-            std::istringstream words{std::string(rest.substr(0, end))};
+            const auto words = FirstWordsOf(rest.substr(0, end));
             rest.remove_prefix(std::min(end + 1, rest.size()));
-            std::string word, productId, transactionId;
-            if (!(words >> word >> productId >> transactionId) || (word != "charged" && word != "confirmed"))
+            if (words[2].empty() || (words[0] != "charged" && words[0] != "confirmed"))
                 continue;
-            Logged& transaction = logged[transactionId];
-            transaction.productId = productId;
-            (word == "charged" ? transaction.isCharged : transaction.isConfirmed) = true;
+            Logged& transaction = logged[std::string(words[2])];
+            transaction.productId = words[1];
+            (words[0] == "charged" ? transaction.isCharged : transaction.isConfirmed) = true;
         }
-    } catch (const std::exception& error) {
-        Diagnostics::Warn("LocalStoreService", log.string() + ": " + error.what());
+    });
+    if (HasUnreadableFiles())
         return;
-    }
     bool isBehind = false;
     for (StoreOrder& order : _books.orders) {
         const auto follow = [&](bool& done, bool isLogged) {
@@ -95,6 +107,8 @@ void LocalStoreService::CatchUpWithLog() {
         }
     }
     for (const auto& [transactionId, transaction] : logged) {
+        if (transaction.isCharged)
+            _charged.insert(transactionId);
         if (NumberOf(transactionId) > _books.ordersTaken) {
             _books.ordersTaken = NumberOf(transactionId);
             isBehind = true;
@@ -314,12 +328,14 @@ Routine LocalStoreService::ChargeLater(std::string id) {
     Deliver(id);
 }
 
-/// Nothing is charged unless its line is in the log.
+/// Nothing is charged unless its line is in the log, and nothing that the log has charged is charged again.
 bool LocalStoreService::Charge(const std::string& id) {
     StoreOrder& order = OrderOf(id);
     StoreProduct& product = _products.at(id);
-    if (!Record(fmt::format("charged {} {} {}", id, order.transactionId, product.metadata.localizedPriceString)))
+    if (!_charged.contains(order.transactionId) &&
+        !Record(fmt::format("charged {} {} {}", id, order.transactionId, product.metadata.localizedPriceString)))
         return false;
+    _charged.insert(order.transactionId);
     order.paid = true;
     product.receipt = order.Receipt();
     product.transactionId = order.transactionId;

@@ -4,12 +4,14 @@
 #include "platform/services/store/PurchaseSheet.h"
 #include "platform/services/store/StoreOrder.h"
 
+#include <set>
+
 namespace com::Ostavel {
 
 /// The local service "store". It sells what the StoreListing lists, for no money, and writes each charge and
 /// confirmation to its log, before its state, so that the two agree after a kill. It writes an order down before it
-/// charges it and refuses one that it cannot; a start takes from the log what the state lacks. docs/services.md
-/// describes its faults.
+/// charges it and refuses one that it cannot; a start takes from the log what the state lacks. Books that cannot be
+/// read leave it unavailable, as if offline, until the next start. docs/services.md describes its faults.
 class LocalStoreService final : public IStoreService, public LocalService {
 public:
     LocalStoreService();
@@ -68,6 +70,8 @@ private:
     Routine WatchStorage();
 
     Books _books;
+    /// Every transaction that the log has charged, from its first line on.
+    std::set<std::string, std::less<>> _charged;
     /// Charged orders that the log has and the state lacked: a confirmed one until the catalogue tells whether it
     /// stays owned, another until the order of its product before it is confirmed.
     std::vector<StoreOrder> _offBooks;

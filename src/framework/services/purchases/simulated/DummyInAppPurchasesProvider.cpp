@@ -73,7 +73,8 @@ void DummyInAppPurchasesProvider::PurchaseProduct(const ProductData& productData
     }
     if (RefuseIfBusy(productData))
         return;
-    BeginPurchase(productData, std::move(record));
+    if (!BeginPurchase(productData, std::move(record)))
+        return;
     // Were it to go with the scene, the purchase would never end.
     _screenPrefab.Instantiate<DummyInAppPurchaseScreen>(Scenes::Persistent()).Init(*this, productData);
 }

@@ -126,7 +126,8 @@ void StoreInAppPurchasesProvider::PurchaseProduct(const ProductData& productData
     // would be paid with nothing to deliver, so the store is not asked.
     if (record && record->Reward() && !PersistenceManagerBase::CanAllLand())
         return Refuse(productData, EInAppPurchaseError::StoreDiskFailed);
-    BeginPurchase(productData, std::move(record));
+    if (!BeginPurchase(productData, std::move(record)))
+        return;
     Store().InitiatePurchase(*product);
 }
 

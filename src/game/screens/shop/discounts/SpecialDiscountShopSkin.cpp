@@ -15,6 +15,20 @@ void SpecialDiscountShopSkin::Describe(Type<SpecialDiscountShopSkin>& type) {
 }
 
 void SpecialDiscountShopSkin::Setup() {
+    _plainTop = _shopPanel->OffsetMax().y;
+    _plainBackground = _backgroundImage->GetColor();
+    Dress();
+    _skinLocator->OnSkinChange.Subscribe(this, &SpecialDiscountShopSkin::Dress);
+}
+
+// A sale that begins or ends while the shop is open dresses it at once: a banner that counts down a sale that is over,
+// above prices that are full again, would tell the player of a price that is not in force.
+void SpecialDiscountShopSkin::Dress() {
+    _headerContainer->DestroyChildren();
+    _headerContainer->SetActive(false);
+    _shopPanel->SetOffsets(_shopPanel->OffsetMin(), {_shopPanel->OffsetMax().x, _plainTop});
+    _backgroundImage->SetColor(_plainBackground);
+
     const SpecialDiscountsSkin* skin = _skinLocator->CurrentSpecialDiscountSkin();
     if (!skin)
         return;

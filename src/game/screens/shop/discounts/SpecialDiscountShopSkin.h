@@ -11,7 +11,7 @@ namespace com::Ostavel::Mirefold {
 
 class SpecialDiscountSkinLocator;
 
-/// Dresses the shop's page for the running sale, once: a later change shows at the next opening.
+/// Dresses the shop's page for the running sale, and again whenever the sale changes while the page lives.
 class SpecialDiscountShopSkin : public Behaviour {
 public:
     /// The list's top offset while a banner stands above it.
@@ -22,10 +22,15 @@ public:
     void Setup();
 
 private:
+    void Dress();
+
     Handle<SpecialDiscountSkinLocator> _skinLocator;
     Handle<Node> _shopPanel;
     Handle<Node> _headerContainer;
     Handle<Image> _backgroundImage;
+    /// As authored, for when no sale runs.
+    float _plainTop = 0;
+    Color _plainBackground;
 };
 
 }

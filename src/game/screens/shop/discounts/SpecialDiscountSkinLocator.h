@@ -25,6 +25,7 @@ public:
     // For the price buttons.
     Sprite* OffLabel() const override { return SkinForPrices().OffLabel(); }
     int Round() const override { return SkinForPrices().Round(); }
+    Event<>& OnLookChange() override { return OnSkinChange; }
 
 private:
     void Start() override;
