@@ -151,8 +151,8 @@ public:
     /// Makes every creation of that one file, or of its temporary file, and every sync of it (of a folder too), fail
     /// with `error` until `ClearFaults`, as a disk that refuses it alone.
     static void FailWritesOf(const std::filesystem::path& file, int error);
-    /// Makes the size of that one file, as its reader asks for it after opening it, be `size`, whatever the file
-    /// holds, as a file system that lies would: once, or until `ClearFaults`.
+    /// Makes the size of that one file, wherever the layer asks for it (its reader after opening it, or a look at its
+    /// name), be `size`, whatever the file holds, as a file system that lies would: once, or until `ClearFaults`.
     static void LieAboutSizeOf(const std::filesystem::path& file, std::uint64_t size, bool once = true);
     static void ClearFaults();
     /// How many operations of that kind the process has asked for, those made to fail included.
