@@ -126,7 +126,8 @@ public:
     /// so does anything but a file in the journal's place.
     static void FinishChange(const std::filesystem::path& folder);
     /// Appends a line to a file that has no other link, and waits for the disk to hold it; a failure takes back what
-    /// of the line was written.
+    /// of the line was written. The file stays within its limit (`LimitOf`), so that it can always be read back: a line
+    /// that would take it past is refused (EFBIG), and nothing is written.
     static void AppendLine(const std::filesystem::path& file, std::string_view line);
     /// Makes the folder and those above it that are missing; a link in the place of one is refused.
     static void CreateFolders(const std::filesystem::path& folder);
