@@ -80,6 +80,10 @@ public:
     /// `DataFolder::StoreLogLimit` for the store's log.
     static std::size_t LimitOf(const std::filesystem::path& file);
 
+    /// The names of the files in the folder, nothing deeper and nothing followed: no folder, link or pipe. A listing
+    /// or a look at a name that fails for a cause that may pass is tried again, as a read is; one that stays throws,
+    /// naming the path.
+    static std::vector<std::string> FilesIn(const std::filesystem::path& folder);
     /// Whether anything lies there; what cannot be reached without a link counts as there, so that reading it fails.
     static bool Exists(const std::filesystem::path& file);
     /// The whole file, read to its end whatever size the disk tells, within its limit (`LimitOf`). Throws
