@@ -126,7 +126,9 @@ public:
     /// files. A change lands whole or not at all: when an entry can never be finished (its temporary file damaged or
     /// missing, or its place blocked), the change is undone whole if nothing of it has landed yet, and otherwise this
     /// throws, naming the file and what is in the way, and leaves the journal and every temporary file for a later
-    /// call. An entry that names no save (see `IsPlainName`) is logged and skipped; a failure of the disk throws, and
+    /// call; so it does when a temporary file is missing beside a file that does not hold what its entry vouches for,
+    /// which tells nothing of whether it landed. Whether a file holds it is counted from its bytes, whatever size the
+    /// disk tells; a journal past its limit throws too. An entry that names no save (see `IsPlainName`) is logged and skipped; a failure of the disk throws, and
     /// so does anything but a file in the journal's place.
     static void FinishChange(const std::filesystem::path& folder);
     /// Appends a line to a file that has no other link, and waits for the disk to hold it; a failure takes back what
