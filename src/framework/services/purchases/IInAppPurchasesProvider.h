@@ -73,8 +73,10 @@ public:
     /// then subscribes therefore meets each purchase once.
     Event<const std::shared_ptr<IPurchase>&> OnDeferredInAppPurchaseReceive;
     /// Each delivery of a product, at once, paid later or at a later start, raised inside its change once its reward
-    /// is taken, so that what counts it lands with it.
-    Event<const std::string&> OnPurchaseDelivered;
+    /// is taken, so that what counts it lands with it (and what tells of it can wait for it to land). With what the
+    /// delivery gave as far as the provider knows it: what the buyer recorded, or what the catalogue gives for the
+    /// product; null for a product whose reward is made as it is received (the piggy bank, the road map).
+    Event<const std::string&, const std::shared_ptr<IReward>&> OnPurchaseDelivered;
 };
 
 }

@@ -119,7 +119,7 @@ bool InAppPurchasesProvider::Deliver(const std::string& productId, const std::st
         SaveTransaction change;
         if (take)
             Diagnostics::Guarded(take);
-        Diagnostics::Guarded([&] { OnPurchaseDelivered.Raise(productId); });
+        Diagnostics::Guarded([&] { OnPurchaseDelivered.Raise(productId, RewardOf(productId, record)); });
         if (record)
             Forget(record);
         if (keeps)
@@ -137,6 +137,16 @@ bool InAppPurchasesProvider::Deliver(const std::string& productId, const std::st
         }
     }
     return true;
+}
+
+std::shared_ptr<IReward> InAppPurchasesProvider::RewardOf(const std::string& productId,
+                                                          const std::shared_ptr<IReward>& record) const {
+    if (record)
+        return record;
+    InAppPurchaseProduct* product = _context->Settings().GetProductByProductId(productId);
+    if (!product || product->DeferredPurchaseMode() != InAppPurchaseProduct::EDeferredPurchaseMode::Configure)
+        return nullptr;
+    return product->GetDeferredPurchase().Reward();
 }
 
 void InAppPurchasesProvider::Forget(const std::shared_ptr<IReward>& record) {

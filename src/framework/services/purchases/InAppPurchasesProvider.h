@@ -56,6 +56,8 @@ protected:
     /// saved: the order then stays with the store, which delivers it again at the next start.
     bool Deliver(const std::string& productId, const std::string& transactionId, const Callback& take,
                  const std::shared_ptr<IReward>& record, Callback confirm);
+    /// What a delivery of the product gives: what its buyer recorded, or what the catalogue gives for it.
+    std::shared_ptr<IReward> RewardOf(const std::string& productId, const std::shared_ptr<IReward>& record) const;
     /// Removes it from the deferred purchases, and saves.
     void Forget(const std::shared_ptr<IReward>& record);
     /// The simulated store gives every delivery the same transaction, which outlives no run.

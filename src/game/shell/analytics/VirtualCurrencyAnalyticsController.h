@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/services/piggy_bank/PiggyBankModule.h"
+#include "framework/services/purchases/InAppPurchasesModule.h"
 #include "framework/services/timed_rewards/TimerActionRewardedModule.h"
 #include "game/shell/analytics/AnalyticsSender.h"
 #include "game/state/shop/ShopModule.h"
@@ -26,6 +27,9 @@ private:
     /// Only a reward of a currency counts.
     void Earn(const IReward* reward, std::string source) const;
     void Earn(IRewardController& taken, std::string source) const;
+    /// What a store's delivery paid: each currency of its reward, a deal's contents or several rewards.
+    void EarnOfPurchase(const IReward& reward, const std::string& source) const;
+    std::string SourceOf(const InAppPurchaseProduct& product, const IReward& reward) const;
     void Spend(const CurrencyModel& currency, Value amount, std::string item) const;
     void SpendOnPack(const CardsPackController& pack);
 
@@ -34,6 +38,7 @@ private:
     PiggyBankModule* _piggyBankModule = nullptr;
     SpecialEventModule* _specialEventModule = nullptr;
     ShopModule* _shopModule = nullptr;
+    InAppPurchasesModule* _inAppPurchasesModule = nullptr;
     /// The next chest is the one that the cards tutorial pays for.
     bool _isTutorialChest = false;
 };
