@@ -1,11 +1,10 @@
 #include "drive/Player.h"
 #include "engine/content/Data.h"
-#include "engine/core/EnumNames.h"
-#include "platform/files/FileWriter.h"
-#include "framework/core/scenes/ScenesManager.h"
 #include "engine/core/Application.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/GameFailure.h"
 #include "engine/scene/Scenes.h"
+#include "framework/core/scenes/ScenesManager.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/services/deals/DealsModule.h"
 #include "framework/services/purchases/InAppPurchasesModule.h"
@@ -16,6 +15,7 @@
 #include "game/state/player/GameStateManager.h"
 #include "kit/notices/NoticePanel.h"
 #include "kit/screens/ViewManager.h"
+#include "platform/files/FileWriter.h"
 #include "platform/services/store/LocalStoreService.h"
 #include "support/GameTest.h"
 
@@ -340,8 +340,8 @@ TEST_F(RefusedSavePurchaseTest, ADamagedDeliveredListStopsTheStartRatherThanPayI
         Scenes::LoadNow("BootScene");
         RunUntil([] { return Application::IsQuitRequested() || ScenesManager::IsActive(); }, 30);
         EXPECT_TRUE(Application::IsQuitRequested());
-        EXPECT_THAT(GameFailure::Reason(), testing::HasSubstr((dataFolder / "DeliveredPurchases.gd").string() +
-                                                              " is damaged"));
+        EXPECT_THAT(GameFailure::Reason(),
+                    testing::HasSubstr((dataFolder / "DeliveredPurchases.gd").string() + " is damaged"));
         if (ScenesManager::IsActive()) {
             player.Wait(10);
             if (Pending() > 0)

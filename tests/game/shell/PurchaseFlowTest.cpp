@@ -227,7 +227,8 @@ protected:
         }
         const bool isDeal = seller == Seller::StarterDeal;
         Scenes::Find<ShopView>()->Menu().ShowStoreView(isDeal ? EShopGroup::Deal : EShopGroup::HardCurrencyPacks,
-                                                       isDeal ? Get<DealsModule>().Controller().CurrentDeal() : nullptr);
+                                                       isDeal ? Get<DealsModule>().Controller().CurrentDeal()
+                                                              : nullptr);
         TapWhenReady(isDeal ? "StarterDealDealPanel/Card/Buy" : "CurrencyPackPanel[1]/Buy");
     }
     /// The analytics events that tell of the sale's earn, this run's.
@@ -276,7 +277,7 @@ TEST_P(EarningPurchaseTest, AnEarnIsToldOnceItsDeliveryHasLanded) {
 
     Files::ClearFaults();
     EconomyModule::FindCurrency(sale.economy == std::string_view("Economy_2.gd") ? "HardCurrency"
-                                                                                  : "SpecialEventHardCurrency")
+                                                                                 : "SpecialEventHardCurrency")
         ->Context()
         ->Persistence()
         .Save();

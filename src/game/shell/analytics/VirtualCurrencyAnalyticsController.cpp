@@ -121,7 +121,8 @@ void VirtualCurrencyAnalyticsController::WatchModules() {
     watch(_inAppPurchasesModule, [this] {
         _inAppPurchasesModule->Controller().OnPurchaseDelivered.Subscribe(
             this, [this](const std::string& productId, const std::shared_ptr<IReward>& reward) {
-                const InAppPurchaseProduct* product = _inAppPurchasesModule->Settings().GetProductByProductId(productId);
+                const InAppPurchaseProduct* product =
+                    _inAppPurchasesModule->Settings().GetProductByProductId(productId);
                 if (product && reward)
                     EarnOfPurchase(*reward, SourceOf(*product, *reward));
             });
