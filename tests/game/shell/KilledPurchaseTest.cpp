@@ -380,6 +380,22 @@ protected:
     }
 };
 
+// Nothing stands in the way: the next start finishes the change, and the store, which has heard nothing, offers the
+// order again and hears it confirmed. The game that took the gems was gone before it could tell of them, so the start
+// that landed them does, once. Before, such an earn was never told.
+TEST_F(UndoneDeliveryTest, AStartThatFinishesTheDeliveryTellsOfItsEarnOnce) {
+    const double before = DecideADeliveryAndKill();
+    EarlierRun([&] {
+        ExpectPaidOnceAtTheNextStart(before);
+        player.Wait(3);
+    });
+    EXPECT_EQ(CountInAnalyticsLog("HARDCURRENCYPACK_Gems1"), 1);
+    // Nor is it told again later.
+    Start();
+    player.Wait(5);
+    EXPECT_EQ(CountInAnalyticsLog("HARDCURRENCYPACK_Gems1"), 1);
+}
+
 // Before, the damaged file was taken as renamed, the delivery's record landed without the gems, and the store was told
 // that the order was delivered.
 TEST_F(UndoneDeliveryTest, OneFlippedBitInTheEconomysTemporaryFile) {

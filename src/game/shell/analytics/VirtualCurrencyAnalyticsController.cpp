@@ -117,15 +117,15 @@ void VirtualCurrencyAnalyticsController::WatchModules() {
             OnceInitialized(this, *module, std::move(subscribe));
     };
     // Every delivery of the store, at once, paid later or at a later start, tells of what it paid once its change has
-    // landed: the delivery itself raises it inside that change.
+    // landed, and so does the start that finishes a delivery's change.
     watch(_inAppPurchasesModule, [this] {
-        _inAppPurchasesModule->Controller().OnPurchaseDelivered.Subscribe(
-            this, [this](const std::string& productId, const std::shared_ptr<IReward>& reward) {
-                const InAppPurchaseProduct* product =
-                    _inAppPurchasesModule->Settings().GetProductByProductId(productId);
-                if (product && reward)
-                    EarnOfPurchase(*reward, SourceOf(*product, *reward));
+        IInAppPurchasesProvider& store = _inAppPurchasesModule->Controller();
+        store.OnDeliveryLanded.Subscribe(
+            this, [this](const InAppPurchaseProduct& product, const std::shared_ptr<IReward>& reward) {
+                if (reward)
+                    EarnOfPurchase(*reward, SourceOf(product, *reward));
             });
+        store.TellUntoldDeliveries();
     });
     // In the change of the jump, bought in the shop or on the promotion screen.
     watch(_shopModule, [this] {
@@ -158,11 +158,13 @@ void VirtualCurrencyAnalyticsController::WatchModules() {
     });
 }
 
-void VirtualCurrencyAnalyticsController::Earn(const CurrencyModel& currency, Value amount, std::string source) const {
-    if (currency.GetCurrencyType() != CurrencyType::SOFT_CURRENCY)
-        SendOnceLanded("earn_virtual_currency", {{"virtual_currency_name", currency.Key()},
-                                                 {"value", std::move(amount)},
-                                                 {"source_id", std::move(source)}});
+void VirtualCurrencyAnalyticsController::Earn(const CurrencyModel& currency, Value amount, std::string source,
+                                              bool hasLanded) const {
+    if (currency.GetCurrencyType() == CurrencyType::SOFT_CURRENCY)
+        return;
+    const std::vector<Parameter> parameters{
+        {"virtual_currency_name", currency.Key()}, {"value", std::move(amount)}, {"source_id", std::move(source)}};
+    hasLanded ? Send("earn_virtual_currency", parameters) : SendOnceLanded("earn_virtual_currency", parameters);
 }
 
 void VirtualCurrencyAnalyticsController::Earn(const IReward* reward, std::string source) const {
@@ -186,8 +188,9 @@ void VirtualCurrencyAnalyticsController::EarnOfPurchase(const IReward& reward, c
             if (part)
                 EarnOfPurchase(*part, source);
         }
-    } else {
-        Earn(&reward, source);
+    } else if (const auto* money = dynamic_cast<const CurrencyReward*>(&reward); money && money->Currency()) {
+        // The delivery tells of it once it has landed.
+        Earn(money->Currency()->Model(), money->CurrencyValue(), source, true);
     }
 }
 

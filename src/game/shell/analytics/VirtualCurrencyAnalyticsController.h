@@ -23,11 +23,12 @@ private:
     void WatchShop();
     void WatchModules();
 
-    void Earn(const CurrencyModel& currency, Value amount, std::string source) const;
+    /// Once the change that saves it has landed, unless it has already.
+    void Earn(const CurrencyModel& currency, Value amount, std::string source, bool hasLanded = false) const;
     /// Only a reward of a currency counts.
     void Earn(const IReward* reward, std::string source) const;
     void Earn(IRewardController& taken, std::string source) const;
-    /// What a store's delivery paid: each currency of its reward, a deal's contents or several rewards.
+    /// What a store's delivery paid, once it has landed: each currency of its reward, a deal's contents or several.
     void EarnOfPurchase(const IReward& reward, const std::string& source) const;
     std::string SourceOf(const InAppPurchaseProduct& product, const IReward& reward) const;
     void Spend(const CurrencyModel& currency, Value amount, std::string item) const;

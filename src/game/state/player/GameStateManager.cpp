@@ -76,8 +76,7 @@ void GameStateManager::Init() {
                 CountPurchase();
         });
         // A purchase delivered later, or at a later start, ends no purchase on screen.
-        purchases->Controller().OnPurchaseDelivered.Subscribe(
-            this, [this](const std::string&, const std::shared_ptr<IReward>&) { CountPurchase(); });
+        purchases->Controller().OnPurchaseDelivered.Subscribe(this, [this](const std::string&) { CountPurchase(); });
     }
     CountActivities();
     CountCards();
