@@ -172,15 +172,20 @@ void InAppPurchasesProvider::Tell(const std::shared_ptr<IReward>& reward) {
         Diagnostics::Guarded([&] { OnDeliveryLanded.Raise(told.Product(), told.Reward()); });
     }));
     _untold.erase(untold);
-    std::erase(_landing, reward);
+    // A product of the catalogue gives the same reward each time: one delivery of it has landed.
+    if (const auto landing = std::ranges::find(_landing, reward); landing != _landing.end())
+        _landing.erase(landing);
     _context->Persistence().Save();
 }
 
 void InAppPurchasesProvider::TellUntoldDeliveries() {
     // Those of this session wait for their changes to land.
+    std::vector<std::shared_ptr<IReward>> landing = _landing;
     std::vector<std::shared_ptr<IReward>> landed;
     for (const DeferredPurchase& untold : _untold) {
-        if (!std::ranges::count(_landing, untold.Reward()))
+        if (const auto ofThisSession = std::ranges::find(landing, untold.Reward()); ofThisSession != landing.end())
+            landing.erase(ofThisSession);
+        else
             landed.push_back(untold.Reward());
     }
     for (const std::shared_ptr<IReward>& reward : landed)
