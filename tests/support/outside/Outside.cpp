@@ -4,13 +4,16 @@
 //
 // A plan is one fault or several, with ';' or a line break between them:
 //   CALL NAME [N] FAULT [once]
-// CALL is read, openat (also open), openat2, fstat, fstatat (also stat and lstat), getdents (a folder's listing:
-// readdir, whose own getdents call lies inside the C library and cannot be reached), fsync or fdatasync; open, stat
-// and sync name both of a pair. NAME is a file's name below the data folder, matched at its end ("Economy_2.gd",
-// "services/store.log"), "." for the folder itself, or "*" for anything below it. A descriptor goes by the name it
-// was opened with. The N'th such call from the moment the plan is armed strikes (1 by default), and every later one
-// too, unless "once". FAULT is an error (EIO, EINTR, ENOSPC, ENOMEM...), "short BYTES" (a read gives at most that
-// many bytes; 0 is an end of file that comes too soon) or "size BYTES" (a status says the file holds that many).
+// CALL is read, write, openat (also open), openat2, fstat, fstatat (also stat and lstat), getdents (a folder's
+// listing: readdir, whose own getdents call lies inside the C library and cannot be reached), fsync, fdatasync,
+// renameat (also rename), unlinkat (also unlink) or mkdirat (also mkdir); open, stat and sync name both of a pair, and
+// rename, unlink and mkdir are the same as renameat, unlinkat and mkdirat. NAME is a file's name below the data
+// folder, matched at its end ("Economy_2.gd", "services/store.log"), "." for the folder itself, or "*" for anything
+// below it; a rename goes by either of its names. A descriptor goes by the name it was opened with. The N'th such
+// call from the moment the plan is armed strikes (1 by default), and every later one too, unless "once". FAULT is an
+// error (EIO, EINTR, ENOSPC, ENOMEM...), "short BYTES" (a read gives at most that many bytes, 0 being an end of file
+// that comes too soon; a write takes at most that many, at least 1, as a disk that fills up does) or "size BYTES" (a
+// status says the file holds that many).
 //
 // MIREFOLD_OUTSIDE_FOLDER names the data folder and MIREFOLD_OUTSIDE holds a plan armed as the folder is named;
 // mirefold-drive names the folder of each of its runs itself. MIREFOLD_OUTSIDE_TRACE=1 prints every call that the
@@ -39,7 +42,21 @@ int mirefold_outside_clear(char* report, size_t size);
 
 namespace {
 
-enum Call : unsigned { Read, Openat, Openat2, Fstat, Fstatat, Getdents, Fsync, Fdatasync, Calls };
+enum Call : unsigned {
+    Read,
+    Write,
+    Openat,
+    Openat2,
+    Fstat,
+    Fstatat,
+    Getdents,
+    Fsync,
+    Fdatasync,
+    Renameat,
+    Unlinkat,
+    Mkdirat,
+    Calls
+};
 
 struct CallName {
     const char* name;
@@ -47,6 +64,7 @@ struct CallName {
 };
 constexpr CallName callNames[] = {
     {"read", 1u << Read},
+    {"write", 1u << Write},
     {"openat", 1u << Openat},
     {"openat2", 1u << Openat2},
     {"open", (1u << Openat) | (1u << Openat2)},
@@ -57,9 +75,15 @@ constexpr CallName callNames[] = {
     {"fsync", 1u << Fsync},
     {"fdatasync", 1u << Fdatasync},
     {"sync", (1u << Fsync) | (1u << Fdatasync)},
+    {"renameat", 1u << Renameat},
+    {"rename", 1u << Renameat},
+    {"unlinkat", 1u << Unlinkat},
+    {"unlink", 1u << Unlinkat},
+    {"mkdirat", 1u << Mkdirat},
+    {"mkdir", 1u << Mkdirat},
 };
-const char* const callWords[Calls] = {"read",    "openat",   "openat2", "fstat",
-                                      "fstatat", "getdents", "fsync",   "fdatasync"};
+const char* const callWords[Calls] = {"read",     "write", "openat",    "openat2",  "fstat",    "fstatat",
+                                      "getdents", "fsync", "fdatasync", "renameat", "unlinkat", "mkdirat"};
 
 struct ErrorName {
     const char* name;
@@ -134,6 +158,7 @@ Function Real(Function& cached, const char* name) {
 #define REAL(name) Real(real_##name, #name)
 
 using ReadCall = ssize_t (*)(int, void*, size_t);
+using WriteCall = ssize_t (*)(int, const void*, size_t);
 using OpenCall = int (*)(const char*, int, ...);
 using OpenatCall = int (*)(int, const char*, int, ...);
 using SyscallCall = long (*)(long, ...);
@@ -145,8 +170,15 @@ using Readdir64Call = dirent64* (*)(DIR*);
 using ClosedirCall = int (*)(DIR*);
 using SyncCall = int (*)(int);
 using CloseCall = int (*)(int);
+using RenameCall = int (*)(const char*, const char*);
+using RenameatCall = int (*)(int, const char*, int, const char*);
+using UnlinkCall = int (*)(const char*);
+using UnlinkatCall = int (*)(int, const char*, int);
+using MkdirCall = int (*)(const char*, mode_t);
+using MkdiratCall = int (*)(int, const char*, mode_t);
 
 ReadCall real_read;
+WriteCall real_write;
 OpenCall real_open, real_open64;
 OpenatCall real_openat, real_openat64;
 SyscallCall real_syscall;
@@ -158,11 +190,20 @@ Readdir64Call real_readdir64;
 ClosedirCall real_closedir;
 SyncCall real_fsync, real_fdatasync;
 CloseCall real_close;
+RenameCall real_rename;
+RenameatCall real_renameat;
+UnlinkCall real_unlink;
+UnlinkatCall real_unlinkat;
+MkdirCall real_mkdir;
+MkdiratCall real_mkdirat;
 
+/// Past the library's own `write`, so that what it prints is never struck, even where the error output goes below the
+/// data folder.
 void Print(const char* text) {
+    const WriteCall real = REAL(write);
     std::size_t left = std::strlen(text);
     while (left > 0) {
-        const ssize_t written = write(STDERR_FILENO, text, left);
+        const ssize_t written = real(STDERR_FILENO, text, left);
         if (written <= 0)
             return;
         text += written;
@@ -305,22 +346,25 @@ bool Matches(const char* selector, const char* name) {
            std::strcmp(name + nameLength - length, selector) == 0;
 }
 
-void Trace(Call call, const char* name, const char* what) {
+void Trace(Call call, const char* name, const char* other, const char* what) {
     if (!tracing)
         return;
-    char line[longestName + 128];
-    std::snprintf(line, sizeof line, "outside: %s %s%s%s\n", callWords[call], name, what[0] ? " " : "", what);
+    char line[2 * longestName + 128];
+    std::snprintf(line, sizeof line, "outside: %s %s%s%s%s%s\n", callWords[call], name, other ? " " : "",
+                  other ? other : "", what[0] ? " " : "", what);
     Print(line);
 }
 
-/// What strikes a call of `call` on `name`, if anything: a copy of the fault, counted.
-bool Strike(Call call, const char* name, Fault& struck) {
+/// What strikes a call of `call` on `name`, if anything: a copy of the fault, counted. A call on two names, a
+/// rename's, has the other in `other` (either may be outside the folder, and then is ""), and matches by either.
+bool Strike(Call call, const char* name, Fault& struck, const char* other = nullptr) {
     bool strikes = false;
     {
         const Locked lock;
         for (int index = 0; index < faultCount; ++index) {
             Fault& fault = faults[index];
-            if (!(fault.calls & (1u << call)) || !Matches(fault.name, name))
+            if (!(fault.calls & (1u << call)) ||
+                !((name[0] && Matches(fault.name, name)) || (other && other[0] && Matches(fault.name, other))))
                 continue;
             ++fault.seen;
             if (strikes || fault.seen < fault.first || (fault.once && fault.seen != fault.first))
@@ -333,9 +377,9 @@ bool Strike(Call call, const char* name, Fault& struck) {
     if (strikes) {
         char what[longestName + 80];
         std::snprintf(what, sizeof what, "struck by %s", struck.text);
-        Trace(call, name, what);
+        Trace(call, name, other, what);
     } else {
-        Trace(call, name, "");
+        Trace(call, name, other, "");
     }
     return strikes;
 }
@@ -417,6 +461,37 @@ int Synced(Call call, int descriptor, SyncCall real) {
     return real(descriptor);
 }
 
+/// A call on a name below the folder that changes it (a removal, a new folder): it fails before it is made, or is made.
+template <class Change>
+int ChangedByName(Call call, int at, const char* path, Change&& real) {
+    char name[longestName];
+    Fault fault;
+    if (Watched(call) && NameAt(at, path, name) && Strike(call, name, fault) && ErrorOf(fault)) {
+        errno = ErrorOf(fault);
+        return -1;
+    }
+    return real();
+}
+
+/// A rename, struck when either of its names below the folder is named.
+template <class Rename>
+int Renamed(int fromAt, const char* from, int toAt, const char* to, Rename&& real) {
+    if (!Watched(Renameat))
+        return real();
+    char fromName[longestName];
+    char toName[longestName];
+    if (!NameAt(fromAt, from, fromName))
+        fromName[0] = '\0';
+    if (!NameAt(toAt, to, toName))
+        toName[0] = '\0';
+    Fault fault;
+    if ((fromName[0] || toName[0]) && Strike(Renameat, fromName, fault, toName) && ErrorOf(fault)) {
+        errno = ErrorOf(fault);
+        return -1;
+    }
+    return real();
+}
+
 /// Whether the next entry of a folder's listing fails, with errno set.
 bool ListingFails(DIR* listing) {
     char name[longestName];
@@ -475,7 +550,8 @@ bool ParseFault(const char*& text, Fault& fault, std::string& problem) {
     if (!fault.calls)
         return refuse(
             std::string(words[0]) +
-            " is no call: read, openat, openat2, open, fstat, fstatat, stat, getdents, fsync, fdatasync, sync");
+            " is no call: read, write, openat, openat2, open, fstat, fstatat, stat, getdents, fsync, fdatasync, "
+            "sync, renameat, rename, unlinkat, unlink, mkdirat, mkdir");
     Copy(fault.name, sizeof fault.name, words[1]);
     int next = 2;
     long long number = 0;
@@ -495,9 +571,14 @@ bool ParseFault(const char*& text, Fault& fault, std::string& problem) {
         ++next;
         fault.kind = kind[1] == 'h' ? Kind::Short : Kind::Size;
         fault.bytes = number;
-        const unsigned allowed = fault.kind == Kind::Short ? 1u << Read : (1u << Fstat) | (1u << Fstatat);
+        const unsigned allowed =
+            fault.kind == Kind::Short ? (1u << Read) | (1u << Write) : (1u << Fstat) | (1u << Fstatat);
         if (fault.calls & ~allowed)
-            return refuse(fault.kind == Kind::Short ? "only a read comes up short" : "only a status tells a size");
+            return refuse(fault.kind == Kind::Short ? "only a read or a write comes up short"
+                                                    : "only a status tells a size");
+        // A write that takes nothing of what it is given is no disk's answer, and its caller would ask for ever.
+        if (fault.kind == Kind::Short && (fault.calls & (1u << Write)) && fault.bytes == 0)
+            return refuse("a write takes at least 1 byte");
     } else {
         fault.kind = Kind::Error;
         fault.error = 0;
@@ -665,6 +746,7 @@ int mirefold_outside_clear(char* report, size_t size) {
 }
 
 // The calls themselves. Each goes straight through unless a folder is named and a fault (or the trace) watches it.
+// Of the calls that write, the game makes write alone: pwrite, writev and renameat2 are left alone, as is statx.
 
 ssize_t read(int descriptor, void* bytes, size_t size) {
     const ReadCall real = REAL(read);
@@ -678,6 +760,19 @@ ssize_t read(int descriptor, void* bytes, size_t size) {
     }
     if (fault.bytes == 0)
         return 0;
+    return real(descriptor, bytes, size < static_cast<size_t>(fault.bytes) ? size : static_cast<size_t>(fault.bytes));
+}
+
+ssize_t write(int descriptor, const void* bytes, size_t size) {
+    const WriteCall real = REAL(write);
+    char name[longestName];
+    Fault fault;
+    if (!Watched(Write) || !NameOf(descriptor, name) || !Strike(Write, name, fault))
+        return real(descriptor, bytes, size);
+    if (fault.kind == Kind::Error) {
+        errno = fault.error;
+        return -1;
+    }
     return real(descriptor, bytes, size < static_cast<size_t>(fault.bytes) ? size : static_cast<size_t>(fault.bytes));
 }
 
@@ -815,5 +910,35 @@ int fdatasync(int descriptor) {
 int close(int descriptor) {
     Forget(descriptor);
     return REAL(close)(descriptor);
+}
+
+int rename(const char* from, const char* to) {
+    const RenameCall real = REAL(rename);
+    return Renamed(AT_FDCWD, from, AT_FDCWD, to, [&] { return real(from, to); });
+}
+
+int renameat(int fromAt, const char* from, int toAt, const char* to) {
+    const RenameatCall real = REAL(renameat);
+    return Renamed(fromAt, from, toAt, to, [&] { return real(fromAt, from, toAt, to); });
+}
+
+int unlink(const char* path) {
+    const UnlinkCall real = REAL(unlink);
+    return ChangedByName(Unlinkat, AT_FDCWD, path, [&] { return real(path); });
+}
+
+int unlinkat(int at, const char* path, int flags) {
+    const UnlinkatCall real = REAL(unlinkat);
+    return ChangedByName(Unlinkat, at, path, [&] { return real(at, path, flags); });
+}
+
+int mkdir(const char* path, mode_t mode) {
+    const MkdirCall real = REAL(mkdir);
+    return ChangedByName(Mkdirat, AT_FDCWD, path, [&] { return real(path, mode); });
+}
+
+int mkdirat(int at, const char* path, mode_t mode) {
+    const MkdiratCall real = REAL(mkdirat);
+    return ChangedByName(Mkdirat, at, path, [&] { return real(at, path, mode); });
 }
 }
