@@ -57,11 +57,14 @@ void ReadInto(const std::filesystem::path& file, std::vector<char>& buffer) {
     }
     buffer.resize(static_cast<size_t>(std::max<off_t>(status.st_size, 0)));
     size_t done = 0;
-    while (true) {
+    // An interrupted read is tried again, a few times in all, as the file layer tries its reads: one that is
+    // interrupted every time fails rather than never end.
+    constexpr int tries = 4;
+    for (int interrupted = 0;;) {
         if (done == buffer.size())
             buffer.resize(std::max<size_t>(2 * buffer.size(), 4096));
         const ssize_t got = read(descriptor, buffer.data() + done, buffer.size() - done);
-        if (got < 0 && errno == EINTR)
+        if (got < 0 && errno == EINTR && ++interrupted < tries)
             continue;
         if (got < 0) {
             const int error = errno;

@@ -2,6 +2,12 @@
 #include "app/GameFileList.h"
 #include "support/TemporaryFolder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
@@ -140,6 +146,34 @@ TEST(GameFileChecksum, ChangesWithAnyByteAndWithTheLength) {
     for (size_t length : {0, 1, 3, 4, 7, 8, 31, 32, 33, 99})
         sums.insert(GameFileList::Checksum(std::string_view(bytes).substr(0, length)));
     EXPECT_EQ(sums.size(), 20);
+}
+
+// A read of a game's file that is interrupted at every try ends in a failure, as the file layer's reads do. Before,
+// it was tried again for ever. A pipe stands for the file, whose read waits until a signal interrupts it.
+TEST(GameFileChecksum, AReadInterruptedAtEveryTryFails) {
+    const TemporaryFolder folder;
+    const std::filesystem::path pipe = folder / "Bold.otf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // Held open for writing, so that the reader opens it at once and then waits.
+    const int writer = open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    struct sigaction interrupt {};
+    struct sigaction before {};
+    interrupt.sa_handler = [](int) {};
+    sigaction(SIGALRM, &interrupt, &before);
+    const itimerval often{{0, 5000}, {0, 5000}};
+    setitimer(ITIMER_REAL, &often, nullptr);
+    try {
+        GameFileList::FileChecksum(pipe);
+        ADD_FAILURE() << "a read that never ends was taken for a whole file";
+    } catch (const std::system_error& failure) {
+        EXPECT_EQ(failure.code().value(), EINTR);
+        EXPECT_THAT(failure.what(), HasSubstr(pipe.string()));
+    }
+    const itimerval never{};
+    setitimer(ITIMER_REAL, &never, nullptr);
+    sigaction(SIGALRM, &before, nullptr);
+    close(writer);
 }
 
 // A damaged texts file put its raw bytes into the message box.

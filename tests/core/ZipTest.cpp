@@ -47,6 +47,33 @@ TEST_F(Archives, NeverWriteOutsideTheFolder) {
     EXPECT_EQ(CountLogged("an entry of the archive is left out"), 7);
 }
 
+// Every archive that is packed can be read back, or none is packed: before, the packer took more files, and more
+// bytes together, than the reader unpacks, so that such a saved game could never be loaded.
+TEST_F(Archives, PackNothingThatTheirReaderRefuses) {
+    std::vector<std::filesystem::path> many;
+    for (int i = 0; i < 1025; ++i)
+        many.push_back(dataFolder / fmt::format("many/{}.gd", i));
+    for (const std::filesystem::path& file : many)
+        WriteFile(file.lexically_relative(dataFolder).string(), "x");
+    // Saves that deflate to next to nothing: 25 of the largest that the game writes.
+    std::vector<std::filesystem::path> large;
+    for (int i = 0; i < 25; ++i) {
+        large.push_back(dataFolder / fmt::format("large/{}.gd", i));
+        WriteFile(large.back().lexically_relative(dataFolder).string(), "");
+        std::filesystem::resize_file(large.back(), Files::MaxSize);
+    }
+    for (const auto& files : {many, large}) {
+        std::filesystem::remove(dataFolder / "archive.zip");
+        try {
+            Zip::Compress(dataFolder / "archive.zip", files);
+        } catch (const std::runtime_error&) {
+            EXPECT_FALSE(HasFile("archive.zip"));
+            continue;
+        }
+        EXPECT_NO_THROW(Zip::Read(ReadFile("archive.zip"))) << files.size() << " files";
+    }
+}
+
 TEST_F(Archives, ADamagedOneChangesNothing) {
     const Bytes sound = Pack("z.writestr('a.gd', 'new'); z.writestr('b.gd', 'payload')");
     Bytes flipped = sound;

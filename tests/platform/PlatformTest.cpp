@@ -478,7 +478,6 @@ TEST_F(PlatformTest, ADecidedChangeLandsWholeOrNotAtAll) {
     const std::map<std::string, std::function<void()>> obstacles{
         {"a flipped bit in the economy's temporary file", [&] { WriteFile("Economy_2.gd.tmp", "nev"); }},
         {"the economy's temporary file cut short", [&] { WriteFile("Economy_2.gd.tmp", "ne"); }},
-        {"the economy's temporary file missing", [&] { std::filesystem::remove(dataFolder / "Economy_2.gd.tmp"); }},
         {"a folder holding a file at the delivered list", [&] { folderAt("DeliveredPurchases.gd"); }},
     };
 
@@ -496,6 +495,21 @@ TEST_F(PlatformTest, ADecidedChangeLandsWholeOrNotAtAll) {
         DataFolder::Close();
         std::filesystem::remove_all(dataFolder / "DeliveredPurchases.gd");
     }
+
+    // A temporary file missing beside a file that the entry does not vouch for tells nothing of whether that entry
+    // landed: the start stops, naming it, and keeps the rest.
+    decide({});
+    std::filesystem::remove(dataFolder / "Economy_2.gd.tmp");
+    EXPECT_THAT([&] { DataFolder::Open(dataFolder); },
+                ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr((dataFolder / "Economy_2.gd.tmp").string() + " is missing"),
+                                   HasSubstr("move " + (dataFolder / Files::JournalName).string() + " away"))));
+    EXPECT_EQ(contents(), "old old old ");
+    EXPECT_EQ(temporaries(), 2);
+    EXPECT_TRUE(HasFile(Files::JournalName.data()));
+    std::filesystem::remove(dataFolder / Files::JournalName);
+    for (const std::string& name : names)
+        std::filesystem::remove(dataFolder / (name + ".tmp"));
 
     // The economy has landed: the start stops, and the next one once the way is clear finishes the change.
     decide({"Economy_2.gd"});
@@ -560,6 +574,47 @@ TEST_F(PlatformTest, ADecidedChangeLandsWholeOrNotAtAll) {
     DataFolder::Open(dataFolder);
     EXPECT_EQ(ReadFile("Bag.gd"), "new");
     EXPECT_EQ(std::filesystem::file_size(dataFolder / "DeliveredPurchases.gd"), large);
+
+    // A size that lies about a landed file is no sign that it did not land: its bytes are counted.
+    DataFolder::Close();
+    WriteFile("Bag.gd", "new");
+    WriteFile("Box.gd", "old");
+    WriteFile("Box.gd.tmp", "new");
+    WriteFile(Files::JournalName.data(), Journal({{"Bag.gd", "new", 3}, {"Box.gd", "new", 3}}));
+    // Recovery alone, since the start's check would take a size that lies at every read for a read that fails.
+    Files::LieAboutSizeOf(std::filesystem::canonical(dataFolder) / "Bag.gd", 5, false);
+    Files::Confine(dataFolder);
+    Files::FinishChange(dataFolder);
+    Files::ClearFaults();
+    EXPECT_EQ(ReadFile("Bag.gd"), "new");
+    EXPECT_EQ(ReadFile("Box.gd"), "new");
+    EXPECT_FALSE(HasFile("Box.gd.tmp"));
+    EXPECT_FALSE(HasFile(Files::JournalName.data()));
+
+    // Nor is a size that lies about the journal a sign that it is damaged: it is read to its end, and its change lands.
+    DataFolder::Close();
+    WriteFile("Bag.gd", "old");
+    WriteFile("Bag.gd.tmp", "new");
+    WriteFile("Box.gd.tmp", "old");
+    WriteFile(Files::JournalName.data(), Journal({{"Bag.gd", "new", 3}, {"Box.gd", "old", 3}}));
+    Files::LieAboutSizeOf(std::filesystem::canonical(dataFolder) / Files::JournalName, 5000000);
+    DataFolder::Open(dataFolder);
+    EXPECT_EQ(ReadFile("Bag.gd") + ReadFile("Box.gd"), "newold");
+    for (const char* leftover : {"changes.journal", "Bag.gd.tmp", "Box.gd.tmp"})
+        EXPECT_FALSE(HasFile(leftover)) << leftover;
+
+    // A journal past its limit stops the start, naming it, and keeps what it vouches for.
+    DataFolder::Close();
+    WriteFile("Bag.gd.tmp", "new");
+    WriteFile(Files::JournalName.data(), std::string(Files::MaxSize + 1, '\n'));
+    EXPECT_THAT([&] { DataFolder::Open(dataFolder); },
+                ThrowsMessage<std::runtime_error>(testing::AllOf(
+                    HasSubstr((dataFolder / Files::JournalName).string() + " is larger than the game ever writes"),
+                    HasSubstr("move it away"))));
+    EXPECT_TRUE(HasFile("Bag.gd.tmp"));
+    EXPECT_TRUE(HasFile(Files::JournalName.data()));
+    std::filesystem::remove(dataFolder / Files::JournalName);
+    std::filesystem::remove(dataFolder / "Bag.gd.tmp");
 
     // A journal that no change wrote is said to be ignored, and why.
     DataFolder::Close();

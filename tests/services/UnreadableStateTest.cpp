@@ -1,4 +1,7 @@
+#include "platform/files/DataFolder.h"
 #include "platform/files/Files.h"
+#include "platform/services/LocalService.h"
+#include "platform/services/analytics/LocalAnalyticsService.h"
 #include "platform/services/cloud/LocalSavedGamesService.h"
 #include "platform/services/consent/LocalConsentService.h"
 #include "platform/services/games/LocalGamesService.h"
@@ -98,6 +101,39 @@ TEST_F(UnreadableStateTest, AStateThatIsNoFileStopsTheStart) {
                                                   testing::HasSubstr("services/games.state.json is not a file")));
         Kill();
     });
+}
+
+/// A service that only writes its log, as the adverts, the reviews, the notifications and the analytics do.
+class Logging final : public LocalService {
+public:
+    Logging() : LocalService("probe") {}
+    using LocalService::Record;
+};
+
+// What a service writes to its log stays within the limit that the start's check reads it with, so that no log the
+// game wrote stops a later start. Before, only the store's log was kept within its limit: the others grew without end,
+// the analytics' in a long session too, and the next start refused a log past 4 MiB.
+TEST_F(UnreadableStateTest, NoServiceLogsPastTheLimitThatTheStartReadsItWith) {
+    const std::filesystem::path log = dataFolder / "services/probe.log";
+    const std::size_t limit = Files::LimitOf(log);
+    WriteFile("services/probe.log", std::string(limit - 4, 'x'));
+    StartPlatform();
+    const Logging service;
+    EXPECT_FALSE(service.Record("a line too long to fit"));
+    EXPECT_TRUE(service.Record("fit"));
+    EXPECT_FALSE(service.Record("x"));
+    EXPECT_EQ(ReadFile("services/probe.log").size(), limit);
+
+    // The analytics, whose log a person alone reads, set a full one aside and go on in a new one.
+    LocalAnalyticsService analytics;
+    const Bytes longSession(Files::LimitOf(dataFolder / "services/analytics.log") - 10, 'x');
+    WriteFile("services/analytics.log", longSession);
+    analytics.LogEvent("opened", {});
+    EXPECT_EQ(ReadFile("services/analytics.old.log"), longSession);
+    EXPECT_THAT(ReadFile("services/analytics.log"), testing::HasSubstr("event opened"));
+
+    DataFolder::Close();
+    EXPECT_NO_THROW(DataFolder::Open(dataFolder));
 }
 
 }

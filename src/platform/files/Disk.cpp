@@ -570,7 +570,22 @@ int RemoveAt(int folder, const char* name, int flags) {
 }
 
 int StatAt(int folder, const char* name, struct stat* status) {
-    return Refused(FileOperation::Inspect) ? -1 : fstatat(folder, name, status, AT_SYMLINK_NOFOLLOW);
+    if (Refused(FileOperation::Inspect))
+        return -1;
+    const int result = fstatat(folder, name, status, AT_SYMLINK_NOFOLLOW);
+    const std::scoped_lock lock(faultsMutex);
+    if (result != 0 || lyingSizes.empty())
+        return result;
+    // A size that lies is told of the file wherever it is asked, as a library from outside tells it.
+    std::error_code unknown;
+    const std::filesystem::path at = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folder), unknown);
+    const auto lie = lyingSizes.find((at / name).lexically_normal());
+    if (!unknown && lie != lyingSizes.end()) {
+        status->st_size = lie->second.size;
+        if (lie->second.once)
+            lyingSizes.erase(lie);
+    }
+    return result;
 }
 
 bool RefusesFolder() {

@@ -80,6 +80,10 @@ public:
     /// `DataFolder::StoreLogLimit` for the store's log.
     static std::size_t LimitOf(const std::filesystem::path& file);
 
+    /// The names of the files in the folder, nothing deeper and nothing followed: no folder, link or pipe. A listing
+    /// or a look at a name that fails for a cause that may pass is tried again, as a read is; one that stays throws,
+    /// naming the path.
+    static std::vector<std::string> FilesIn(const std::filesystem::path& folder);
     /// Whether anything lies there; what cannot be reached without a link counts as there, so that reading it fails.
     static bool Exists(const std::filesystem::path& file);
     /// The whole file, read to its end whatever size the disk tells, within its limit (`LimitOf`). Throws
@@ -122,11 +126,14 @@ public:
     /// files. A change lands whole or not at all: when an entry can never be finished (its temporary file damaged or
     /// missing, or its place blocked), the change is undone whole if nothing of it has landed yet, and otherwise this
     /// throws, naming the file and what is in the way, and leaves the journal and every temporary file for a later
-    /// call. An entry that names no save (see `IsPlainName`) is logged and skipped; a failure of the disk throws, and
+    /// call; so it does when a temporary file is missing beside a file that does not hold what its entry vouches for,
+    /// which tells nothing of whether it landed. Whether a file holds it is counted from its bytes, whatever size the
+    /// disk tells; a journal past its limit throws too. An entry that names no save (see `IsPlainName`) is logged and skipped; a failure of the disk throws, and
     /// so does anything but a file in the journal's place.
     static void FinishChange(const std::filesystem::path& folder);
     /// Appends a line to a file that has no other link, and waits for the disk to hold it; a failure takes back what
-    /// of the line was written.
+    /// of the line was written. The file stays within its limit (`LimitOf`), so that it can always be read back: a line
+    /// that would take it past is refused (EFBIG), and nothing is written.
     static void AppendLine(const std::filesystem::path& file, std::string_view line);
     /// Makes the folder and those above it that are missing; a link in the place of one is refused.
     static void CreateFolders(const std::filesystem::path& folder);
@@ -151,8 +158,8 @@ public:
     /// Makes every creation of that one file, or of its temporary file, and every sync of it (of a folder too), fail
     /// with `error` until `ClearFaults`, as a disk that refuses it alone.
     static void FailWritesOf(const std::filesystem::path& file, int error);
-    /// Makes the size of that one file, as its reader asks for it after opening it, be `size`, whatever the file
-    /// holds, as a file system that lies would: once, or until `ClearFaults`.
+    /// Makes the size of that one file, wherever the layer asks for it (its reader after opening it, or a look at its
+    /// name), be `size`, whatever the file holds, as a file system that lies would: once, or until `ClearFaults`.
     static void LieAboutSizeOf(const std::filesystem::path& file, std::uint64_t size, bool once = true);
     static void ClearFaults();
     /// How many operations of that kind the process has asked for, those made to fail included.

@@ -129,29 +129,43 @@ std::vector<JournalEntry> DecodeJournal(std::string_view journal, std::string& r
     return entries;
 }
 
-/// The checksum of a file, read a piece at a time: what a whole journal vouches for is finished whatever its size, and
-/// never held in memory whole.
-std::uint64_t ChecksumOf(const Place& file) {
+/// The size and checksum of what a file holds, both counted as it is read a piece at a time: what a whole journal
+/// vouches for is finished whatever its size, and never held in memory whole. No size that the disk tells counts,
+/// since one that lies would take a landed file for one that is not. A file found longer than `most` is not read on.
+struct Counted {
+    std::size_t size = 0;
+    std::uint64_t checksum = Checksum({});
+};
+
+Counted CountOf(const Place& file, std::size_t most) {
     return Retrying([&] {
         const OpenFile input(file, O_RDONLY);
         std::string piece(64 << 10, '\0');
-        std::uint64_t hash = Checksum({});
-        while (const std::size_t count = input.ReadPiece(piece.data(), piece.size()))
-            hash = Checksum(std::string_view(piece).substr(0, count), hash);
-        return hash;
+        Counted counted;
+        while (const std::size_t count = input.ReadPiece(piece.data(), piece.size())) {
+            counted.size += count;
+            counted.checksum = Checksum(std::string_view(piece).substr(0, count), counted.checksum);
+            if (counted.size > most)
+                break;
+        }
+        return counted;
     });
 }
 
-/// Whether a regular file lies there with the size and checksum that the entry gives.
+/// Whether a regular file lies there holding the bytes that the entry gives.
 bool Holds(const Place& place, const JournalEntry& entry) {
     const std::optional<struct stat> status = StatusAt(place);
-    return status && S_ISREG(status->st_mode) && static_cast<std::size_t>(status->st_size) == entry.size &&
-           ChecksumOf(place) == entry.checksum;
+    if (!status || !S_ISREG(status->st_mode))
+        return false;
+    const Counted counted = CountOf(place, entry.size);
+    return counted.size == entry.size && counted.checksum == entry.checksum;
 }
 
 // What recovery finds of one entry of a decided change. Its temporary file, whole, is still to be renamed; gone, the
 // file itself tells whether it was: it then holds what the entry vouches for. Anything else (a temporary file that is
-// damaged, missing, or whose place is blocked) can never be finished as the change was decided.
+// damaged, missing, or whose place is blocked) can never be finished as the change was decided. A temporary file
+// that is missing beside a file that does not hold what the entry vouches for tells nothing of whether the change has
+// begun to land: it is not undone.
 
 enum class EntryState { ToRename, Landed, Unfinishable };
 
@@ -162,6 +176,9 @@ struct Finding {
     /// What is in the way of an unfinishable entry, and whether it can be cleared.
     std::string obstacle;
     bool clears = false;
+    /// Whether nothing of the change may have landed at this entry, so that the change can be undone when no other
+    /// entry has landed either.
+    bool undoes = true;
 };
 
 Finding Inspect(const std::filesystem::path& folder, const JournalEntry& entry) {
@@ -188,7 +205,13 @@ Finding Inspect(const std::filesystem::path& folder, const JournalEntry& entry) 
         const bool left = StatusAt(finding.temporary).has_value();
         finding.obstacle = Readable(finding.temporary.path.native()) +
                            (left ? " is damaged: it is not what the journal of a change that has begun vouches for"
-                                 : " is missing, which a change that has begun must put in place");
+                                 : " is missing, which a change that has begun must put in place, and " +
+                                       Readable(finding.file.path.native()) +
+                                       " does not hold what it vouches for: whether the change has begun to land "
+                                       "cannot be told");
+        // A change that recovery undoes loses its journal before its temporary files, so no undoing leaves one
+        // missing: whether this entry landed and its file was changed after, or its temporary file went, is unknown.
+        finding.undoes = left;
     } catch (const std::system_error& failure) {
         // The way to the file, or its name, can never take one; a missing folder took its temporary file with it.
         const int error = failure.code().value();
@@ -227,13 +250,20 @@ void FinishJournal(const std::filesystem::path& folder) {
                                               : " is not a file") +
                                     ", where the journal of the game's changes goes; move it away");
     }
-    std::vector<JournalEntry> entries;
     std::string rejection;
-    // The writer writes no journal this large either.
-    if (static_cast<std::size_t>(status->st_size) > Files::MaxSize)
-        rejection = "it is too large";
-    else
-        entries = DecodeJournal(Retrying([&] { return OpenFile(journal, O_RDONLY).Read(Files::MaxSize); }), rejection);
+    // Read to its end, whatever size the disk tells, within the limit that its writer keeps to as well. One that
+    // cannot be read, or holds more, may vouch for a change: the start stops, and every temporary file stays.
+    std::vector<JournalEntry> entries;
+    try {
+        entries = DecodeJournal(
+            Retrying([&] { return OpenFile(journal, O_RDONLY).Read(Files::LimitOf(journal.path)); }), rejection);
+    } catch (const UnreadableFile& failure) {
+        if (failure.code().value() != EFBIG)
+            throw;
+        throw std::runtime_error(journal.path.string() +
+                                 " is larger than the game ever writes its journal of changes, so the change that it "
+                                 "may vouch for cannot be told; move it away to start with the files as they are");
+    }
     if (!rejection.empty())
         Diagnostics::Error("Files", journal.path.string() + " is ignored, and its change undone: " + rejection);
 
@@ -244,6 +274,14 @@ void FinishJournal(const std::filesystem::path& folder) {
     const bool begun =
         std::ranges::any_of(findings, [](const Finding& each) { return each.state == EntryState::Landed; });
     std::set<std::filesystem::path> folders{folder};
+    const auto untold = std::ranges::find_if(
+        findings, [](const Finding& each) { return each.state == EntryState::Unfinishable && !each.undoes; });
+    if (untold != findings.end()) {
+        throw std::runtime_error(untold->obstacle +
+                                 ", so the game stops rather than start with part of it; put back "
+                                 "the data folder as it was, or move " +
+                                 journal.path.string() + " away to start with the files as they are");
+    }
     if (blocked != findings.end() && begun) {
         throw std::runtime_error(blocked->obstacle + ", and the rest of that change has landed, so the game stops " +
                                  (blocked->clears
@@ -256,6 +294,11 @@ void FinishJournal(const std::filesystem::path& folder) {
     if (blocked != findings.end()) {
         Diagnostics::Error("Files", journal.path.string() +
                                         " is undone, since its change cannot be finished: " + blocked->obstacle);
+        // The journal goes first: what it vouched for is then a leftover, which the next start removes if this one
+        // is cut short, rather than a temporary file missing from a journal that still stands.
+        if (RemoveAt(journal.folder, journal.name.c_str()) != 0)
+            ThrowFailure(journal.path, "remove");
+        SyncFolder(folder);
         for (const Finding& each : findings) {
             // One whose folder or name could not be reached has no temporary file to remove.
             std::optional<struct stat> left;
@@ -272,15 +315,15 @@ void FinishJournal(const std::filesystem::path& folder) {
                 ThrowFailure(each.temporary.path, "remove");
             folders.insert(each.temporary.path.parent_path());
         }
-    } else {
-        for (const Finding& each : findings) {
-            if (each.state != EntryState::ToRename)
-                continue;
-            if (RenameAt(each.temporary.folder, each.temporary.name.c_str(), each.file.folder,
-                         each.file.name.c_str()) != 0)
-                ThrowFailure(each.file.path, "replace");
-            folders.insert(each.file.path.parent_path());
-        }
+        SyncFolders(folders);
+        return;
+    }
+    for (const Finding& each : findings) {
+        if (each.state != EntryState::ToRename)
+            continue;
+        if (RenameAt(each.temporary.folder, each.temporary.name.c_str(), each.file.folder, each.file.name.c_str()) != 0)
+            ThrowFailure(each.file.path, "replace");
+        folders.insert(each.file.path.parent_path());
     }
     SyncFolders(folders);
     if (RemoveAt(journal.folder, journal.name.c_str()) != 0)

@@ -45,6 +45,25 @@ std::vector<std::string> ListFolder(const std::filesystem::path& path) {
     });
 }
 
+}
+
+namespace com::Ostavel {
+
+std::vector<std::string> Files::FilesIn(const std::filesystem::path& folder) {
+    using namespace FileLayer;
+    std::vector<std::string> files;
+    for (std::string& name : ListFolder(folder)) {
+        const std::optional<struct stat> status = StatusAt(Locate(folder / name));
+        if (status && S_ISREG(status->st_mode))
+            files.push_back(std::move(name));
+    }
+    return files;
+}
+
+}
+
+namespace com::Ostavel::FileLayer {
+
 bool IsLeftover(std::string_view name, bool inServices) {
     constexpr std::string_view suffix = ".tmp";
     if (!name.ends_with(suffix))

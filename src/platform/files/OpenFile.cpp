@@ -105,6 +105,12 @@ struct stat OpenFile::Status() const {
     return status;
 }
 
+off_t OpenFile::End() const {
+    const off_t end = lseek(_descriptor, 0, SEEK_END);
+    Check(end, "write");
+    return end;
+}
+
 std::size_t OpenFile::Check(ssize_t result, const char* verb) const {
     if (result < 0)
         ThrowFailure(_path, verb);
@@ -205,6 +211,13 @@ void Files::AppendLine(const std::filesystem::path& file, std::string_view line)
     // Through a second name, a line would land wherever that name lies.
     if (status.st_nlink > 1)
         throw std::runtime_error(file.string() + " has another link, and nothing is appended to it");
+    // Within the limit that its reader, the start's check among them, reads it with; measured where the file ends, so
+    // that no size that lies lets it grow past it, nor cuts it back below what it held.
+    const off_t end = output.End();
+    const std::size_t limit = LimitOf(file);
+    if (line.size() + 1 > limit - std::min(static_cast<std::size_t>(end), limit))
+        throw std::system_error(EFBIG, std::generic_category(),
+                                file.string() + " is full: it holds at most " + std::to_string(limit) + " bytes");
     // A log may be the only record of what it tells, as the store's charges are: a line is on the disk, or, when the
     // disk refused any of it, taken back, so that no half line stays and no line tells of what was refused.
     try {
@@ -212,10 +225,10 @@ void Files::AppendLine(const std::filesystem::path& file, std::string_view line)
         if (WaitsForDisk())
             output.WaitForDisk();
         // A file just made is named on the disk once its folder is.
-        if (status.st_size == 0)
+        if (end == 0)
             SyncFolder(file.parent_path());
     } catch (...) {
-        output.CutBackTo(status.st_size);
+        output.CutBackTo(end);
         throw;
     }
 }

@@ -35,6 +35,8 @@ public:
     /// At best: what fails here leaves the file no worse than before.
     void CutBackTo(off_t size) const;
     struct stat Status() const;
+    /// Where the file ends, as the descriptor finds it rather than as a size that the disk tells.
+    off_t End() const;
 
 private:
     std::size_t Check(ssize_t result, const char* verb) const;

@@ -32,20 +32,18 @@ RoutineHandle LocalService::Later(Callback work, double extraSeconds) const {
 bool LocalService::Record(std::string line) const {
     std::ranges::replace(line, '\n', ' ');
     return Write(File(".log"), [&] {
-        if (line.size() + 1 > _logLimit - std::min(_logSize, _logLimit))
-            throw std::runtime_error(File(".log").string() + " is full: it holds at most " + std::to_string(_logLimit) +
-                                     " bytes");
-        Files::AppendLine(File(".log"), line);
-        _logSize += line.size() + 1;
+        try {
+            Files::AppendLine(File(".log"), line);
+        } catch (const std::system_error& failure) {
+            if (failure.code() != std::errc::file_too_large || !SetLogAside())
+                throw;
+            Files::AppendLine(File(".log"), line);
+        }
     });
 }
 
-void LocalService::LoadLog(std::size_t limit, const std::function<void(std::string_view)>& read) const {
-    _logLimit = limit;
-    Load(File(".log"), limit, [&](std::string_view contents) {
-        _logSize = contents.size();
-        read(contents);
-    });
+void LocalService::LoadLog(const std::function<void(std::string_view)>& read) const {
+    Load(File(".log"), Files::LimitOf(File(".log")), read);
 }
 
 void LocalService::Load(const std::filesystem::path& file, std::size_t limit,

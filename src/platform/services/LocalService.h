@@ -6,7 +6,6 @@
 #include "platform/services/Services.h"
 
 #include <filesystem>
-#include <limits>
 
 namespace com::Ostavel {
 
@@ -15,7 +14,7 @@ namespace com::Ostavel {
 class LocalService : public Tracked {
 public:
     /// Seconds that an answer takes: enough to come on a later frame, as a phone's services do. The start waits
-    /// for some ten answers in turn, so this is also most of the loading picture's time.
+    /// for some ten answers in turn, about a tenth of a second of it.
     static constexpr double Latency = 0.01;
     static constexpr double SlowLatency = 3;
 
@@ -54,17 +53,22 @@ protected:
         return WriteState(ToJson(state));
     }
 
-    /// Adds one line to "<name>.log", for a person to read. False, after a warning, when it could not, or when the line
-    /// would take a log that `LoadLog` read past its limit.
+    /// Adds one line to "<name>.log", for a person to read, within the log's limit (`Files::LimitOf`), which the
+    /// start's check and `LoadLog` read it with. False, after a warning, when it could not, or when the log is full
+    /// and `SetLogAside` did not make room.
     bool Record(std::string line) const;
-    /// Loads "<name>.log" as `Load` does, for a service that reads back what it logs. From then on the log is kept
-    /// within the same `limit`, so that the service can always read what it wrote.
-    void LoadLog(std::size_t limit, const std::function<void(std::string_view)>& read) const;
+    /// When the log is full: a service whose log a person alone reads may set it aside and begin a new one, saying
+    /// true. A service that reads back what it logs keeps it, and the line is refused.
+    virtual bool SetLogAside() const { return false; }
+    /// Loads "<name>.log" as `Load` does, within the limit that `Record` keeps it to, for a service that reads back
+    /// what it logs.
+    void LoadLog(const std::function<void(std::string_view)>& read) const;
     /// Hands the file's contents to `read`, unless the file is absent. Damage that `read` throws on is warned of, and
     /// the service goes on without what the file held. A file that is there and cannot be read, as when the disk fails
     /// or memory runs out, is no absence: what it holds is unknown, so after a warning the service is unavailable
-    /// (`IsOffline`) for the rest of the process, and writes none of its files. A file larger than `limit`, or one that
-    /// is no file, throws, naming it, so that the start is refused.
+    /// (`IsOffline`) for the rest of the process, and writes none of its files; so is one larger than `limit`, which
+    /// the start's check has refused already when the limit is the file's own (`Files::LimitOf`). One that is no file
+    /// throws, naming it, so that the start is refused.
     void Load(const std::filesystem::path& file, std::size_t limit,
               const std::function<void(std::string_view)>& read) const;
     /// "services/<name><suffix>" in the data folder.
@@ -86,9 +90,6 @@ private:
 
     std::string _name;
     mutable bool _hasUnreadableFiles = false;
-    /// Of the log, once `LoadLog` has read it; the size is what it read and what was appended since.
-    mutable std::size_t _logLimit = std::numeric_limits<std::size_t>::max();
-    mutable std::size_t _logSize = 0;
 };
 
 }

@@ -13,8 +13,13 @@
 namespace com::Ostavel::HalcyraFramework {
 namespace {
 
-constexpr zip_int64_t MaxEntries = 1024;
+// The packer and the reader share each bound, so that every archive that the game packs can be unpacked: what an
+// archive holds is checked against them before it is packed, and again as it is read.
+constexpr std::size_t MaxEntries = 1024;
+/// What the entries hold together, which bounds what a damaged or hostile archive makes the game hold in memory.
 constexpr std::size_t MaxUnpackedSize = 8 * Files::MaxSize + Files::DeliveredListMaxSize;
+/// The archive itself, as a file ("savedata.zip", and the cloud's copy of it) that is written whole.
+constexpr std::size_t MaxArchiveSize = Files::MaxSize;
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
@@ -74,9 +79,15 @@ void Zip::Compress(const std::filesystem::path& filename, const std::vector<std:
         return;
     }
 
+    if (files.size() > MaxEntries)
+        Fail("too many files to pack: " + std::to_string(files.size()));
     std::vector<Bytes> contents;
-    for (const std::filesystem::path& file : files)
+    std::size_t unpacked = 0;
+    for (const std::filesystem::path& file : files) {
         contents.push_back(Files::Read(file));
+        if ((unpacked += contents.back().size()) > MaxUnpackedSize)
+            Fail("the files are too large to pack together");
+    }
 
     const Source output = SourceOver({});
     Archive archive = Open(output, ZIP_TRUNCATE);
@@ -96,7 +107,7 @@ void Zip::Compress(const std::filesystem::path& filename, const std::vector<std:
 
     if (zip_source_open(output.get()) != 0)
         Fail("cannot read back what was packed");
-    Files::Replace(filename, ReadAll(MaxUnpackedSize, [&](char* buffer, std::size_t size) {
+    Files::Replace(filename, ReadAll(MaxArchiveSize, [&](char* buffer, std::size_t size) {
                        return zip_source_read(output.get(), buffer, size);
                    }));
 }
@@ -104,10 +115,12 @@ void Zip::Compress(const std::filesystem::path& filename, const std::vector<std:
 std::vector<Zip::File> Zip::Read(std::string_view data) {
     if (data.empty())
         Fail("the data is empty");
+    if (data.size() > MaxArchiveSize)
+        Fail("the data is larger than any archive that is packed");
     const Source input = SourceOver(data);
     const Archive archive = Open(input, ZIP_RDONLY | ZIP_CHECKCONS);
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    if (count > MaxEntries)
+    if (count < 0 || static_cast<std::size_t>(count) > MaxEntries)
         Fail("too many entries");
 
     std::vector<File> files;

@@ -17,7 +17,8 @@ public:
         std::string contents;
     };
 
-    /// Each file is deflated and stored under its name alone, without folders.
+    /// Each file is deflated and stored under its name alone, without folders. Nothing is packed that `Read` would
+    /// refuse: more files than it takes, more bytes together than it unpacks, or an archive larger than it reads.
     static void Compress(const std::filesystem::path& filename, const std::vector<std::filesystem::path>& files);
 
     /// Every entry, checked and unpacked in memory.

@@ -161,9 +161,9 @@ void SpecialEventController::DeleteSpecialEventFiles() const {
     if (prefix.empty())
         return;
     FileWriter::Flush();
-    for (const auto& entry : std::filesystem::directory_iterator(DataFolder::Path())) {
-        if (entry.is_regular_file() && entry.path().filename().string().starts_with(prefix))
-            Files::Remove(entry.path());
+    for (const std::string& name : Files::FilesIn(DataFolder::Path())) {
+        if (name.starts_with(prefix))
+            Files::Remove(DataFolder::Path() / name);
     }
 }
 

@@ -44,12 +44,17 @@ void LocalAnalyticsService::RecordCrashValue(const std::string& key, const std::
     Record(Line("crash-report", key) + '=' + Spelling()(value));
 }
 
-// Months of play must not fill the disk.
+// Months of play must not fill the disk: the two logs together hold at most twice the limit of one, which the writer
+// keeps each to, and a start sets a log past half of it aside.
 void LocalAnalyticsService::SetLongLogAside() const {
-    constexpr std::uintmax_t longestLog = 2 << 20;
+    const std::uintmax_t longestLog = Files::LimitOf(File(".log")) / 2;
     std::error_code error;
     if (std::filesystem::file_size(File(".log"), error) > longestLog && !error)
-        WarnOnFailure(File(".log"), [&] { Files::Rename(File(".log"), File(".old.log")); });
+        SetLogAside();
+}
+
+bool LocalAnalyticsService::SetLogAside() const {
+    return WarnOnFailure(File(".log"), [&] { Files::Rename(File(".log"), File(".old.log")); });
 }
 
 }

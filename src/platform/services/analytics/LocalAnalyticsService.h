@@ -17,6 +17,8 @@ public:
 private:
     void RecordCrashValue(const std::string& key, const std::string& value);
     void SetLongLogAside() const;
+    /// A full log goes to "analytics.old.log", over the one before, and a new one begins.
+    bool SetLogAside() const override;
 };
 
 }

@@ -81,7 +81,7 @@ void LocalStoreService::CatchUpWithLog() {
         _books.ordersTaken = std::max(_books.ordersTaken, NumberOf(order.transactionId));
     std::map<std::string, Logged, std::less<>> logged;
     // The whole log: a line in it may be the one charge that the state lacks.
-    LoadLog(DataFolder::LimitOf(File(".log")), [&logged](std::string_view contents) {
+    LoadLog([&logged](std::string_view contents) {
         for (std::string_view rest = contents; !rest.empty();) {
             const std::size_t end = std::min(rest.find('\n'), rest.size());
             const auto words = FirstWordsOf(rest.substr(0, end));

@@ -21,9 +21,9 @@ std::vector<std::filesystem::path> SaveFiles() {
     // A queued save may be its file's first.
     FileWriter::Flush();
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(DataFolder::Path())) {
-        if (entry.is_regular_file() && IsSaveFileName(entry.path().filename().string()))
-            files.push_back(entry.path());
+    for (const std::string& name : Files::FilesIn(DataFolder::Path())) {
+        if (IsSaveFileName(name))
+            files.push_back(DataFolder::Path() / name);
     }
     std::ranges::sort(files);
     return files;
