@@ -31,6 +31,10 @@ void StopForUnreadable(const UnreadableFile& failure) {
     throw std::runtime_error("the save " + failure.File().string() + " cannot be read");
 }
 
+void StopForFile(const std::string& message) {
+    throw std::runtime_error(message);
+}
+
 }
 
 }

@@ -128,8 +128,8 @@ public:
     /// throws, naming the file and what is in the way, and leaves the journal and every temporary file for a later
     /// call; so it does when a temporary file is missing beside a file that does not hold what its entry vouches for,
     /// which tells nothing of whether it landed. Whether a file holds it is counted from its bytes, whatever size the
-    /// disk tells; a journal past its limit throws too. An entry that names no save (see `IsPlainName`) is logged and skipped; a failure of the disk throws, and
-    /// so does anything but a file in the journal's place.
+    /// disk tells; a journal past its limit throws too. An entry that names no save (see `IsPlainName`) is logged and
+    /// skipped; a failure of the disk throws, and so does anything but a file in the journal's place.
     static void FinishChange(const std::filesystem::path& folder);
     /// Appends a line to a file that has no other link, and waits for the disk to hold it; a failure takes back what
     /// of the line was written. The file stays within its limit (`LimitOf`), so that it can always be read back: a line

@@ -1,9 +1,12 @@
 #include "drive/Player.h"
+#include "engine/core/EnumNames.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "framework/core/rules/rewards/MultipleRewards.h"
+#include "framework/production/economy/EconomyModule.h"
 #include "framework/services/deals/DealsModule.h"
 #include "framework/services/purchases/InAppPurchasesModule.h"
+#include "game/screens/promotions/PromoteTimeJumpScreen.h"
 #include "game/screens/purchases/PurchaseResultScreens.h"
 #include "game/screens/road_map/RoadMapScreen.h"
 #include "game/screens/shop/ShopView.h"
@@ -544,6 +547,77 @@ TEST_F(ShopScreensTest, APurchaseDeliveredForALaterStepWaitsForItAndIsGrantedOnc
     EXPECT_EQ(Pending(), 0);
     ExpectGems(gems + 155);
 }
+
+}
+}
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+/// Where the player spends gems.
+enum class Spending { ShopTimeJump, PromotedTimeJump, RoadMapStep };
+
+void PrintTo(Spending spending, std::ostream* out) {
+    *out << NameOf(spending);
+}
+
+class SpendingTest : public ShopScreensTest, public testing::WithParamInterface<Spending> {
+protected:
+    /// The analytics events of spends, this run's.
+    int Spends() const {
+        const std::optional<Bytes> log = Files::ReadIfPresent(dataFolder / "services/analytics.log");
+        int count = 0;
+        for (std::size_t at = 0; log && (at = log->find("spend_virtual_currency", at)) != Bytes::npos; ++at)
+            ++count;
+        return count;
+    }
+};
+
+// A spend of gems is told once the change that saves it has landed, wherever it is spent; here the disk refuses the
+// economy's save as the player pays, as a kill before it lands would leave it. Before, a road map's step told of its
+// spend before its gems were saved, and a time jump bought on the promotion screen told of none.
+TEST_P(SpendingTest, ASpendIsToldOnceItHasLanded) {
+    const Spending spending = GetParam();
+    if (spending == Spending::RoadMapStep)
+        SetRemoteConfig(RoadMapOf(R"({"Type": "GEMS", "Amount": 5, "Rewards": [{"Type": "TIME_JUMP", "Total": 60}]})"));
+    Start();
+    TimeJump& jump = *Get<ShopModule>().Settings().TimeJumps().front();
+    Gems().Currency().Add(1000);
+    Gems().Add(1000);
+    RunSeconds(2);
+    const double gems = Gems().Currency().Value();
+    const int before = Spends();
+    const auto refuse = [&] { Files::FailWritesOf(dataFolder / "Economy_2.gd", EIO); };
+    if (spending == Spending::ShopTimeJump) {
+        Shop().Menu().ShowStoreView(EShopGroup::TimeJumps, nullptr);
+        Press("TimeJumpPanel[1]/Buy");
+        player.Until("ConfirmPurchaseScreen/Panel/Confirm", 30);
+        refuse();
+        player.Tap("ConfirmPurchaseScreen/Panel/Confirm");
+    } else if (spending == Spending::PromotedTimeJump) {
+        The<PromoteTimeJumpView>().Show(jump, 3);
+        player.Until("PromoteTimeJumpScreen/Action", 30);
+        refuse();
+        player.Tap("PromoteTimeJumpScreen/Action");
+    } else {
+        RoadMap().ShowPanel();
+        player.Until("RoadPoint[1]/Pay", 30);
+        refuse();
+        player.Tap("RoadPoint[1]/Pay");
+    }
+    player.Wait(3);
+    ASSERT_LT(Gems().Currency().Value(), gems) << "nothing was spent";
+    EXPECT_EQ(Spends(), before) << "told before it landed";
+
+    Files::ClearFaults();
+    Gems().Currency().Context()->Persistence().Save();
+    player.Wait(3);
+    EXPECT_EQ(Spends(), before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SpendingTest,
+                         testing::Values(Spending::ShopTimeJump, Spending::PromotedTimeJump, Spending::RoadMapStep),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 }
 }

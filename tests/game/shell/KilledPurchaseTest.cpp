@@ -1,7 +1,10 @@
 #include "drive/Player.h"
 #include "engine/content/Data.h"
+#include "engine/core/Application.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/GameFailure.h"
 #include "engine/scene/Scenes.h"
+#include "framework/core/scenes/ScenesManager.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/services/deals/DealsModule.h"
 #include "framework/services/purchases/InAppPurchasesModule.h"
@@ -12,6 +15,7 @@
 #include "game/state/player/GameStateManager.h"
 #include "kit/notices/NoticePanel.h"
 #include "kit/screens/ViewManager.h"
+#include "platform/files/FileWriter.h"
 #include "platform/services/store/LocalStoreService.h"
 #include "support/GameTest.h"
 
@@ -145,10 +149,10 @@ TEST_P(KilledPurchaseTest, TheNextStartHasTheRewardOnceAndTheStoreAConfirmation)
     EXPECT_EQ(CountInStoreLog("charged"), 1);
     EXPECT_EQ(CountInStoreLog("confirmed"), 1);
     // Its earn is told once, however it was delivered. Before, a pack paid later, or delivered at the next start, told
-    // of none.
-    if (sale.group == EShopGroup::HardCurrencyPacks) {
-        EXPECT_EQ(CountInAnalyticsLog("HARDCURRENCYPACK_Gems1"), 1);
-    }
+    // of none, and nor did a deal.
+    EXPECT_EQ(CountInAnalyticsLog(sale.group == EShopGroup::HardCurrencyPacks ? "HARDCURRENCYPACK_Gems1"
+                                                                              : "DEAL_StarterDeal"),
+              1);
     // The buyer counts as one however the order was delivered; before, not when the next start delivered it.
     EXPECT_TRUE(GameStateManager::IsPayer());
 }
@@ -307,6 +311,53 @@ TEST_F(RefusedSavePurchaseTest, ADeliveryWhoseRecordCanNeverBeSavedWaitsWithTheS
     ExpectPaidOnceAtTheNextStart(before);
 }
 
+// A gem pack is delivered and the store has not heard it confirmed, as a kill just before leaves it; then the delivered
+// list is damaged in place. The store's books hold the order charged and unconfirmed, with no word of its delivery, and
+// offer it again at each start: only the list can tell that it was paid. So the start stops, naming the list and
+// keeping it as it is, and once a copy is put back the order is confirmed and paid once. Before, the damaged list was
+// emptied at the start and the pack was paid a second time.
+TEST_F(RefusedSavePurchaseTest, ADamagedDeliveredListStopsTheStartRatherThanPayItsOrdersAgain) {
+    const double before = EarlierRun([&] {
+        StartPlatform();
+        Services::Provide<IStoreService>(std::make_shared<LosesConfirmations>(std::make_shared<LocalStoreService>()));
+        Start();
+        const double gems = Gems().Currency().Value();
+        BuyGemPack();
+        Press("\"Buy\"");
+        player.Until([&] { return Gems().Currency().Value() > gems; }, "the gems");
+        player.Wait(3);
+        Kill();
+        return gems;
+    });
+    ASSERT_EQ(CountInStoreLog("charged"), 1);
+    ASSERT_EQ(CountInStoreLog("confirmed"), 0);
+    const Bytes list = ReadFile("DeliveredPurchases.gd");
+    // 0xc1 begins no value.
+    const Bytes damaged = "\xc1" + list.substr(1);
+    WriteFile("DeliveredPurchases.gd", damaged);
+    EarlierRun([&] {
+        StartPlatform();
+        Scenes::LoadNow("BootScene");
+        RunUntil([] { return Application::IsQuitRequested() || ScenesManager::IsActive(); }, 30);
+        EXPECT_TRUE(Application::IsQuitRequested());
+        EXPECT_THAT(GameFailure::Reason(),
+                    testing::HasSubstr((dataFolder / "DeliveredPurchases.gd").string() + " is damaged"));
+        if (ScenesManager::IsActive()) {
+            player.Wait(10);
+            if (Pending() > 0)
+                OpenLatePurchase();
+            EXPECT_EQ(Gems().Currency().Value(), before + gemPack) << "paid twice";
+        }
+        Application::Quit();
+        FileWriter::Flush();
+    });
+    EXPECT_EQ(ReadFile("DeliveredPurchases.gd"), damaged);
+    EXPECT_EQ(CountInStoreLog("confirmed"), 0);
+
+    WriteFile("DeliveredPurchases.gd", list);
+    ExpectPaidOnceAtTheNextStart(before);
+}
+
 // A gem pack's delivery decided on the disk and cut short before its files are renamed, as a kill there leaves it; then
 // the next start meets something that keeps the change from being finished. Nothing of it has landed, so the start
 // undoes it whole, and the store, which has heard nothing, delivers the order again, once.
@@ -328,6 +379,22 @@ protected:
         return before;
     }
 };
+
+// Nothing stands in the way: the next start finishes the change, and the store, which has heard nothing, offers the
+// order again and hears it confirmed. The game that took the gems was gone before it could tell of them, so the start
+// that landed them does, once. Before, such an earn was never told.
+TEST_F(UndoneDeliveryTest, AStartThatFinishesTheDeliveryTellsOfItsEarnOnce) {
+    const double before = DecideADeliveryAndKill();
+    EarlierRun([&] {
+        ExpectPaidOnceAtTheNextStart(before);
+        player.Wait(3);
+    });
+    EXPECT_EQ(CountInAnalyticsLog("HARDCURRENCYPACK_Gems1"), 1);
+    // Nor is it told again later.
+    Start();
+    player.Wait(5);
+    EXPECT_EQ(CountInAnalyticsLog("HARDCURRENCYPACK_Gems1"), 1);
+}
 
 // Before, the damaged file was taken as renamed, the delivery's record landed without the gems, and the store was told
 // that the order was delivered.

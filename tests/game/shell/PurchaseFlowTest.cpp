@@ -1,12 +1,15 @@
 #include "ShellTest.h"
 #include "framework/core/rules/rewards/MultipleRewards.h"
 #include "framework/production/economy/EconomyModule.h"
+#include "framework/services/deals/DealsModule.h"
 #include "framework/services/piggy_bank/PiggyBankModule.h"
 #include "framework/services/purchases/InAppPurchasesModule.h"
 #include "game/screens/promotions/PromoteTimeJumpScreen.h"
 #include "game/screens/purchases/NoHardCurrencyScreen.h"
 #include "game/screens/purchases/PurchaseButton.h"
 #include "game/screens/purchases/RewardScreen.h"
+#include "game/screens/shop/ShopView.h"
+#include "game/shell/menu/MenuView.h"
 #include "game/state/shop/ShopModule.h"
 #include "platform/services/store/LocalStoreService.h"
 #include "support/Rules.h"
@@ -189,4 +192,113 @@ TEST_F(PurchaseFlowTest, ATimeJumpOfferSendsThePoorToTheShortfallDealAndThenSell
     EXPECT_TRUE(ViewManager::CurrentScreens().empty());
 }
 
+}
+
+namespace com::Ostavel::Mirefold {
+namespace {
+
+/// Where the game sells a product.
+enum class Seller { ShopPack, TopUp, StarterDeal };
+
+/// A store product that pays a currency, bought where the game sells it.
+struct EarningSale {
+    const char* name;
+    /// Empty for the market.
+    const char* scene;
+    Seller seller;
+    const char* sheet;
+    /// The save of the currency it pays.
+    const char* economy;
+    /// How the analytics name where the currency came from.
+    const char* source;
+};
+
+void PrintTo(const EarningSale& sale, std::ostream* out) {
+    *out << sale.name;
+}
+
+class EarningPurchaseTest : public PurchaseFlowTest, public testing::WithParamInterface<EarningSale> {
+protected:
+    /// Opens the screen that sells it, and taps its "Buy".
+    void Open(Seller seller) {
+        if (seller == Seller::TopUp) {
+            The<NoHardCurrencyView>().Show(50);
+            return TapWhenReady("NoHardCurrencyScreen/Panel/Buy");
+        }
+        const bool isDeal = seller == Seller::StarterDeal;
+        Scenes::Find<ShopView>()->Menu().ShowStoreView(isDeal ? EShopGroup::Deal : EShopGroup::HardCurrencyPacks,
+                                                       isDeal ? Get<DealsModule>().Controller().CurrentDeal()
+                                                              : nullptr);
+        TapWhenReady(isDeal ? "StarterDealDealPanel/Card/Buy" : "CurrencyPackPanel[1]/Buy");
+    }
+    /// The analytics events that tell of the sale's earn, this run's.
+    int Earns() const {
+        const std::optional<Bytes> log = Files::ReadIfPresent(dataFolder / "services/analytics.log");
+        const std::string source = fmt::format("source_id=\"{}\"", GetParam().source);
+        int count = 0;
+        for (std::size_t at = 0; log && (at = log->find(source, at)) != Bytes::npos; ++at)
+            ++count;
+        return count;
+    }
+};
+
+// Each store product that pays a currency tells of its earn once its delivery has landed, however it is delivered, in
+// the market or at the festival. The disk refuses the currency's save as it is delivered, so the earn waits for it.
+// Before, only the gem packs told of one when they were paid later; a top-up, a deal or moonstones paid later told of
+// none, and one paid at once told of it from its own screen.
+TEST_P(EarningPurchaseTest, AnEarnIsToldOnceItsDeliveryHasLanded) {
+    const EarningSale& sale = GetParam();
+    if (*sale.scene)
+        GoTo(sale.scene);
+    Open(sale.seller);
+    const auto refuse = [&] { Files::FailWritesOf(dataFolder / sale.economy, EIO); };
+    if (std::string_view(sale.sheet) == "Buy") {
+        player.Until("\"Buy\"", 30);
+        refuse();
+        player.Tap("\"Buy\"");
+    } else {
+        TapWhenReady("\"Pay later\"");
+        player.Until("\"payment is pending\"");
+        // The festival opens its missions by itself, and a late purchase waits for no screen to be open.
+        for (int tries = 0; tries < 30 && !player.Sees("\"Open it\""); ++tries) {
+            ViewManager::HideAll();
+            player.Wait(1);
+        }
+        refuse();
+        player.Tap("\"Open it\"");
+        // Through the rewards, and a deal's chest.
+        for (int taps = 0; taps < 20 && !ViewManager::CurrentScreens().empty(); ++taps) {
+            player.Wait(1);
+            player.Tap("540,1500");
+        }
+    }
+    player.Wait(3);
+    EXPECT_EQ(Earns(), 0) << "told before it landed";
+
+    Files::ClearFaults();
+    EconomyModule::FindCurrency(sale.economy == std::string_view("Economy_2.gd") ? "HardCurrency"
+                                                                                 : "SpecialEventHardCurrency")
+        ->Context()
+        ->Persistence()
+        .Save();
+    player.Wait(3);
+    EXPECT_EQ(Earns(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EarningPurchaseTest,
+    testing::Values(
+        EarningSale{"GemPack", "", Seller::ShopPack, "Buy", "Economy_2.gd", "HARDCURRENCYPACK_Gems1"},
+        EarningSale{"GemPackPaidLater", "", Seller::ShopPack, "Pay later", "Economy_2.gd", "HARDCURRENCYPACK_Gems1"},
+        EarningSale{"TopUp", "", Seller::TopUp, "Buy", "Economy_2.gd", "DEAL_NoHardCurrency"},
+        EarningSale{"TopUpPaidLater", "", Seller::TopUp, "Pay later", "Economy_2.gd", "DEAL_NoHardCurrency"},
+        EarningSale{"Deal", "", Seller::StarterDeal, "Buy", "Economy_2.gd", "DEAL_StarterDeal"},
+        EarningSale{"DealPaidLater", "", Seller::StarterDeal, "Pay later", "Economy_2.gd", "DEAL_StarterDeal"},
+        EarningSale{"Moonstones", "SpecialEventScene", Seller::ShopPack, "Buy", "FestivalEconomy_1.gd",
+                    "HARDCURRENCYPACK_Moonstones1"},
+        EarningSale{"MoonstonesPaidLater", "SpecialEventScene", Seller::ShopPack, "Pay later", "FestivalEconomy_1.gd",
+                    "HARDCURRENCYPACK_Moonstones1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}
 }

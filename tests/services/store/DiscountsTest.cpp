@@ -95,10 +95,13 @@ TEST_F(DiscountsTest, ADatedDiscountFollowsItsRange) {
     }
 }
 
+// No discounts, no purchase to pay later and no delivery still to tell of. A record from before the last, of two
+// elements, reads the same.
 TEST_F(DiscountsTest, AnEmptyRecordIsAnEmptyListAndNil) {
     Boot();
     Purchases().Persistence().Save();
-    EXPECT_EQ(EncodeRecord(Purchases().Persistence().Load()), "\x92\x90\xc0");
+    EXPECT_EQ(EncodeRecord(Purchases().Persistence().Load()), "\x93\x90\xc0\xc0");
+    EXPECT_FALSE(DecodeRecord<InAppPurchasesSaveData>("\x92\x90\xc0")->untoldDeliveries);
 }
 
 }

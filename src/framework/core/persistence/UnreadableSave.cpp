@@ -7,8 +7,11 @@
 namespace com::Ostavel::HalcyraFramework::inline Persistence {
 
 void StopForUnreadable(const UnreadableFile& failure) {
+    StopForFile(failure.Refusal());
+}
+
+void StopForFile(const std::string& message) {
     WaitingSaves::Stop();
-    const std::string message = failure.Refusal();
     Log::Error("{0}", message);
     GameFailure::Fail(message);
     throw GameStopped(message);

@@ -9,5 +9,8 @@ namespace com::Ostavel::HalcyraFramework::inline Persistence {
 /// lands; the host is asked to quit and to tell the player which file and why, as a start that meets such a file
 /// does; and `GameStopped` ends what was reading it, so that no module starts from nothing. Main thread.
 [[noreturn]] void StopForUnreadable(const UnreadableFile& failure);
+/// The same with a message of its own, which names the file and says what to do: for a file that is damaged, where
+/// starting it afresh would lose what only it vouches for.
+[[noreturn]] void StopForFile(const std::string& message);
 
 }

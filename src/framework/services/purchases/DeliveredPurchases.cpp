@@ -110,25 +110,43 @@ void DeliveredPurchases::Load(std::filesystem::path file) {
     Clear();
     FileWriter::Flush();
     const Bytes* waiting = WaitingSaves::Find(_file);
+    // A list that memory cannot hold is no damage: emptied, it would let the store deliver its orders again.
+    const auto stopForMemory = [&] {
+        Clear();
+        StopForUnreadable(UnreadableFile(_file, ENOMEM));
+    };
+    std::optional<Bytes> contents;
     try {
         // Its limit is its own (`Files::DeliveredListMaxSize`), its writer's as well.
-        const std::optional<Bytes> contents = waiting ? *waiting : Files::ReadIfPresent(_file);
-        if (!contents)
-            return;
+        contents = waiting ? *waiting : Files::ReadIfPresent(_file);
+    } catch (const UnreadableFile& error) {
+        StopForUnreadable(error);
+    } catch (const std::bad_alloc&) {
+        stopForMemory();
+    } catch (const std::exception& error) {
+        // Anything but a file in its place: no delivery can be saved while it stands there (see `CanLand`), so each
+        // waits with the store.
+        Log::Error("{0}: {1}", _file.filename().string(), error.what());
+        return;
+    }
+    if (!contents)
+        return;
+    try {
         Record record{{this}, {this}};
         _isLoading = true;
         RecordReader(*contents).Read(record);
         _isLoading = false;
         JoinRuns();
-    } catch (const UnreadableFile& error) {
-        StopForUnreadable(error);
     } catch (const std::bad_alloc&) {
-        // A list that memory cannot hold is no damage: emptied, it would let the store deliver its orders again.
-        Clear();
-        StopForUnreadable(UnreadableFile(_file, ENOMEM));
+        stopForMemory();
     } catch (const std::exception& error) {
-        Log::Error("{0}: {1}", _file.filename().string(), error.what());
+        // The store's books know what it charged and what the game confirmed, not what the game delivered: emptied,
+        // the list would let the store deliver again an order whose confirmation it has not heard.
         Clear();
+        StopForFile(fmt::format("the save {0} is damaged ({1}), and the game stops rather than start it afresh, which "
+                                "would let the store deliver again an order that it has not heard confirmed. The save "
+                                "is kept as it is: put back a copy of it, or move it away to start without it.",
+                                _file.string(), error.what()));
     }
 }
 

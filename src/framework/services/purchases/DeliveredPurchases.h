@@ -29,9 +29,10 @@ namespace com::Ostavel::HalcyraFramework::inline InAppPurchases {
 /// (the runs of one beginning are sorted once if they come unsorted), and memory a few times the file's size.
 class DeliveredPurchases {
 public:
-    /// A missing file is an empty list; a damaged one too, with an error in the log. A file that waits for the disk
-    /// (see WaitingSaves) is read as it waits. One that is there and cannot be read, is over its limit
-    /// (`Files::DeliveredListMaxSize`) or that memory cannot hold stops the game (see `StopForUnreadable`).
+    /// A missing file is an empty list. A file that waits for the disk (see WaitingSaves) is read as it waits. One that
+    /// is there and cannot be read, is over its limit (`Files::DeliveredListMaxSize`), that memory cannot hold, or that
+    /// is damaged stops the game, naming it (see `StopForUnreadable`): no other record tells which of the orders that
+    /// the store has not heard confirmed were delivered.
     void Load(std::filesystem::path file);
     bool Contains(std::string_view transactionId) const;
     /// Writes the file, or holds it for the save transaction that is open.

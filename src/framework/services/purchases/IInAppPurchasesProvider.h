@@ -63,6 +63,13 @@ public:
     virtual void AddDeferredPurchase(DeferredPurchase purchase) = 0;
     virtual std::optional<DeferredPurchase> GetDeferredPurchase(const InAppPurchaseProduct& product) const = 0;
 
+    /// What deliveries gave that `OnDeliveryLanded` has not told yet, kept with the purchases' record.
+    virtual const std::vector<DeferredPurchase>& UntoldDeliveries() const = 0;
+    /// Raises `OnDeliveryLanded` for each delivery that landed and was not told of yet: one whose change a start
+    /// finished, the game that took it having stopped before it could tell. Whoever tells of deliveries calls it once
+    /// it listens.
+    virtual void TellUntoldDeliveries() = 0;
+
     Event<> OnConnect;
     /// One attempt to connect has failed; the provider goes on trying.
     Event<> OnConnectFail;
@@ -75,6 +82,11 @@ public:
     /// Each delivery of a product, at once, paid later or at a later start, raised inside its change once its reward
     /// is taken, so that what counts it lands with it.
     Event<const std::string&> OnPurchaseDelivered;
+    /// Once for each delivery, once its change has landed, with what it gave as far as the provider knows it: what the
+    /// buyer recorded, or what the catalogue gives for the product (none for a product whose reward is made as it is
+    /// received, the piggy bank's or the road map's). What a delivery is yet to tell is kept in its change, so that a
+    /// start that finishes the change tells of it (see `TellUntoldDeliveries`).
+    Event<const InAppPurchaseProduct&, const std::shared_ptr<IReward>&> OnDeliveryLanded;
 };
 
 }

@@ -12,21 +12,23 @@ namespace com::Ostavel::HalcyraFramework::inline InAppPurchases {
 void InAppPurchasesProvider::Setup(InAppPurchasesModule& context) {
     _context = &context;
     _delivered.Load(DataFolder::Path() / "DeliveredPurchases.gd");
-    _deferredPurchases.clear();
-    const auto& recorded = context.Persistence().Data().deferredPurchases;
-    if (!recorded)
-        return;
-    for (const DeferredPurchaseData& data : *recorded) {
-        InAppPurchaseProduct* product = context.Settings().GetProductByKey(data.key);
-        if (!product)
-            continue;
-        try {
-            _deferredPurchases.emplace_back(*product, data.reward.Get(),
-                                            data.scenes.value_or(std::vector<std::string>()));
-        } catch (const std::exception& error) {
-            Log::Warn("The deferred purchase of {0} cannot be restored: {1}", data.key, error.what());
+    const auto restore = [&](const auto& recorded, std::vector<DeferredPurchase>& into) {
+        into.clear();
+        if (!recorded)
+            return;
+        for (const DeferredPurchaseData& data : *recorded) {
+            InAppPurchaseProduct* product = context.Settings().GetProductByKey(data.key);
+            if (!product)
+                continue;
+            try {
+                into.emplace_back(*product, data.reward.Get(), data.scenes.value_or(std::vector<std::string>()));
+            } catch (const std::exception& error) {
+                Log::Warn("The deferred purchase of {0} cannot be restored: {1}", data.key, error.what());
+            }
         }
-    }
+    };
+    restore(context.Persistence().Data().deferredPurchases, _deferredPurchases);
+    restore(context.Persistence().Data().untoldDeliveries, _untold);
 }
 
 void InAppPurchasesProvider::Init() {
@@ -120,23 +122,74 @@ bool InAppPurchasesProvider::Deliver(const std::string& productId, const std::st
         if (take)
             Diagnostics::Guarded(take);
         Diagnostics::Guarded([&] { OnPurchaseDelivered.Raise(productId); });
+        // What it gave is told once it has landed, by this session or by the start that finishes its change.
+        const std::shared_ptr<IReward> given = RewardOf(productId, record);
+        InAppPurchaseProduct* product = _context->Settings().GetProductByProductId(productId);
+        if (given && product) {
+            _untold.emplace_back(*product, given);
+            _landing.push_back(given);
+            _context->Persistence().Save();
+        }
         if (record)
             Forget(record);
         if (keeps)
             _delivered.Add(transactionId);
-        SaveTransaction::AfterLanding([confirm = std::move(confirm), saved = WhileAlive(this, [this, transactionId] {
-                                                                         _unsaved.erase(transactionId);
-                                                                     })] {
-            saved();
-            if (confirm)
-                confirm();
-        });
+        SaveTransaction::AfterLanding(
+            [confirm = std::move(confirm), saved = WhileAlive(this, [this, transactionId, given] {
+                                               _unsaved.erase(transactionId);
+                                               if (given)
+                                                   Tell(given);
+                                           })] {
+                saved();
+                if (confirm)
+                    confirm();
+            });
         if (!change.Commit()) {
             Log::Warn("The delivery of {0} is taken, and is confirmed once it is saved", transactionId);
             _unsaved.emplace(transactionId, productId);
         }
     }
     return true;
+}
+
+std::shared_ptr<IReward> InAppPurchasesProvider::RewardOf(const std::string& productId,
+                                                          const std::shared_ptr<IReward>& record) const {
+    if (record)
+        return record;
+    InAppPurchaseProduct* product = _context->Settings().GetProductByProductId(productId);
+    if (!product || product->DeferredPurchaseMode() != InAppPurchaseProduct::EDeferredPurchaseMode::Configure)
+        return nullptr;
+    return product->GetDeferredPurchase().Reward();
+}
+
+void InAppPurchasesProvider::Tell(const std::shared_ptr<IReward>& reward) {
+    const auto untold = std::ranges::find(_untold, reward, &DeferredPurchase::Reward);
+    if (untold == _untold.end())
+        return;
+    // Told once it is forgotten on the disk, so that no later start tells of it again.
+    SaveTransaction forget;
+    SaveTransaction::AfterLanding(WhileAlive(this, [this, told = *untold] {
+        Diagnostics::Guarded([&] { OnDeliveryLanded.Raise(told.Product(), told.Reward()); });
+    }));
+    _untold.erase(untold);
+    // A product of the catalogue gives the same reward each time: one delivery of it has landed.
+    if (const auto landing = std::ranges::find(_landing, reward); landing != _landing.end())
+        _landing.erase(landing);
+    _context->Persistence().Save();
+}
+
+void InAppPurchasesProvider::TellUntoldDeliveries() {
+    // Those of this session wait for their changes to land.
+    std::vector<std::shared_ptr<IReward>> landing = _landing;
+    std::vector<std::shared_ptr<IReward>> landed;
+    for (const DeferredPurchase& untold : _untold) {
+        if (const auto ofThisSession = std::ranges::find(landing, untold.Reward()); ofThisSession != landing.end())
+            landing.erase(ofThisSession);
+        else
+            landed.push_back(untold.Reward());
+    }
+    for (const std::shared_ptr<IReward>& reward : landed)
+        Tell(reward);
 }
 
 void InAppPurchasesProvider::Forget(const std::shared_ptr<IReward>& record) {

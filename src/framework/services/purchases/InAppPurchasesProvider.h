@@ -20,6 +20,9 @@ public:
     void AddDeferredPurchase(DeferredPurchase purchase) final;
     std::optional<DeferredPurchase> GetDeferredPurchase(const InAppPurchaseProduct& product) const final;
 
+    const std::vector<DeferredPurchase>& UntoldDeliveries() const final { return _untold; }
+    void TellUntoldDeliveries() final;
+
 protected:
     InAppPurchasesModule& Context() const { return *_context; }
 
@@ -56,6 +59,10 @@ protected:
     /// saved: the order then stays with the store, which delivers it again at the next start.
     bool Deliver(const std::string& productId, const std::string& transactionId, const Callback& take,
                  const std::shared_ptr<IReward>& record, Callback confirm);
+    /// What a delivery of the product gives: what its buyer recorded, or what the catalogue gives for it.
+    std::shared_ptr<IReward> RewardOf(const std::string& productId, const std::shared_ptr<IReward>& record) const;
+    /// Forgets this reward of `_untold`, and raises `OnDeliveryLanded` for it once that is saved.
+    void Tell(const std::shared_ptr<IReward>& reward);
     /// Removes it from the deferred purchases, and saves.
     void Forget(const std::shared_ptr<IReward>& record);
     /// The simulated store gives every delivery the same transaction, which outlives no run.
@@ -75,6 +82,10 @@ private:
     std::optional<std::string> _awaitedProductId;
     std::vector<std::shared_ptr<IPurchase>> _pendingPurchases;
     std::vector<DeferredPurchase> _deferredPurchases;
+    /// The deliveries taken whose `OnDeliveryLanded` is still to come; those read at the start have landed.
+    std::vector<DeferredPurchase> _untold;
+    /// Those of `_untold` taken in this session whose change has not landed yet.
+    std::vector<std::shared_ptr<IReward>> _landing;
     /// The reward recorded for the running purchase, if any.
     std::shared_ptr<IReward> _runningRecord;
     DeliveredPurchases _delivered;

@@ -18,13 +18,17 @@ void InAppPurchasesSaveData::Fill(const InAppPurchasesModule& module) {
             persistence.Provider().LoadData<InAppPurchasesSaveData>(persistence.Filename()).activeDiscounts;
     }
 
-    deferredPurchases.reset();
-    for (const DeferredPurchase& purchase : module.Controller().DeferredPurchases()) {
-        if (!deferredPurchases)
-            deferredPurchases.emplace();
-        const auto scenes = purchase.Scenes().empty() ? std::nullopt : std::optional(purchase.Scenes());
-        deferredPurchases->push_back({purchase.Product().Key(), RewardConfig(purchase.Reward().get()), scenes});
-    }
+    const auto record = [](const std::vector<DeferredPurchase>& purchases, auto& into) {
+        into.reset();
+        for (const DeferredPurchase& purchase : purchases) {
+            if (!into)
+                into.emplace();
+            const auto scenes = purchase.Scenes().empty() ? std::nullopt : std::optional(purchase.Scenes());
+            into->push_back({purchase.Product().Key(), RewardConfig(purchase.Reward().get()), scenes});
+        }
+    };
+    record(module.Controller().DeferredPurchases(), deferredPurchases);
+    record(module.Controller().UntoldDeliveries(), untoldDeliveries);
 }
 
 std::optional<DiscountData> InAppPurchasesSaveData::GetDiscountByKey(std::string_view key) const {

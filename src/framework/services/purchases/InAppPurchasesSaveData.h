@@ -25,13 +25,15 @@ struct DeferredPurchaseData {
 
 /// What the purchases module keeps over a restart.
 struct InAppPurchasesSaveData {
-    auto Fields() { return std::tie(activeDiscounts, deferredPurchases); }
+    auto Fields() { return std::tie(activeDiscounts, deferredPurchases, untoldDeliveries); }
     void Fill(const InAppPurchasesModule& module);
 
     std::optional<DiscountData> GetDiscountByKey(std::string_view key) const;
 
     std::optional<std::vector<DiscountData>> activeDiscounts;
     std::optional<std::vector<DeferredPurchaseData>> deferredPurchases;
+    /// What deliveries gave, in the change that delivered it, until it is told (`OnDeliveryLanded`).
+    std::optional<std::vector<DeferredPurchaseData>> untoldDeliveries;
 };
 
 }

@@ -151,9 +151,6 @@ Routine InAppPurchaseView::ProcessDeferredPurchase(std::shared_ptr<IPurchase> pu
         store.CompletePurchase(purchase, [&] {
             reward = payout();
             _economyView->GetEconomyModule().Persistence().Save();
-            if (const InAppPurchaseProduct* product =
-                    _inAppPurchasesModule->Settings().GetProductByProductId(purchase->ProductId()))
-                OnDeferredPurchasePaid.Raise(*product);
         });
         if (reward) {
             _rewardView->Show(reward);

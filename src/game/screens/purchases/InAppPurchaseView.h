@@ -46,10 +46,6 @@ public:
     void Purchase(const ProductData& product, EndCallback iapEndCallback,
                   GetDeferredPurchaseEventHandler getDeferredPurchaseCallback);
 
-    /// A purchase that the store delivered later, paid out here: raised within the change of its delivery, also at a
-    /// later start.
-    static inline Event<const InAppPurchaseProduct&> OnDeferredPurchasePaid;
-
 private:
     /// Pays a late purchase, and gives what there is to show for it.
     using Payout = std::function<std::shared_ptr<IRewardController>()>;

@@ -35,7 +35,6 @@ struct NoHardCurrencyScreen::Sale {
         Count(*generators->CollectCurrency(), generators->Controller().TimeJump(timeJump));
         // In the change that records the delivery, which the store hears of only once it is on the disk.
         hardCurrency->Context()->Persistence().Save();
-        OnPurchase.Raise(hardCurrency->Model(), amount);
         if (screen)
             screen->Hide();
     }

@@ -32,9 +32,6 @@ public:
     void Setup(double hardCurrencyNeeded);
     void Purchase();
 
-    /// The deal has been paid out: the hard currency, and how much of it.
-    static inline Event<CurrencyModel&, double> OnPurchase;
-
 private:
     struct Sale;
 

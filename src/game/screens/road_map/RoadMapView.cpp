@@ -142,6 +142,8 @@ void RoadMapView::PayGems(int price) {
         _noHardCurrencyView->Show(price - counter.CurrencyValue());
         return;
     }
+    // The gems and the step land as one change, which their spend is told after.
+    SaveTransaction step;
     _hardCurrency->Substract(price);
     counter.Substract(price);
     OnCurrencyExpended.Raise(_hardCurrency->Model(), price, Source());

@@ -53,8 +53,7 @@ public:
     /// For a section whose title has changed.
     void RefreshTitle();
 
-    static inline Event<TimeJump&> OnTimeJumpPurchase;
-    /// Also for the free pack.
+    /// The free pack taken; a pack that the store sells is told by its delivery (`OnPurchaseDelivered`).
     static inline Event<CurrencyPack&> OnCurrencyPackPurchase;
 
 private:

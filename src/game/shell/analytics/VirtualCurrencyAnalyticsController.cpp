@@ -10,12 +10,10 @@
 #include "framework/production/generators/Generator.h"
 #include "framework/production/tap_events/TapEvent.h"
 #include "framework/services/deals/Deal.h"
+#include "framework/services/deals/DealReward.h"
 #include "game/screens/collection/packs/CardsPackConfirmPurchaseScreen.h"
-#include "game/screens/purchases/InAppPurchaseView.h"
-#include "game/screens/purchases/NoHardCurrencyScreen.h"
 #include "game/screens/road_map/RoadMapView.h"
 #include "game/screens/shop/ShopScreen.h"
-#include "game/screens/shop/offers/DealPanel.h"
 #include "game/state/cards/Card.h"
 #include "game/state/cards/CardsModule.h"
 #include "game/state/cards/packs/CardsPackController.h"
@@ -43,7 +41,8 @@ void VirtualCurrencyAnalyticsController::Describe(Type<VirtualCurrencyAnalyticsC
         .Optional("timerActionRewardedModule", &Self::_timerActionRewardedModule)
         .Optional("piggyBankModule", &Self::_piggyBankModule)
         .Optional("specialEventModule", &Self::_specialEventModule)
-        .Optional("shopModule", &Self::_shopModule);
+        .Optional("shopModule", &Self::_shopModule)
+        .Optional("inAppPurchasesModule", &Self::_inAppPurchasesModule);
 }
 
 void VirtualCurrencyAnalyticsController::Start() {
@@ -96,24 +95,9 @@ void VirtualCurrencyAnalyticsController::WatchPlay() {
 }
 
 void VirtualCurrencyAnalyticsController::WatchShop() {
+    // The free pack; a pack that the store sells is told by its delivery, as every store product is.
     ShopScreen::OnCurrencyPackPurchase.Subscribe(this, [this](CurrencyPack& pack) {
         Earn(pack.Currency()->Model(), std::int64_t{pack.RewardValue()}, "HARDCURRENCYPACK_" + pack.Key());
-    });
-    // A pack paid later, or whose delivery a start finished, is paid out as a purchase delivered later.
-    InAppPurchaseView::OnDeferredPurchasePaid.Subscribe(this, [this](const InAppPurchaseProduct& product) {
-        if (!_shopModule)
-            return;
-        for (CurrencyPack* pack : _shopModule->Settings().CurrencyPacks()) {
-            if (pack->IapProduct() == &product)
-                Earn(pack->Currency()->Model(), std::int64_t{pack->RewardValue()}, "HARDCURRENCYPACK_" + pack->Key());
-        }
-    });
-    ShopScreen::OnTimeJumpPurchase.Subscribe(this, [this](TimeJump& jump) {
-        Spend(jump.Price().Currency()->Model(), double{jump.Price().Ammount()}, "TIMEJUMP_" + jump.Key());
-    });
-    DealPanel::OnPurchase.Subscribe(this, [this](Deal& deal) {
-        if (const auto* contents = dynamic_cast<const MultipleRewards*>(deal.Reward().get()))
-            Earn(contents->Get<CurrencyReward>(), "DEAL_" + deal.Key());
     });
     RoadMapView::OnCurrencyRewarded.Subscribe(this,
                                               [this](CurrencyModel& currency, int amount, const std::string& source) {
@@ -123,8 +107,6 @@ void VirtualCurrencyAnalyticsController::WatchShop() {
                                               [this](CurrencyModel& currency, int amount, const std::string& source) {
                                                   Spend(currency, std::int64_t{amount}, source);
                                               });
-    NoHardCurrencyScreen::OnPurchase.Subscribe(
-        this, [this](CurrencyModel& currency, double amount) { Earn(currency, amount, "DEAL_NoHardCurrency"); });
     CardsPackConfirmPurchaseScreen::OnConfirmPurchase.Subscribe(
         this, [this](CardsPackController& pack, const CardQuantities&) { SpendOnPack(pack); });
 }
@@ -134,6 +116,23 @@ void VirtualCurrencyAnalyticsController::WatchModules() {
         if (module)
             OnceInitialized(this, *module, std::move(subscribe));
     };
+    // Every delivery of the store, at once, paid later or at a later start, tells of what it paid once its change has
+    // landed, and so does the start that finishes a delivery's change.
+    watch(_inAppPurchasesModule, [this] {
+        IInAppPurchasesProvider& store = _inAppPurchasesModule->Controller();
+        store.OnDeliveryLanded.Subscribe(
+            this, [this](const InAppPurchaseProduct& product, const std::shared_ptr<IReward>& reward) {
+                if (reward)
+                    EarnOfPurchase(*reward, SourceOf(product, *reward));
+            });
+        store.TellUntoldDeliveries();
+    });
+    // In the change of the jump, bought in the shop or on the promotion screen.
+    watch(_shopModule, [this] {
+        _shopModule->Controller().OnPurchaseTimeJump.Subscribe(this, [this](TimeJump& jump, float) {
+            Spend(jump.Price().Currency()->Model(), double{jump.Price().Ammount()}, "TIMEJUMP_" + jump.Key());
+        });
+    });
     watch(_timerActionRewardedModule, [this] {
         _timerActionRewardedModule->Controller().OnTakeReward.Subscribe(
             this, [this](IRewardController& taken) { Earn(taken, "VIDEOREWARD"); });
@@ -159,11 +158,13 @@ void VirtualCurrencyAnalyticsController::WatchModules() {
     });
 }
 
-void VirtualCurrencyAnalyticsController::Earn(const CurrencyModel& currency, Value amount, std::string source) const {
-    if (currency.GetCurrencyType() != CurrencyType::SOFT_CURRENCY)
-        SendOnceLanded("earn_virtual_currency", {{"virtual_currency_name", currency.Key()},
-                                                 {"value", std::move(amount)},
-                                                 {"source_id", std::move(source)}});
+void VirtualCurrencyAnalyticsController::Earn(const CurrencyModel& currency, Value amount, std::string source,
+                                              bool hasLanded) const {
+    if (currency.GetCurrencyType() == CurrencyType::SOFT_CURRENCY)
+        return;
+    const std::vector<Parameter> parameters{
+        {"virtual_currency_name", currency.Key()}, {"value", std::move(amount)}, {"source_id", std::move(source)}};
+    hasLanded ? Send("earn_virtual_currency", parameters) : SendOnceLanded("earn_virtual_currency", parameters);
 }
 
 void VirtualCurrencyAnalyticsController::Earn(const IReward* reward, std::string source) const {
@@ -176,6 +177,37 @@ void VirtualCurrencyAnalyticsController::Earn(IRewardController& taken, std::str
         Earn(random->PickedReward()->Reward().get(), std::move(source));
     else if (const auto* money = dynamic_cast<CurrencyRewardController*>(&taken))
         Earn(&money->Reward(), std::move(source));
+}
+
+void VirtualCurrencyAnalyticsController::EarnOfPurchase(const IReward& reward, const std::string& source) const {
+    if (const auto* deal = dynamic_cast<const DealReward*>(&reward)) {
+        if (deal->GetDeal() && deal->GetDeal()->Reward())
+            EarnOfPurchase(*deal->GetDeal()->Reward(), source);
+    } else if (const auto* parts = dynamic_cast<const MultipleRewards*>(&reward)) {
+        for (const std::shared_ptr<IReward>& part : parts->Rewards()) {
+            if (part)
+                EarnOfPurchase(*part, source);
+        }
+    } else if (const auto* money = dynamic_cast<const CurrencyReward*>(&reward); money && money->Currency()) {
+        // The delivery tells of it once it has landed.
+        Earn(money->Currency()->Model(), money->CurrencyValue(), source, true);
+    }
+}
+
+std::string VirtualCurrencyAnalyticsController::SourceOf(const InAppPurchaseProduct& product,
+                                                         const IReward& reward) const {
+    if (const auto* deal = dynamic_cast<const DealReward*>(&reward); deal && deal->GetDeal())
+        return "DEAL_" + deal->GetDeal()->Key();
+    if (_shopModule) {
+        for (const CurrencyPack* pack : _shopModule->Settings().CurrencyPacks()) {
+            if (pack->IapProduct() == &product)
+                return "HARDCURRENCYPACK_" + pack->Key();
+        }
+    }
+    // The top-ups offered to a player short of hard currency record what they pay with the coins of their time jump.
+    if (dynamic_cast<const MultipleRewards*>(&reward))
+        return "DEAL_NoHardCurrency";
+    return "IAP_" + product.Key();
 }
 
 void VirtualCurrencyAnalyticsController::Spend(const CurrencyModel& currency, Value amount, std::string item) const {

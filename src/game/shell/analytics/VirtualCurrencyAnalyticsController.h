@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/services/piggy_bank/PiggyBankModule.h"
+#include "framework/services/purchases/InAppPurchasesModule.h"
 #include "framework/services/timed_rewards/TimerActionRewardedModule.h"
 #include "game/shell/analytics/AnalyticsSender.h"
 #include "game/state/shop/ShopModule.h"
@@ -22,10 +23,14 @@ private:
     void WatchShop();
     void WatchModules();
 
-    void Earn(const CurrencyModel& currency, Value amount, std::string source) const;
+    /// Once the change that saves it has landed, unless it has already.
+    void Earn(const CurrencyModel& currency, Value amount, std::string source, bool hasLanded = false) const;
     /// Only a reward of a currency counts.
     void Earn(const IReward* reward, std::string source) const;
     void Earn(IRewardController& taken, std::string source) const;
+    /// What a store's delivery paid, once it has landed: each currency of its reward, a deal's contents or several.
+    void EarnOfPurchase(const IReward& reward, const std::string& source) const;
+    std::string SourceOf(const InAppPurchaseProduct& product, const IReward& reward) const;
     void Spend(const CurrencyModel& currency, Value amount, std::string item) const;
     void SpendOnPack(const CardsPackController& pack);
 
@@ -34,6 +39,7 @@ private:
     PiggyBankModule* _piggyBankModule = nullptr;
     SpecialEventModule* _specialEventModule = nullptr;
     ShopModule* _shopModule = nullptr;
+    InAppPurchasesModule* _inAppPurchasesModule = nullptr;
     /// The next chest is the one that the cards tutorial pays for.
     bool _isTutorialChest = false;
 };

@@ -29,7 +29,6 @@ struct CurrencyPackPanel::Sale {
         pack->Currency()->Context()->Persistence().Save();
         const PaidMoney paid{pack->Currency(), static_cast<double>(pack->RewardValue())};
         tile ? paid.FlyFrom(tile->_purchaseButton->GetNode().Position()) : paid.AddToCounter();
-        ShopScreen::OnCurrencyPackPurchase.Raise(*pack);
     }
 
     DeferredPurchase Defer(InAppPurchaseProduct& product) const {

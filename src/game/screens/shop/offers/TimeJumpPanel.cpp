@@ -74,7 +74,6 @@ void TimeJumpPanel::ConfirmPurchaseView_OnConfirm() {
     PaidMoney{shop.GetGeneratorsModule().CollectCurrency(), earned}.FlyFrom(_screen->FingerPosition(GetNode()));
     CurrencyView::Of(*price.Currency())->Substract(cost);
     _confirmPurchaseView->Hide();
-    ShopScreen::OnTimeJumpPurchase.Raise(*_timeJump);
 }
 
 }
