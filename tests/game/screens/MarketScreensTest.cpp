@@ -32,6 +32,7 @@
 #include "game/shell/tooltips/Tooltip.h"
 #include "game/state/cards/CardsModule.h"
 #include "game/state/objectives/ObjectivesModule.h"
+#include "game/state/player/GameStateManager.h"
 #include "game/tutorials/notices/EconomyNotices.h"
 #include "game/tutorials/notices/LinkNotices.h"
 #include "game/tutorials/notices/SavingNotice.h"
@@ -285,6 +286,38 @@ TEST_F(MarketScreensTest, ACaughtPrizeIsMultipliedByTheBarAndCannotBeClosedDurin
     player.Expect("Multiplier/Label", fmt::format("x{}", offered));
     player.Tap("Claim");
     ExpectSettled(Gems(), 2 * offered);
+}
+
+/// The market's runs, each started by the test.
+class KilledCaughtPrizeTest : public MarketScreensTest {
+protected:
+    void SetUp() override {}
+};
+
+// A caught prize's video, its count among the videos watched, and the extra that it pays are one change. Before, the
+// extra was paid only once the popup had closed, and saved with whatever saved next, so that a kill in between kept the
+// video counted without its extra.
+TEST_F(KilledCaughtPrizeTest, AKillAfterItsVideoKeepsTheVideoWithItsExtra) {
+    struct Counted {
+        double gems;
+        int videos;
+        float offered;
+    };
+    const Counted before = EarlierRun([&] {
+        BootWholeGame();
+        const Counted counted{Gems().Currency().Value(), GameStateManager::TotalRewardedAdsCompleted(), 0};
+        CatchGems();
+        player.Until("Panel/Close");
+        Press("Video");
+        const float offered = The<SwingingBar>().CurrentValue();
+        RunUntil([&] { return GameStateManager::TotalRewardedAdsCompleted() > counted.videos; }, 60);
+        Kill();
+        return Counted{counted.gems, counted.videos, offered};
+    });
+    BootWholeGame();
+    RunSeconds(1);
+    EXPECT_EQ(GameStateManager::TotalRewardedAdsCompleted(), before.videos + 1);
+    EXPECT_DOUBLE_EQ(Gems().Currency().Value(), before.gems + 2 * before.offered);
 }
 
 TEST_F(MarketScreensTest, ASecondOfferIsAnsweredAtOnceAndTheFirstWhenItsPopupCloses) {

@@ -17,18 +17,25 @@ namespace com::Ostavel::Mirefold {
 
 using enum TapEventsController::EState;
 
+namespace {
+
+/// With no shop open nothing else moves the counters, so the events get a condition that is met already.
+void MakeUnconditional(TapEventsModule& events) {
+    Data unconditional = Data::Map();
+    Data& met = unconditional.Set("initCondition", Data::Map()).Set("GeneratorLevelCondition", Data::Map());
+    met.Set("generatorsModule", Data::Text("GeneratorsModule"));
+    met.Set("generator", Data::Text("Bakery"));
+    met.Set("levelNeededEquation", Data::Number(0));
+    InfoOf<ModuleSettings>().Read(&events.Settings(), unconditional, {});
+    events.Init([] {});
+}
+
+}
+
 class TapEventScreensTest : public ShellTest {
 protected:
     TapEventScreensTest() {
-        // With no shop open nothing else moves the counters, so the events get a condition that is met already.
-        ModuleSettings& settings = Get<TapEventsModule>().Settings();
-        Data unconditional = Data::Map();
-        Data& met = unconditional.Set("initCondition", Data::Map()).Set("GeneratorLevelCondition", Data::Map());
-        met.Set("generatorsModule", Data::Text("GeneratorsModule"));
-        met.Set("generator", Data::Text("Bakery"));
-        met.Set("levelNeededEquation", Data::Number(0));
-        InfoOf<ModuleSettings>().Read(&settings, unconditional, {});
-        Get<TapEventsModule>().Init([] {});
+        MakeUnconditional(Get<TapEventsModule>());
         RunSeconds(2);
     }
 
@@ -149,6 +156,55 @@ TEST(FormatTenths, RoundsBeforeItSplits) {
     EXPECT_EQ(FormatTenths("{0}.{1}", 9.96f), "10.0");
     EXPECT_EQ(FormatTenths("{0}.{1}", 12.34f), "12.3");
     EXPECT_EQ(FormatTenths("{0}.{1}", 0.04f), "0.0");
+}
+
+}
+
+namespace com::Ostavel::Mirefold {
+
+/// A whole game whose runs play a tap event.
+class KilledTapEventTest : public GameTest {
+protected:
+    void Start() {
+        BootWholeGame();
+        ViewManager::HideAll();
+        RunSeconds(1);
+        MakeUnconditional(Get<TapEventsModule>());
+        RunSeconds(2);
+    }
+    static TapEventsController& Events() { return Get<TapEventsModule>().Controller(); }
+    static TapEventModel& Drum() { return *Get<TapEventsModule>().Settings().TapEvents().at(1); }
+
+    Drive::Player player{clock};
+};
+
+// A round's play and what it won are one change. Before, the play was saved as the round ended and its pay only when
+// the result closed, so that a kill in between kept the play and lost the pay.
+TEST_F(KilledTapEventTest, AKillOnTheResultKeepsThePlayWithItsPay) {
+    struct Played {
+        double gems;
+        int played;
+    };
+    const Played earlier = EarlierRun([&] {
+        Start();
+        Events().InitializeEvent(1);
+        player.Until("TapEvents/Canvas/TapArea", 30);
+        player.Tap("TapEvents/Canvas/TapArea");
+        player.Until("\"Play!\"");
+        const auto round = Events().CurrentEvent();
+        const Played before{Drum().Currency()->Value(), Drum().Played()};
+        player.Tap("\"Play!\"");
+        player.Until("\"Taps: 0\"");
+        while (round->TapsReward() < 1 && Events().State() == Playing)
+            player.Tap("540,1000");
+        player.Until("EndTapEventScreen/Video", 20);
+        EXPECT_EQ(Drum().Played(), before.played + 1);
+        Kill();
+        return Played{before.gems + round->TapsReward(), before.played + 1};
+    });
+    Start();
+    EXPECT_EQ(Drum().Played(), earlier.played);
+    EXPECT_EQ(Drum().Currency()->Value(), earlier.gems);
 }
 
 }

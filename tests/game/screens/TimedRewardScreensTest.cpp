@@ -7,6 +7,7 @@
 #include "game/screens/spin_wheel/SpinWheelScreen.h"
 #include "game/screens/watch_videos/WatchVideoRewardedScreen.h"
 #include "game/shell/videos/WatchVideoButton.h"
+#include "game/state/player/GameStateManager.h"
 #include "game/state/videos/RewardEvents.h"
 
 namespace com::Ostavel::Mirefold {
@@ -96,6 +97,48 @@ TEST_F(TimedRewardScreensTest, ThePrizeForVideosIsPaidOnlyWhenEarned) {
     EXPECT_GT(Gems().CurrencyValue(), before);
     EXPECT_EQ(Gems().CurrencyValue(), Gems().Currency().Value());
     player.Expect("\"last prize\"");
+}
+
+/// A whole game whose runs spin the wheel.
+class KilledWheelTest : public GameTest {
+protected:
+    void Start() {
+        BootWholeGame();
+        ViewManager::HideAll();
+        RunSeconds(1);
+    }
+    static TimerActionRewardedController& Spins() {
+        return Get<TimerActionRewardedModule>("SpinWheelModule").Controller();
+    }
+
+    Drive::Player player{clock};
+};
+
+// The video that pays for a spin, its count among the videos watched, and the spin with its prize and its count are
+// one change. Before, the spin was taken a moment after the video's change had landed, so that a kill in between kept
+// the video counted with no spin for it.
+TEST_F(KilledWheelTest, AKillAsTheVideoEndsKeepsTheVideoWithItsSpin) {
+    struct Counted {
+        int spinsLeft;
+        int spun;
+        int videos;
+    };
+    const Counted before = EarlierRun([&] {
+        Start();
+        Spins().IncrementTotalRewards(1);
+        Handle<SpinWheelView>(Scenes::Find<SpinWheelView>())->Show();
+        player.Until("\"Spin!\"", 30);
+        const Counted counted{Spins().RewardsLeft(), GameStateManager::TotalWheelSpined(),
+                              GameStateManager::TotalRewardedAdsCompleted()};
+        player.Tap("\"Spin!\"");
+        RunUntil([&] { return GameStateManager::TotalRewardedAdsCompleted() > counted.videos; }, 60);
+        Kill();
+        return counted;
+    });
+    Start();
+    EXPECT_EQ(GameStateManager::TotalRewardedAdsCompleted(), before.videos + 1);
+    EXPECT_EQ(GameStateManager::TotalWheelSpined(), before.spun + 1);
+    EXPECT_EQ(Spins().RewardsLeft(), before.spinsLeft - 1);
 }
 
 }

@@ -72,9 +72,10 @@ TEST_F(TapEventsTest, ALockedEventIsPickedOnlyOnceItsConditionIsMet) {
 
 TEST_F(TapEventsTest, AVideoMultipliesThePrizeOnce) {
     BootUnlocked();
+    const double before = Coins().Value();
     const auto round = Play(0, 7);
     EXPECT_EQ(round->TapsReward(), 7) << "without income a tap is worth 1";
-    const double before = Coins().Value();
+    EXPECT_EQ(Coins().FrameCurrencyValue(), before + 7) << "paid as the round ends";
     round->ApplyVideoReward();
     round->GetReward();
     EXPECT_EQ(round->TapsReward(), 14);

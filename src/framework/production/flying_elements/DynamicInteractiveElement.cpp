@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "framework/production/economy/EconomyModule.h"
 #include "framework/production/economy/rules/CurrencyReward.h"
 #include "framework/production/generators/rules/TimeJumpReward.h"
 #include "kit/input/BetterInputModule.h"
@@ -117,7 +118,9 @@ void DynamicInteractiveElement::Multiply(float multiplier) {
     if (!(multiplier > 1))
         return;
     const double extra = _rewardValue * (multiplier - 1);
-    _model->RewardCurrency()->Add(extra);
+    CurrencyController& currency = *_model->RewardCurrency();
+    currency.Add(extra);
+    currency.Context()->Persistence().SaveAsync();
     _rewardValue *= multiplier;
     OnAdRewardTake.Raise(*this, extra);
 }

@@ -29,11 +29,15 @@ public:
     const std::shared_ptr<IRewardController>& RewardController() const { return _rewardController; }
     /// What was paid, with any video's extra.
     double RewardValue() const { return _rewardValue; }
+    /// Multiplies the prize and pays and saves the extra at once: in the change of the video that won it, when that
+    /// video's listener calls it as the video ends.
+    void Multiply(float multiplier);
 
     static inline Event<DynamicInteractiveElement&> OnInteract;
     /// The prize is paid and shown.
     static inline Event<DynamicInteractiveElement&> OnTakeReward;
-    /// Offers a video. The listener must call back once with the multiplier won, 1 for none; the element waits for it.
+    /// Offers a video. The listener must call back once with the multiplier won and not yet paid, 1 for none; the
+    /// element waits for it.
     static inline Event<DynamicInteractiveElement&, std::function<void(float)>> OnCanShowAdReward;
     /// Carries the extra amount.
     static inline Event<DynamicInteractiveElement&, double> OnAdRewardTake;
@@ -44,7 +48,6 @@ private:
     void InputModule_OnProcess(bool& active);
     Routine Interact();
     void TakeReward();
-    void Multiply(float multiplier);
     void ShowReward();
 
     Term _nameTerm;

@@ -16,11 +16,12 @@ void TapEvent::ActivateEvent() {
 }
 
 void TapEvent::EndEvent() {
-    // The play and what counts it (a mission, the piggy bank) as one change.
+    // The play, what counts it (a mission, the piggy bank) and what it won as one change: paid later, when the result
+    // closed, a kill in between lost the pay.
     SaveTransaction end;
     _model.SetPlayed(Saturate<int>(_model.Played() + 1.0));
     _model.SetRecord(_tapsCounter);
-    _context.SaveAsync();
+    Pay(_tapsReward);
     OnEventEnd.Raise(*this);
 }
 

@@ -17,6 +17,7 @@ public:
     // For the controller.
     void ActivateEvent();
     void StartEvent() { OnEventStart.Raise(*this); }
+    /// Counts the play and pays what it won, as one change.
     void EndEvent();
 
     // Playing.
@@ -31,7 +32,7 @@ public:
     double TapsReward() const { return _tapsReward; }
     /// Multiplies the prize, and pays the extra at once.
     void ApplyVideoReward();
-    /// Pays what is not paid yet.
+    /// Pays what is not paid yet, which is nothing once the round has ended.
     void GetReward();
 
     static inline Event<TapEvent&> OnEventStart;

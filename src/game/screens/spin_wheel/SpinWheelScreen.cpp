@@ -115,22 +115,23 @@ void SpinWheelScreen::SetExitsEnabled(bool enabled) {
 void SpinWheelScreen::RewardedAdCallback(bool reward) {
     _isSpinning = reward;
     if (reward)
-        Routines::Run(this, Spin());
+        Routines::Run(this, Spin(TakeSpin()));
     else
         SetExitsEnabled(true);
 }
 
-Routine SpinWheelScreen::Spin() {
+std::shared_ptr<RandomRewardController> SpinWheelScreen::TakeSpin() {
+    // The spin, its prize and its count land as one change, with the video's count and record that pay for it.
+    SaveTransaction spin;
+    auto taken = std::dynamic_pointer_cast<RandomRewardController>(Spins().TakeReward(false, 1));
+    if (const auto* jump = dynamic_cast<const TimeJumpRewardController*>(taken->PickedController().get()))
+        CurrencyOf(*jump).Context()->Persistence().SaveAsync();
+    RewardEvents::OnSpinWheelTakeReward.Raise(*taken);
+    return taken;
+}
+
+Routine SpinWheelScreen::Spin(std::shared_ptr<RandomRewardController> taken) {
     co_await Seconds(0.1);
-    std::shared_ptr<RandomRewardController> taken;
-    {
-        // The spin, its prize and its count land as one change.
-        SaveTransaction spin;
-        taken = std::dynamic_pointer_cast<RandomRewardController>(Spins().TakeReward(false, 1));
-        if (const auto* jump = dynamic_cast<const TimeJumpRewardController*>(taken->PickedController().get()))
-            CurrencyOf(*jump).Context()->Persistence().SaveAsync();
-        RewardEvents::OnSpinWheelTakeReward.Raise(*taken);
-    }
     const int index = taken->PickedReward()->Index();
     const auto prize = taken->PickedController();
     GameAudioController::Instance()->PlaySpinWheelSound();

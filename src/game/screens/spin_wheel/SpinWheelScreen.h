@@ -10,6 +10,7 @@ class Text;
 
 namespace com::Ostavel::HalcyraFramework {
 class IRewardController;
+class RandomRewardController;
 }
 
 namespace com::Ostavel::Mirefold {
@@ -44,7 +45,10 @@ private:
     void OnVideoPress() override { SetExitsEnabled(false); }
     void RewardedAdCallback(bool reward) override;
 
-    Routine Spin();
+    /// Takes the spin and its prize at once, in the change of the video that pays for it.
+    std::shared_ptr<RandomRewardController> TakeSpin();
+    /// Turns the wheel to the prize taken.
+    Routine Spin(std::shared_ptr<RandomRewardController> taken);
     /// Bends the pointer aside as each border between two sectors passes under it.
     void FlickPointer();
     void ShowPrize(const IRewardController* prize, Vector2 origin);

@@ -68,9 +68,11 @@ void DynamicInteractiveElementRewardScreen::RewardedAdCallback(bool rewarded) {
         return;
     }
     AllowClose();
-    _rewardMultiplier = OfferedMultiplier();
+    // The extra lands with the video's count, in its change; the close then has nothing left to multiply.
+    const float multiplier = OfferedMultiplier();
+    _dynamicInteractiveElement->Multiply(multiplier);
     SwapVideoForClaim();
-    WriteWonMultiplier(_rewardMultiplier);
+    WriteWonMultiplier(multiplier);
     WriteReward();
     Celebrate();
 }
@@ -82,7 +84,7 @@ float DynamicInteractiveElementRewardScreen::OfferedMultiplier() const {
 
 void DynamicInteractiveElementRewardScreen::WriteReward() {
     _rewardText->SetText(CurrencyView::FormatCurrency(*_dynamicInteractiveElement->Model().RewardCurrency(),
-                                                      _dynamicInteractiveElement->RewardValue() * _rewardMultiplier));
+                                                      _dynamicInteractiveElement->RewardValue()));
 }
 
 void DynamicInteractiveElementRewardView::Describe(Type<DynamicInteractiveElementRewardView>& type) {

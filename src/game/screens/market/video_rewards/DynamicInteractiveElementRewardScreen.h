@@ -23,14 +23,14 @@ public:
     static void Describe(Type<DynamicInteractiveElementRewardScreen>& type);
 
     DynamicInteractiveElementRewardView& Context() const;
-    /// `onEnd` gets the multiplier once the popup has closed: 1 without a video.
+    /// `onEnd` gets 1 once the popup has closed: the extra of a video is paid as the video ends.
     void Setup(DynamicInteractiveElement& element, std::function<void(float)> onEnd);
 
 private:
     void OnSetup() override;
     void OnShowStart() override;
     void OnShowEnd() override;
-    void OnClosed() override { _onEnd(_rewardMultiplier); }
+    void OnClosed() override { _onEnd(1); }
     void OnVideoPress() override;
     void RewardedAdCallback(bool rewarded) override;
 
@@ -43,7 +43,6 @@ private:
 
     Handle<DynamicInteractiveElement> _dynamicInteractiveElement;
     std::function<void(float)> _onEnd;
-    float _rewardMultiplier = 1;
     /// From the first press on, so that a retry plays for the same value.
     bool _isBarFrozen = false;
 };
