@@ -2,6 +2,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "framework/core/rules/rewards/MultipleRewards.h"
+#include "framework/production/economy/EconomyModule.h"
 #include "framework/services/deals/DealsModule.h"
 #include "framework/services/purchases/InAppPurchasesModule.h"
 #include "game/screens/purchases/PurchaseResultScreens.h"
@@ -26,6 +27,15 @@ std::string RoadMapOf(std::string_view steps) {
     return fmt::format(R"({{"RoadMapReeds": {{"Enabled": true, "From": "2026-01-01T00:00:00",
                             "To": "2028-01-01T00:00:00", "List": [{}]}}}})",
                        steps);
+}
+
+/// How often the analytics log holds `what`.
+int Told(const std::filesystem::path& folder, std::string_view what) {
+    const std::optional<Bytes> log = Files::ReadIfPresent(folder / "services/analytics.log");
+    int count = 0;
+    for (std::size_t at = 0; log && (at = log->find(what, at)) != Bytes::npos; ++at)
+        ++count;
+    return count;
 }
 
 class ShopScreensTest : public GameTest {
@@ -376,6 +386,28 @@ TEST_F(ShopScreensTest, AGemsStepThePlayerCannotAffordOffersTheShortfallAboveThe
     EXPECT_TRUE(player.CanTap("RoadPoint[1]/Pay"));
     EXPECT_EQ(Step(), 0);
     ExpectGems(gems);
+}
+
+// The analytics tell what landed: a step paid with gems tells of its spend once the step is on the disk. Before, the
+// spend was told as the gems were taken, before the step, and so also of a step whose save never landed.
+TEST_F(ShopScreensTest, AGemsStepsSpendIsToldOnceTheStepHasLanded) {
+    SetRemoteConfig(RoadMapOf(R"({"Type": "GEMS", "Amount": 5, "Rewards": [{"Type": "TIME_JUMP", "Total": 60}]})"));
+    Start();
+    Gems().Currency().Add(5);
+    Gems().Add(5);
+    RunSeconds(2);
+    const auto blocked = dataFolder / "RoadMapModule_1.gd.tmp";
+    std::filesystem::create_directories(blocked / "inside");
+    RoadMap().ShowPanel();
+    Press("RoadPoint[1]/Pay");
+    player.Wait(4);
+    ASSERT_EQ(Step(), 1);
+    EXPECT_EQ(Told(dataFolder, "item_name=\"ROADMAP_1\""), 0);
+
+    std::filesystem::remove_all(blocked);
+    Gems().Currency().Context()->Persistence().Save();
+    player.Wait(2);
+    EXPECT_EQ(Told(dataFolder, "item_name=\"ROADMAP_1\""), 1);
 }
 
 TEST_F(ShopScreensTest, AStepSoldBeforeASceneChangeIsGrantedWhenTheStoreAnswersElsewhere) {

@@ -142,6 +142,8 @@ void RoadMapView::PayGems(int price) {
         _noHardCurrencyView->Show(price - counter.CurrencyValue());
         return;
     }
+    // The gems and the step they pay for land as one change, which what tells of the spend waits for.
+    SaveTransaction paying;
     _hardCurrency->Substract(price);
     counter.Substract(price);
     OnCurrencyExpended.Raise(_hardCurrency->Model(), price, Source());
