@@ -272,6 +272,32 @@ TEST_F(ShopScreensTest, AnOpenShopFollowsASalesEndAndBeginningInWhatItShowsAndSe
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("mirefold.gems.3.sale")));
 }
 
+// A sale that begins under one that keeps the shop's look still changes the prices of what it covers, in what the open
+// shop shows and sells: the spring sale here begins while the harvest sale, earlier in the list, dresses the shop.
+TEST_F(ShopScreensTest, AnOpenShopFollowsASaleThatBeginsUnderTheLookOfAnother) {
+    SetRemoteConfig(R"({"SpringSaleDates": {"Enabled": true, "From": "2027-01-01T00:02:00",
+                                            "To": "2027-06-01T00:00:00"}})");
+    clock.SetUnixTime(DateTime(2027, 1, 1, 0, 0).UnixTime());
+    Start();
+    Press("Shop/Plus");
+    player.Until("CurrencyPackPanel[1]/Buy");
+    player.Expect("CurrencyPackPanel[1]/Buy", "$1.99");
+    player.Expect("CurrencyPackPanel[3]/Buy", "-40%");
+    const Node& grid = *Shop().Screen().GetNode().Find("Shelves/List/Content/Gems/Grid");
+    const Sprite* harvest = Get<SpecialDiscountsSkin>("HarvestSale").OffLabel();
+    ASSERT_EQ(grid.Child(3).Find("Buy/Face/Sale/Off")->Get<Image>()->GetSprite(), harvest);
+
+    player.Wait(150);
+    ASSERT_TRUE(Shop().IsVisible());
+    player.Expect("CurrencyPackPanel[1]/Buy", "$0.99");
+    player.Expect("CurrencyPackPanel[1]/Buy", "-50%");
+    EXPECT_EQ(grid.Child(1).Find("Buy/Face/Sale/Off")->Get<Image>()->GetSprite(), harvest);
+    Press("CurrencyPackPanel[1]/Buy");
+    Press("Panel/Buy");
+    player.Wait(3);
+    EXPECT_THAT(ReadFile("services/store.log"), testing::HasSubstr("charged mirefold.gems.1.sale order-"));
+}
+
 // A sale's banner above the shop goes with the sale while the shop is open, and the prices of what another sale still
 // covers take that sale's look. Before, the lantern sale's banner stayed up over full prices, saying "Last call".
 TEST_F(ShopScreensTest, AnOpenShopTakesDownTheBannerOfASaleThatEnds) {
