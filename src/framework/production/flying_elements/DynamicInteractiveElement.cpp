@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "framework/production/economy/EconomyModule.h"
 #include "framework/production/economy/rules/CurrencyReward.h"
 #include "framework/production/generators/rules/TimeJumpReward.h"
 #include "kit/input/BetterInputModule.h"
@@ -84,7 +85,6 @@ Routine DynamicInteractiveElement::Interact() {
     if (_explosionSound)
         _explosionSound->Play();
     BetterInputModule::OnProcess.UnsubscribeAll(this);
-    OnInteract.Raise(*this);
 
     _killPosition = _animation->GetNode().Position();
     _animation->PlayOnce("Explode");
@@ -92,7 +92,11 @@ Routine DynamicInteractiveElement::Interact() {
     Tweens::Kill(&GetNode());
     _animation->GetNode().Destroy();
 
+    // In the frame that takes the prize, so that what counts it is saved in its change, and what tells of it waits
+    // for that to land.
     TakeReward();
+    OnInteract.Raise(*this);
+    OnTakeReward.Raise(*this);
     if (_rewardType == ERewardType::SoftCurrency)
         co_await Seconds(softRewardDelay);
     if (OnCanShowAdReward.HasSubscribers() && Random::Value() < _model->AdMultiplierChance()) {
@@ -117,7 +121,10 @@ void DynamicInteractiveElement::Multiply(float multiplier) {
     if (!(multiplier > 1))
         return;
     const double extra = _rewardValue * (multiplier - 1);
-    _model->RewardCurrency()->Add(extra);
+    CurrencyController& currency = *_model->RewardCurrency();
+    currency.Add(extra);
+    // Saved as the prize is, and told of once it has landed.
+    currency.Context()->Persistence().WaitAndSaveAsync();
     _rewardValue *= multiplier;
     OnAdRewardTake.Raise(*this, extra);
 }
@@ -129,7 +136,6 @@ void DynamicInteractiveElement::ShowReward() {
         _context->SoftCurrencyExplossion(_rewardValue, _killPosition);
     _context->PlayCurrencyText(*_model->RewardCurrency(), _rewardValue, _killPosition,
                                WhileAlive(this, [this] { GetNode().Destroy(); }));
-    OnTakeReward.Raise(*this);
 }
 
 }

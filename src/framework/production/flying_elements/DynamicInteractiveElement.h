@@ -30,8 +30,9 @@ public:
     /// What was paid, with any video's extra.
     double RewardValue() const { return _rewardValue; }
 
+    /// Caught: once it has exploded, the prize is paid, and saved a second later with what counts it.
     static inline Event<DynamicInteractiveElement&> OnInteract;
-    /// The prize is paid and shown.
+    /// The same, for what counts the prizes taken.
     static inline Event<DynamicInteractiveElement&> OnTakeReward;
     /// Offers a video. The listener must call back once with the multiplier won, 1 for none; the element waits for it.
     static inline Event<DynamicInteractiveElement&, std::function<void(float)>> OnCanShowAdReward;
