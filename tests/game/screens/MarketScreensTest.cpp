@@ -3,6 +3,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/production/economy/EconomyModule.h"
 #include "framework/production/flying_elements/DynamicInteractiveElement.h"
 #include "framework/production/generators/GeneratorsModule.h"
@@ -38,6 +39,7 @@
 #include "game/tutorials/notices/SavingNotice.h"
 #include "kit/outlines/GlobalOutline.h"
 #include "kit/widgets/SwingingBar.h"
+#include "platform/files/FileWriter.h"
 #include "platform/files/Files.h"
 #include "support/GameTest.h"
 
@@ -95,7 +97,18 @@ protected:
         prize.Setup(config);
         prize.InvokePrefab(The<DynamicInteractiveElementsView>());
         RunSeconds(4);
+        // It may cross behind the entrance's tap area.
+        RunUntil([&] { return player.CanTap("Moth"); }, 20);
         player.Tap("Moth");
+    }
+    /// How often the analytics log tells of an earn from `source`.
+    int Earned(std::string_view source) const {
+        const std::optional<Bytes> log = Files::ReadIfPresent(dataFolder / "services/analytics.log");
+        const std::string what = fmt::format("source_id=\"{}\"", source);
+        int count = 0;
+        for (std::size_t at = 0; log && (at = log->find(what, at)) != Bytes::npos; ++at)
+            ++count;
+        return count;
     }
 
     Drive::Player player{clock};
@@ -288,6 +301,38 @@ TEST_F(MarketScreensTest, ACaughtPrizeIsMultipliedByTheBarAndCannotBeClosedDurin
     ExpectSettled(Gems(), 2 * offered);
 }
 
+// The analytics tell what landed: a caught prize, and a video's extra on it, are told once they are on the disk.
+// Before, the prize was told as it was touched, a second before it was taken, and the extra before it was saved at all.
+TEST_F(MarketScreensTest, ACaughtPrizeIsToldOnceItHasLanded) {
+    Files::FailWritesOf(dataFolder / "Economy_2.gd", EIO);
+    CatchGems();
+    player.Until("Panel/Close");
+    player.Tap("Panel/Close");
+    RunSeconds(2);
+    EXPECT_EQ(Earned("DIE"), 0);
+
+    Files::ClearFaults();
+    Gems().Currency().Context()->Persistence().Save();
+    RunSeconds(2);
+    EXPECT_EQ(Earned("DIE"), 1);
+}
+
+TEST_F(MarketScreensTest, AVideosExtraOnACaughtPrizeIsToldOnceItHasLanded) {
+    CatchGems();
+    player.Until("Panel/Close");
+    Files::FailWritesOf(dataFolder / "Economy_2.gd", EIO);
+    Press("Video");
+    player.Until("Claim", 20);
+    player.Tap("Claim");
+    RunSeconds(4);
+    EXPECT_EQ(Earned("DIE_VIDEOREWARD"), 0);
+
+    Files::ClearFaults();
+    Gems().Currency().Context()->Persistence().Save();
+    RunSeconds(2);
+    EXPECT_EQ(Earned("DIE_VIDEOREWARD"), 1);
+}
+
 /// The market's runs, each started by the test.
 class KilledCaughtPrizeTest : public MarketScreensTest {
 protected:
@@ -318,6 +363,26 @@ TEST_F(KilledCaughtPrizeTest, AKillAfterItsVideoKeepsTheVideoWithItsExtra) {
     RunSeconds(1);
     EXPECT_EQ(GameStateManager::TotalRewardedAdsCompleted(), before.videos + 1);
     EXPECT_DOUBLE_EQ(Gems().Currency().Value(), before.gems + 2 * before.offered);
+}
+
+// A prize is taken with its count as one change: a save made elsewhere while it explodes carries neither. Before, the
+// count waited to be saved from the touch on and the prize was taken once it had exploded, so that a kill in between
+// kept the count of a prize it lost, which a later catch then counted again.
+TEST_F(KilledCaughtPrizeTest, APrizeLandsWithItsCount) {
+    const double gems = EarlierRun([&] {
+        BootWholeGame();
+        RunSeconds(2);
+        const double before = Gems().Currency().Value();
+        CatchGems();
+        RunFrames();
+        { SaveTransaction elsewhere; }
+        FileWriter::Flush();
+        Kill();
+        return before;
+    });
+    BootWholeGame();
+    EXPECT_EQ(GameStateManager::TotalDynamicInteractiveElementsTouched(), 0);
+    EXPECT_DOUBLE_EQ(Gems().Currency().Value(), gems);
 }
 
 TEST_F(MarketScreensTest, ASecondOfferIsAnsweredAtOnceAndTheFirstWhenItsPopupCloses) {

@@ -31,6 +31,15 @@ std::string RoadMapOf(std::string_view steps) {
                        steps);
 }
 
+/// How often the analytics log holds `what`.
+int Told(const std::filesystem::path& folder, std::string_view what) {
+    const std::optional<Bytes> log = Files::ReadIfPresent(folder / "services/analytics.log");
+    int count = 0;
+    for (std::size_t at = 0; log && (at = log->find(what, at)) != Bytes::npos; ++at)
+        ++count;
+    return count;
+}
+
 class ShopScreensTest : public GameTest {
 protected:
     void Start() {
@@ -265,6 +274,32 @@ TEST_F(ShopScreensTest, AnOpenShopFollowsASalesEndAndBeginningInWhatItShowsAndSe
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("mirefold.gems.3.sale")));
 }
 
+// A sale that begins under one that keeps the shop's look still changes the prices of what it covers, in what the open
+// shop shows and sells: the spring sale here begins while the harvest sale, earlier in the list, dresses the shop.
+TEST_F(ShopScreensTest, AnOpenShopFollowsASaleThatBeginsUnderTheLookOfAnother) {
+    SetRemoteConfig(R"({"SpringSaleDates": {"Enabled": true, "From": "2027-01-01T00:02:00",
+                                            "To": "2027-06-01T00:00:00"}})");
+    clock.SetUnixTime(DateTime(2027, 1, 1, 0, 0).UnixTime());
+    Start();
+    Press("Shop/Plus");
+    player.Until("CurrencyPackPanel[1]/Buy");
+    player.Expect("CurrencyPackPanel[1]/Buy", "$1.99");
+    player.Expect("CurrencyPackPanel[3]/Buy", "-40%");
+    const Node& grid = *Shop().Screen().GetNode().Find("Shelves/List/Content/Gems/Grid");
+    const Sprite* harvest = Get<SpecialDiscountsSkin>("HarvestSale").OffLabel();
+    ASSERT_EQ(grid.Child(3).Find("Buy/Face/Sale/Off")->Get<Image>()->GetSprite(), harvest);
+
+    player.Wait(150);
+    ASSERT_TRUE(Shop().IsVisible());
+    player.Expect("CurrencyPackPanel[1]/Buy", "$0.99");
+    player.Expect("CurrencyPackPanel[1]/Buy", "-50%");
+    EXPECT_EQ(grid.Child(1).Find("Buy/Face/Sale/Off")->Get<Image>()->GetSprite(), harvest);
+    Press("CurrencyPackPanel[1]/Buy");
+    Press("Panel/Buy");
+    player.Wait(3);
+    EXPECT_THAT(ReadFile("services/store.log"), testing::HasSubstr("charged mirefold.gems.1.sale order-"));
+}
+
 // A sale's banner above the shop goes with the sale while the shop is open, and the prices of what another sale still
 // covers take that sale's look. Before, the lantern sale's banner stayed up over full prices, saying "Last call".
 TEST_F(ShopScreensTest, AnOpenShopTakesDownTheBannerOfASaleThatEnds) {
@@ -379,6 +414,28 @@ TEST_F(ShopScreensTest, AGemsStepThePlayerCannotAffordOffersTheShortfallAboveThe
     EXPECT_TRUE(player.CanTap("RoadPoint[1]/Pay"));
     EXPECT_EQ(Step(), 0);
     ExpectGems(gems);
+}
+
+// The analytics tell what landed: a step paid with gems tells of its spend once the step is on the disk. Before, the
+// spend was told as the gems were taken, before the step, and so also of a step whose save never landed.
+TEST_F(ShopScreensTest, AGemsStepsSpendIsToldOnceTheStepHasLanded) {
+    SetRemoteConfig(RoadMapOf(R"({"Type": "GEMS", "Amount": 5, "Rewards": [{"Type": "TIME_JUMP", "Total": 60}]})"));
+    Start();
+    Gems().Currency().Add(5);
+    Gems().Add(5);
+    RunSeconds(2);
+    const auto blocked = dataFolder / "RoadMapModule_1.gd.tmp";
+    std::filesystem::create_directories(blocked / "inside");
+    RoadMap().ShowPanel();
+    Press("RoadPoint[1]/Pay");
+    player.Wait(4);
+    ASSERT_EQ(Step(), 1);
+    EXPECT_EQ(Told(dataFolder, "item_name=\"ROADMAP_1\""), 0);
+
+    std::filesystem::remove_all(blocked);
+    Gems().Currency().Context()->Persistence().Save();
+    player.Wait(2);
+    EXPECT_EQ(Told(dataFolder, "item_name=\"ROADMAP_1\""), 1);
 }
 
 TEST_F(ShopScreensTest, AStepSoldBeforeASceneChangeIsGrantedWhenTheStoreAnswersElsewhere) {

@@ -7,6 +7,8 @@
 #include "framework/core/utilities/ArrayExtensions.h"
 #include "platform/files/DataFolder.h"
 
+#include <algorithm>
+
 namespace com::Ostavel::HalcyraFramework::inline Persistence {
 namespace {
 
@@ -57,6 +59,11 @@ void PersistenceManagerBase::WaitAndSaveAsync(Callback onEnd) {
         SaveAllWaiting();
         change.CommitInBackground();
     });
+}
+
+bool PersistenceManagerBase::IsAnyWaiting() {
+    return std::ranges::any_of(
+        managers, [](const PersistenceManagerBase* manager) { return manager->_isDirty && !manager->_isDisposed; });
 }
 
 void PersistenceManagerBase::SaveAllWaiting() {

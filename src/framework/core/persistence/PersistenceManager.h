@@ -37,6 +37,9 @@ public:
     /// Writes now, of every manager, the save that `WaitAndSaveAsync` holds back, as a change that saves several
     /// modules does before it lands.
     static void SaveAllWaiting();
+    /// Whether a manager holds back a save (`WaitAndSaveAsync`): a change made and not yet written, which the next
+    /// change takes along.
+    static bool IsAnyWaiting();
     /// Whether a change could land now that writes any module's save, `others` and what waits (see
     /// `WaitingSaves::CanLand`): a step that cannot be undone, such as taking a payment's reward, asks first.
     static bool CanAllLand(std::vector<std::filesystem::path> others = {});

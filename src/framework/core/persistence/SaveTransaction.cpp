@@ -93,7 +93,9 @@ bool SaveTransaction::IsOpen() {
 void SaveTransaction::AfterLanding(Callback then) {
     if (!then)
         return;
-    if (IsOpen())
+    // A save that a manager holds back is a change made and not yet written: it goes with the next change, and so
+    // does what waits for it.
+    if (IsOpen() || PersistenceManagerBase::IsAnyWaiting())
         return afterLanding.push_back(std::move(then));
     WaitingSaves::WhenLanded(std::move(then));
 }

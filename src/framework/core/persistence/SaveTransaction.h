@@ -41,7 +41,8 @@ public:
     static bool IsOpen();
     /// Runs `then` once the change of the transaction that is open has landed, however much later that is, and never
     /// if it never lands: what tells of an event (a store's confirmation, an analytics event) then tells only of what
-    /// the disk holds. Outside a transaction, once what waits now has landed. Main thread.
+    /// the disk holds. Outside a transaction, once what waits now has landed: the saves that the disk refused, and
+    /// those that a persistence manager holds back, with the next change. Main thread.
     static void AfterLanding(Callback then);
 
 private:

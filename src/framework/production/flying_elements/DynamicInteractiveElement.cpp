@@ -85,7 +85,6 @@ Routine DynamicInteractiveElement::Interact() {
     if (_explosionSound)
         _explosionSound->Play();
     BetterInputModule::OnProcess.UnsubscribeAll(this);
-    OnInteract.Raise(*this);
 
     _killPosition = _animation->GetNode().Position();
     _animation->PlayOnce("Explode");
@@ -93,7 +92,11 @@ Routine DynamicInteractiveElement::Interact() {
     Tweens::Kill(&GetNode());
     _animation->GetNode().Destroy();
 
+    // In the frame that takes the prize, so that what counts it is saved in its change, and what tells of it waits
+    // for that to land.
     TakeReward();
+    OnInteract.Raise(*this);
+    OnTakeReward.Raise(*this);
     if (_rewardType == ERewardType::SoftCurrency)
         co_await Seconds(softRewardDelay);
     if (OnCanShowAdReward.HasSubscribers() && Random::Value() < _model->AdMultiplierChance()) {
@@ -132,7 +135,6 @@ void DynamicInteractiveElement::ShowReward() {
         _context->SoftCurrencyExplossion(_rewardValue, _killPosition);
     _context->PlayCurrencyText(*_model->RewardCurrency(), _rewardValue, _killPosition,
                                WhileAlive(this, [this] { GetNode().Destroy(); }));
-    OnTakeReward.Raise(*this);
 }
 
 }

@@ -33,8 +33,9 @@ public:
     /// video's listener calls it as the video ends.
     void Multiply(float multiplier);
 
+    /// Caught: once it has exploded, the prize is paid, and saved a second later with what counts it.
     static inline Event<DynamicInteractiveElement&> OnInteract;
-    /// The prize is paid and shown.
+    /// The same, for what counts the prizes taken.
     static inline Event<DynamicInteractiveElement&> OnTakeReward;
     /// Offers a video. The listener must call back once with the multiplier won and not yet paid, 1 for none; the
     /// element waits for it.

@@ -28,6 +28,8 @@ protected:
     void Send(const std::string& event, const std::vector<Parameter>& parameters = {}) const;
     /// The same once the change of the open save transaction has landed (see `SaveTransaction::AfterLanding`), so
     /// that what it tells of, a spend or an earn, is on the disk: a kill before leaves no event of what never was.
+    /// Outside a transaction it waits for what waits now, the saves held back among them, so a change not yet asked
+    /// to be saved would be told of at once: send within the change that saves what it tells of, or after it.
     void SendOnceLanded(const std::string& event, const std::vector<Parameter>& parameters) const;
 
 private:
