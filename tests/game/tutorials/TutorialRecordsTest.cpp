@@ -9,6 +9,7 @@
 #include "game/scene/tower/GeneratorPanel.h"
 #include "game/scene/tower/GeneratorsView.h"
 #include "game/scene/tower/OpenedGeneratorPanel.h"
+#include "game/state/player/GameStateModule.h"
 #include "game/tutorials/DisableTutorial.h"
 #include "game/tutorials/challenges/GuidedChallengesModule.h"
 #include "game/tutorials/challenges/GuidedChallengesScreen.h"
@@ -101,6 +102,64 @@ TEST_F(TutorialRecordsTest, AClaimWhoseNextChallengeIsMetAlreadyOffersThatOneAtO
     player.Until("ChallengeCompletedScreen/Claim");
     EXPECT_EQ(Get<GuidedChallengesModule>().Controller().CurrentIndex(), 3);
 }
+
+// A claim of a guided challenge, or a start that passes one met already, records its first-time steps: they land with
+// the record of the claim or wait with it. Before, with a folder holding a file at the challenges' place from the
+// start, the start passed the first challenge, met, and its steps landed claimed without its gems; with one at the
+// steps' place, the claim landed and its steps were lost for good, since the steps take only the next one.
+class UnsavableChallengeTest : public TutorialRecordsTest, public testing::WithParamInterface<const char*> {
+protected:
+    static GuidedChallengesController& Chain() { return Get<GuidedChallengesModule>().Controller(); }
+    static double Gems() { return Chain().CurrentChallenge().RewardCurrency().Value(); }
+    static EFirstTimeFlowStep Step() { return FtueStateController::CurrentFirstTimeFlowStep(); }
+};
+
+TEST_P(UnsavableChallengeTest, AClaimLandsWithItsStepsOrWaitsWithThemAndIsPaidOnce) {
+    using enum EFirstTimeFlowStep;
+    EarlierRun([this] {
+        StartPlatform();
+        WriteFile("GuidedChallenges_1.gd", std::string_view("\x92\xC2\x00", 3));
+        Boot();
+        // A new player at the end of the opening lessons, shown the first challenge, who then meets it.
+        for (auto step = static_cast<int>(Step()) + 1; step <= static_cast<int>(GuidedChallenge_1_Show); ++step)
+            Get<GameStateModule>().GetFtueStateController().RegisterFirstTimeFlowStep(
+                static_cast<EFirstTimeFlowStep>(step));
+        Bakery().SetLevel(5);
+        EXPECT_TRUE(Chain().CanClaimReward());
+        EXPECT_EQ(Step(), GuidedChallenge_1_Completed);
+    });
+    const std::filesystem::path place = dataFolder / GetParam();
+    const std::filesystem::path aside = dataFolder / "aside";
+    std::filesystem::rename(place, aside);
+    std::filesystem::create_directories(place / "inside");
+    // From now on the start leaves the tutorials' records as they are.
+    termsAccepted = false;
+    const double before = EarlierRun([this] {
+        Boot();
+        const double gems = Gems();
+        RunSeconds(1);
+        if (Chain().CurrentIndex() == 0 && Chain().CanClaimReward())
+            Chain().ClaimReward();
+        RunSeconds(2);
+        Kill();
+        return gems;
+    });
+    std::filesystem::remove_all(place);
+    std::filesystem::rename(aside, place);
+
+    Boot();
+    EXPECT_EQ(Step(), GuidedChallenge_1_Completed);
+    EXPECT_EQ(Gems(), before);
+    ASSERT_EQ(Chain().CurrentIndex(), 0);
+    ASSERT_TRUE(Chain().CanClaimReward());
+    Chain().ClaimReward();
+    RunSeconds(2);
+    EXPECT_EQ(Gems(), before + 2);
+    EXPECT_EQ(Step(), GuidedChallenge_2_Show);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtThePlaceOf, UnsavableChallengeTest,
+                         testing::Values("GuidedChallenges_1.gd", "GameStateModule_v3.gd"));
 
 TEST_F(TutorialRecordsTest, TheChallengeBannersButtonOpensTheSettingsOverIt) {
     OpenBakeryInAnEarlierRun();

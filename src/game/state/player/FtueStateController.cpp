@@ -2,6 +2,7 @@
 
 #include "framework/core/log/Log.h"
 #include "framework/core/modules/ModulesManager.h"
+#include "framework/core/persistence/SaveTransaction.h"
 #include "framework/production/generators/GeneratorsModule.h"
 #include "game/state/player/GameStateModule.h"
 
@@ -28,8 +29,15 @@ FtueStateController::FtueStateController(GameStateModule& context) : _context(co
 }
 
 void FtueStateController::RegisterFirstTimeFlowStep(EFirstTimeFlowStep step, bool save) {
-    if (FinishedTutorial() || step != After(_currentFirstTimeFlowStep))
+    if (FinishedTutorial())
         return;
+    if (step != After(_currentFirstTimeFlowStep)) {
+        // A change that asks for a step holds the record of the steps, taken or not: a record read anew, as a damaged
+        // one is, refuses the step, and what asked for it must not land where that record cannot.
+        if (save && SaveTransaction::IsOpen())
+            _context.Persistence().SaveAsync();
+        return;
+    }
     Log::Notice("RegisterFirstTimeFlowStep: {0}", NameOf(step));
     _currentFirstTimeFlowStep = step;
     if (save)

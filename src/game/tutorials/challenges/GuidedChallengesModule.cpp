@@ -6,6 +6,8 @@
 #include "game/state/daily/missions/DailyMissionsSettings.h"
 #include "game/state/player/GameStateModule.h"
 
+#include <optional>
+
 namespace com::Ostavel::Mirefold {
 
 void ChallengeModel::Describe(Type<ChallengeModel>& type) {
@@ -43,15 +45,23 @@ void GuidedChallengesController::Setup(const GuidedChallengesSaveData& data) {
         _condition->Start();
         return;
     }
+    // A challenge met already as the chain starts is passed, unpaid. Its steps land with the record that passes it, or
+    // wait with it: a record read anew, as a damaged one is, must not leave them claimed while the claim is to come.
+    std::optional<SaveTransaction> passing;
     for (; !IsPastTheEnd(); ++_currentIndex) {
         _condition = CurrentChallenge().CompleteCondition().GetController();
         if (!_condition->Start())
-            return;
+            break;
+        if (!passing)
+            passing.emplace();
         RegisterStep("_Completed");
         RegisterStep("_Claimed");
         std::exchange(_condition, nullptr)->Dispose();
     }
-    _context.Complete();
+    if (IsPastTheEnd())
+        _context.Complete();
+    else if (passing)
+        _context.Persistence().SaveAsync();
 }
 
 void GuidedChallengesController::Init() {
