@@ -104,6 +104,16 @@ TEST_F(GameStateTest, KeepsTheOldFileWhenTheNewOneCannotBeWritten) {
     EXPECT_TRUE(HasFile(OldFile));
 }
 
+// An old file left beside the new one, as a failed rename or a power cut after an unsynced one leaves it, is converted
+// no more: the new one is played on. Before, every start converted it again over the new one, losing what was played.
+TEST_F(GameStateTest, AnOldFileLeftBesideTheNewOneIsNotConvertedAgain) {
+    WriteOldFile();
+    BootAtStep(static_cast<int>(GuidedChallenge_1_Show));
+    EXPECT_TRUE(HasFile(OldFile));
+    EXPECT_EQ(Step(), GuidedChallenge_1_Show);
+    EXPECT_EQ(State::TotalRewardedAdsCompleted(), 0);
+}
+
 TEST_F(GameStateTest, TheFirstTimeFlowTakesOnlyItsNextStep) {
     BootAtStep(-5);
     EXPECT_EQ(Step(), Load_OK);

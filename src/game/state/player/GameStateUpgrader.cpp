@@ -45,7 +45,9 @@ void GameStateUpgrader::Upgrade(Callback callback) {
 
 void GameStateUpgrader::Convert() const {
     const std::filesystem::path oldFile = DataFolder::Path() / "GameStateModule_v2.gd";
-    if (!Files::Exists(oldFile))
+    const std::filesystem::path newFile = DataFolder::Path() / "GameStateModule_v3.gd";
+    // An old file beside the new one is one whose backing up failed after it was converted: the new one is played on.
+    if (!Files::Exists(oldFile) || Files::Exists(newFile))
         return;
 
     const auto old = _oldPersistenceProvider->LoadData<GameStateSaveData_v2>(oldFile);
@@ -59,7 +61,7 @@ void GameStateUpgrader::Convert() const {
         .InAppPurchasesStats = GameInAppPurchasesStatsData{},
     };
     // After a failed write the old file is all the player has: it stays for the next attempt.
-    if (!_gameStateSettings->PersistenceProvider().SaveData(converted, DataFolder::Path() / "GameStateModule_v3.gd"))
+    if (!_gameStateSettings->PersistenceProvider().SaveData(converted, newFile))
         return;
 
     try {
