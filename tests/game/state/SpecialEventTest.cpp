@@ -229,6 +229,32 @@ TEST_F(SpecialEventTest, ACooldownRunsOverRestartsButNotInTheMarket) {
     EXPECT_EQ(Missions().CurrentMissions().at(0)->Model().Key(), "StockSweets");
 }
 
+TEST_F(SpecialEventTest, AFirstSessionStartedOverAnUnsavableRecordKeepsTheBalancesAsTheyWere) {
+    const double moonstones = EarlierRun([&] {
+        BootFestival();
+        Moonstones().Add(30);
+        Moonstones().Sync();
+        RunSeconds(2);
+        return Moonstones().Value();
+    });
+    const std::filesystem::path place = dataFolder / File;
+    const std::filesystem::path aside = dataFolder / "aside";
+    std::filesystem::rename(place, aside);
+    std::filesystem::create_directories(place / "inside");
+    EarlierRun([&] {
+        // The record cannot be read, so this is the festival's first session to this run, which starts its balances
+        // anew; the record of that cannot land, and nor may the balances without it.
+        BootFestival();
+        EXPECT_NE(Moonstones().Value(), moonstones);
+        RunSeconds(2);
+    });
+    std::filesystem::remove_all(place);
+    std::filesystem::rename(aside, place);
+
+    BootFestival();
+    EXPECT_EQ(Moonstones().Value(), moonstones);
+}
+
 /// Where something that can never land stands through the run that claims a set's prize (none at all for ""), and
 /// how long that run plays on after the claim before it is killed.
 struct Obstacle {
