@@ -229,6 +229,108 @@ TEST_F(SpecialEventTest, ACooldownRunsOverRestartsButNotInTheMarket) {
     EXPECT_EQ(Missions().CurrentMissions().at(0)->Model().Key(), "StockSweets");
 }
 
+TEST_F(SpecialEventTest, AFirstSessionStartedOverAnUnsavableRecordKeepsTheBalancesAsTheyWere) {
+    const double moonstones = EarlierRun([&] {
+        BootFestival();
+        Moonstones().Add(30);
+        Moonstones().Sync();
+        RunSeconds(2);
+        return Moonstones().Value();
+    });
+    const std::filesystem::path place = dataFolder / File;
+    const std::filesystem::path aside = dataFolder / "aside";
+    std::filesystem::rename(place, aside);
+    std::filesystem::create_directories(place / "inside");
+    EarlierRun([&] {
+        // The record cannot be read, so this is the festival's first session to this run, which starts its balances
+        // anew; the record of that cannot land, and nor may the balances without it.
+        BootFestival();
+        EXPECT_NE(Moonstones().Value(), moonstones);
+        RunSeconds(2);
+    });
+    std::filesystem::remove_all(place);
+    std::filesystem::rename(aside, place);
+
+    BootFestival();
+    EXPECT_EQ(Moonstones().Value(), moonstones);
+}
+
+/// Where something that can never land stands through the run that claims a set's prize (none at all for ""), and
+/// how long that run plays on after the claim before it is killed.
+struct Obstacle {
+    const char* place;
+    double secondsToKill;
+};
+
+class UnsavableMissionsClaimTest : public SpecialEventTest, public testing::WithParamInterface<Obstacle> {};
+
+TEST_P(UnsavableMissionsClaimTest, AClaimLandsWholeOrWaitsWholeAndIsPaidOnce) {
+    struct Claimable {
+        double moonstones;
+        double prize;
+    };
+    const Claimable start = EarlierRun([&] {
+        BootFestival();
+        PlayOutTheSet();
+        RunSeconds(2);
+        EXPECT_TRUE(Missions().CanTakeReward());
+        return Claimable{Moonstones().Value(), Missions().CurrentMissionsSet()->CurrencyReward()};
+    });
+    const double moonstones = start.moonstones;
+    const double prize = start.prize;
+    ASSERT_GT(prize, 0);
+    const std::filesystem::path place = dataFolder / GetParam().place;
+    const std::filesystem::path aside = dataFolder / "aside";
+    const bool obstructed = *GetParam().place;
+    if (obstructed) {
+        const std::string save = std::string(GetParam().place).substr(0, std::string(GetParam().place).find(".tmp"));
+        ASSERT_TRUE(HasFile(save));
+        if (std::filesystem::exists(place))
+            std::filesystem::rename(place, aside);
+        std::filesystem::create_directories(place / "inside");
+    }
+    const bool claimed = EarlierRun([&] {
+        BootFestival();
+        RunSeconds(1);
+        const bool claimable = Missions().CurrentMissionsSetIndex() == 0 && Missions().CanTakeReward();
+        if (claimable)
+            Missions().TakeReward();
+        RunSeconds(GetParam().secondsToKill);
+        Kill();
+        return claimable;
+    });
+    // Only missions that cannot be read are dealt anew, and so are not done.
+    EXPECT_EQ(claimed, std::string_view(GetParam().place) != "FestivalMissionsModule_1.gd");
+    if (obstructed) {
+        std::filesystem::remove_all(place);
+        if (std::filesystem::exists(aside))
+            std::filesystem::rename(aside, place);
+    }
+
+    EarlierRun([&] {
+        BootFestival();
+        // Either nothing of the claim is there, and it is offered again, or all of it is.
+        if (Missions().CurrentMissionsSetIndex() == 0) {
+            EXPECT_EQ(Moonstones().Value(), moonstones);
+            ASSERT_TRUE(Missions().CanTakeReward());
+            Missions().TakeReward();
+            RunSeconds(2);
+        }
+        EXPECT_EQ(Missions().CurrentMissionsSetIndex(), 1);
+        EXPECT_EQ(Moonstones().Value(), moonstones + prize);
+    });
+    BootFestival();
+    EXPECT_EQ(Missions().CurrentMissionsSetIndex(), 1);
+    EXPECT_FALSE(Missions().CanTakeReward());
+    EXPECT_EQ(Moonstones().Value(), moonstones + prize);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtThePlaceOf, UnsavableMissionsClaimTest,
+                         testing::Values(Obstacle{"", 0}, Obstacle{"", 0.5}, Obstacle{"", 3},
+                                         Obstacle{"FestivalMissionsModule_1.gd", 2},
+                                         Obstacle{"FestivalMissionsModule_1.gd.tmp", 2},
+                                         Obstacle{"FestivalEconomy_1.gd", 2}, Obstacle{"FestivalEconomy_1.gd.tmp", 2}));
+
 TEST_F(SpecialEventTest, RestoresWhatIsValidOfDamagedMissions) {
     using Saved = std::vector<EventMissionData>;
     const auto leftAfterLoading = [&](int set, Saved missions) {

@@ -98,6 +98,8 @@ void SpecialEventController::CheckEventEnd() {
 
 void SpecialEventController::BeginFirstSession() {
     Log::Trace("_isNotFirstSession");
+    // The balances started anew land with the record that says so, or wait with it.
+    SaveTransaction beginning;
     for (CurrencyController* currency : _context.Currencies())
         currency->Restart();
     // Only changes are recorded from here on, and a starting balance may never change.
