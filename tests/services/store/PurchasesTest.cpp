@@ -1,3 +1,4 @@
+#include "engine/core/GameFailure.h"
 #include "framework/core/persistence/Record.h"
 #include "framework/core/persistence/SaveTransaction.h"
 #include "framework/production/economy/rules/CurrencyReward.h"
@@ -240,6 +241,33 @@ TEST_F(PurchasesTest, TheDeliveredListJoinsTheRunsOfAFileInAnyOrder) {
         EXPECT_TRUE(again.Contains(id)) << id;
     for (const std::string id : {"order-14", "order-19", "order-42", "order-50", "x-4", "tok-c"})
         EXPECT_FALSE(again.Contains(id)) << id;
+}
+
+// A run that the list's writer could never have written, reaching past the largest number or with ids that do not split
+// back into its beginning, is damage: the list would lose the ids it stood for, and the store deliver them again. The
+// start stops, and the file stays. Before, such a run was left out with a line in the log.
+TEST_F(PurchasesTest, ARunThatNoWriterWritesStopsTheListsLoading) {
+    struct StoredRun {
+        auto Fields() { return std::tie(beginning, first, last); }
+        std::string beginning;
+        std::int64_t first = 0;
+        std::int64_t last = 0;
+    };
+    struct Stored {
+        auto Fields() { return std::tie(transactions, runs); }
+        std::vector<std::string> transactions;
+        std::vector<StoredRun> runs;
+    };
+    for (const StoredRun& damaged : {StoredRun{"order-", 1, std::numeric_limits<std::int64_t>::max()},
+                                     StoredRun{"order-1", 2, 9}, StoredRun{"order-", -3, 9}}) {
+        const Bytes contents = EncodeRecord(Stored{{"tok-a"}, {{"order-", 20, 30}, damaged}});
+        WriteFile("DeliveredPurchases.gd", contents);
+        DeliveredPurchases list;
+        EXPECT_THAT([&] { list.Load(dataFolder / "DeliveredPurchases.gd"); },
+                    testing::ThrowsMessage<GameStopped>(testing::HasSubstr("DeliveredPurchases.gd is damaged")))
+            << damaged.beginning << damaged.first;
+        EXPECT_EQ(ReadFile("DeliveredPurchases.gd"), contents);
+    }
 }
 
 TEST_F(PurchasesTest, APurchaseIsChargedReportedAndConfirmedOnce) {

@@ -147,8 +147,6 @@ void Zip::Decompress(std::string_view data, const std::filesystem::path& path) {
         }
         const std::filesystem::path file = path / entry.name;
         Files::CreateFolders(file.parent_path());
-        if (std::filesystem::is_directory(file))
-            Fail(file.string() + " is a folder");
         // A restore lands whole or not at all: left out, the file would keep its old contents beside the new others.
         if (!Files::CanHold(file))
             Fail(file.string() + " cannot be written where it lies");

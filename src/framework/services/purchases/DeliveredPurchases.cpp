@@ -72,12 +72,13 @@ struct DeliveredPurchases::Runs {
             // Its ids must split into this beginning again. The split views the id, which must outlive it.
             const std::string first = run.beginning + std::to_string(std::max<std::int64_t>(run.first, 0));
             const auto split = Split(first);
-            if (run.first < 0 || run.first > run.last || run.last > MaxNumber || !split ||
-                split->beginning != run.beginning) {
-                Log::Error("{0}: a run of {1} from {2} to {3} is damaged", list->_file.filename().string(),
-                           run.beginning, run.first, run.last);
+            // One that ends before it begins stands for no id; any other that no writer writes would lose the ids it
+            // stood for, and the store would deliver them again.
+            if (run.first < 0 || run.last > MaxNumber || !split || split->beginning != run.beginning)
+                throw RecordError(
+                    fmt::format("a run of {0} from {1} to {2} is damaged", run.beginning, run.first, run.last));
+            if (run.first > run.last)
                 continue;
-            }
             auto found = list->_runs.find(run.beginning);
             if (found == list->_runs.end())
                 found = list->_runs.emplace(run.beginning, std::vector<Span>()).first;

@@ -47,9 +47,9 @@ void LocalAnalyticsService::RecordCrashValue(const std::string& key, const std::
 // Months of play must not fill the disk: the two logs together hold at most twice the limit of one, which the writer
 // keeps each to, and a start sets a log past half of it aside.
 void LocalAnalyticsService::SetLongLogAside() const {
-    const std::uintmax_t longestLog = Files::LimitOf(File(".log")) / 2;
-    std::error_code error;
-    if (std::filesystem::file_size(File(".log"), error) > longestLog && !error)
+    const std::size_t longestLog = Files::LimitOf(File(".log")) / 2;
+    // Measured by what it holds, as the start's check has just read it whole: a size that the disk tells may lie.
+    if (const std::optional<Bytes> log = Files::ReadIfPresent(File(".log")); log && log->size() > longestLog)
         SetLogAside();
 }
 
