@@ -1133,6 +1133,46 @@ TEST_F(PlatformTest, ASaveThatIsThereAndCannotBeReadStopsTheStartAndIsNeverWritt
     DataFolder::Close();
 }
 
+// Anything but a file at a save's place is no save that is absent: its reader would start that save anew, and every
+// save after it would wait. Before, the start went ahead so, and only a link there stopped it.
+TEST_F(PlatformTest, AnythingButAFileAtASavesPlaceStopsTheStartAndIsLeftAsItIs) {
+    const std::map<std::string, std::function<void(const std::filesystem::path&)>> makers{
+        {"a folder holding a file",
+         [](const auto& place) {
+             std::filesystem::create_directories(place);
+             std::ofstream(place / "kept") << "kept";
+         }},
+        {"an empty folder", [](const auto& place) { std::filesystem::create_directory(place); }},
+        {"a pipe", [](const auto& place) { ASSERT_EQ(mkfifo(place.c_str(), 0644), 0); }},
+    };
+    for (const char* name : {"Economy_2.gd", "preferences.json", "DeliveredPurchases.gd", "services/store.log"}) {
+        for (const auto& [kind, make] : makers) {
+            SCOPED_TRACE(std::string(name) + ", " + kind);
+            const auto place = dataFolder / name;
+            std::filesystem::create_directories(dataFolder / "services");
+            WriteFile("Cards_1.gd", "cards");
+            make(place);
+            const auto type = std::filesystem::symlink_status(place).type();
+            EXPECT_THAT([&] { DataFolder::Open(dataFolder); },
+                        ThrowsMessage<std::runtime_error>(testing::AllOf(
+                            HasSubstr(place.string() + (kind == "a pipe" ? " is not a file" : " is a folder")),
+                            HasSubstr("move it away"))));
+            EXPECT_FALSE(DataFolder::IsOpen());
+            EXPECT_EQ(std::filesystem::symlink_status(place).type(), type);
+            if (kind == "a folder holding a file") {
+                EXPECT_EQ(Files::Read(place / "kept"), "kept");
+            }
+            EXPECT_EQ(ReadFile("Cards_1.gd"), "cards");
+            std::filesystem::remove_all(place);
+        }
+    }
+
+    // Once it is moved away, the game starts.
+    DataFolder::Open(dataFolder);
+    EXPECT_TRUE(DataFolder::IsOpen());
+    DataFolder::Close();
+}
+
 TEST_F(PlatformTest, OnlyAReadThatStaysFailingMakesAFileUnreadable) {
     Files::Confine(dataFolder);
     const auto save = dataFolder / "Economy_2.gd";
