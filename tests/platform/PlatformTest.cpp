@@ -487,7 +487,12 @@ TEST_F(PlatformTest, ADecidedChangeLandsWholeOrNotAtAll) {
         decide({});
         obstruct();
         const int undone = CountLogged("is undone, since its change cannot be finished");
-        DataFolder::Open(dataFolder);
+        // Undone, a folder at a save's place still stops the start.
+        if (kind.starts_with("a folder"))
+            EXPECT_THAT([&] { DataFolder::Open(dataFolder); },
+                        ThrowsMessage<std::runtime_error>(HasSubstr("DeliveredPurchases.gd is a folder")));
+        else
+            DataFolder::Open(dataFolder);
         EXPECT_EQ(CountLogged("is undone, since its change cannot be finished"), undone + 1);
         EXPECT_THAT(contents(), testing::AnyOf("old old old ", "- old old "));
         EXPECT_EQ(temporaries(), 0);
@@ -560,7 +565,9 @@ TEST_F(PlatformTest, ADecidedChangeLandsWholeOrNotAtAll) {
         SCOPED_TRACE(blocked.substr(0, 30));
         journalWith(blocked);
         WriteFile("GameStateModule_v3.gd.tmp", "new");
-        DataFolder::Open(dataFolder);
+        // Undone, and then the folder at a save's place stops the start.
+        EXPECT_THAT([&] { DataFolder::Open(dataFolder); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("GameStateModule_v3.gd is a folder")));
         EXPECT_FALSE(HasFile("Bag.gd"));
         EXPECT_FALSE(HasFile("DeliveredPurchases.gd"));
         EXPECT_EQ(ReadFile("Economy_2.gd"), "old");
@@ -570,6 +577,7 @@ TEST_F(PlatformTest, ADecidedChangeLandsWholeOrNotAtAll) {
             EXPECT_FALSE(HasFile(leftover)) << leftover;
         DataFolder::Close();
     }
+    std::filesystem::remove_all(dataFolder / "GameStateModule_v3.gd");
     journalWith(std::nullopt);
     DataFolder::Open(dataFolder);
     EXPECT_EQ(ReadFile("Bag.gd"), "new");
