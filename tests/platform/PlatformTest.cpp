@@ -487,7 +487,12 @@ TEST_F(PlatformTest, ADecidedChangeLandsWholeOrNotAtAll) {
         decide({});
         obstruct();
         const int undone = CountLogged("is undone, since its change cannot be finished");
-        DataFolder::Open(dataFolder);
+        // Undone, a folder at a save's place still stops the start.
+        if (kind.starts_with("a folder"))
+            EXPECT_THAT([&] { DataFolder::Open(dataFolder); },
+                        ThrowsMessage<std::runtime_error>(HasSubstr("DeliveredPurchases.gd is a folder")));
+        else
+            DataFolder::Open(dataFolder);
         EXPECT_EQ(CountLogged("is undone, since its change cannot be finished"), undone + 1);
         EXPECT_THAT(contents(), testing::AnyOf("old old old ", "- old old "));
         EXPECT_EQ(temporaries(), 0);
@@ -560,7 +565,9 @@ TEST_F(PlatformTest, ADecidedChangeLandsWholeOrNotAtAll) {
         SCOPED_TRACE(blocked.substr(0, 30));
         journalWith(blocked);
         WriteFile("GameStateModule_v3.gd.tmp", "new");
-        DataFolder::Open(dataFolder);
+        // Undone, and then the folder at a save's place stops the start.
+        EXPECT_THAT([&] { DataFolder::Open(dataFolder); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("GameStateModule_v3.gd is a folder")));
         EXPECT_FALSE(HasFile("Bag.gd"));
         EXPECT_FALSE(HasFile("DeliveredPurchases.gd"));
         EXPECT_EQ(ReadFile("Economy_2.gd"), "old");
@@ -570,6 +577,7 @@ TEST_F(PlatformTest, ADecidedChangeLandsWholeOrNotAtAll) {
             EXPECT_FALSE(HasFile(leftover)) << leftover;
         DataFolder::Close();
     }
+    std::filesystem::remove_all(dataFolder / "GameStateModule_v3.gd");
     journalWith(std::nullopt);
     DataFolder::Open(dataFolder);
     EXPECT_EQ(ReadFile("Bag.gd"), "new");
@@ -1130,6 +1138,46 @@ TEST_F(PlatformTest, ASaveThatIsThereAndCannotBeReadStopsTheStartAndIsNeverWritt
     Files::FailOperation(FileOperation::Read, 1, EIO, true);
     DataFolder::Open(dataFolder);
     EXPECT_EQ(ReadFile("Economy_2.gd"), "200 gems");
+    DataFolder::Close();
+}
+
+// Anything but a file at a save's place is no save that is absent: its reader would start that save anew, and every
+// save after it would wait. Before, the start went ahead so, and only a link there stopped it.
+TEST_F(PlatformTest, AnythingButAFileAtASavesPlaceStopsTheStartAndIsLeftAsItIs) {
+    const std::map<std::string, std::function<void(const std::filesystem::path&)>> makers{
+        {"a folder holding a file",
+         [](const auto& place) {
+             std::filesystem::create_directories(place);
+             std::ofstream(place / "kept") << "kept";
+         }},
+        {"an empty folder", [](const auto& place) { std::filesystem::create_directory(place); }},
+        {"a pipe", [](const auto& place) { ASSERT_EQ(mkfifo(place.c_str(), 0644), 0); }},
+    };
+    for (const char* name : {"Economy_2.gd", "preferences.json", "DeliveredPurchases.gd", "services/store.log"}) {
+        for (const auto& [kind, make] : makers) {
+            SCOPED_TRACE(std::string(name) + ", " + kind);
+            const auto place = dataFolder / name;
+            std::filesystem::create_directories(dataFolder / "services");
+            WriteFile("Cards_1.gd", "cards");
+            make(place);
+            const auto type = std::filesystem::symlink_status(place).type();
+            EXPECT_THAT([&] { DataFolder::Open(dataFolder); },
+                        ThrowsMessage<std::runtime_error>(testing::AllOf(
+                            HasSubstr(place.string() + (kind == "a pipe" ? " is not a file" : " is a folder")),
+                            HasSubstr("move it away"))));
+            EXPECT_FALSE(DataFolder::IsOpen());
+            EXPECT_EQ(std::filesystem::symlink_status(place).type(), type);
+            if (kind == "a folder holding a file") {
+                EXPECT_EQ(Files::Read(place / "kept"), "kept");
+            }
+            EXPECT_EQ(ReadFile("Cards_1.gd"), "cards");
+            std::filesystem::remove_all(place);
+        }
+    }
+
+    // Once it is moved away, the game starts.
+    DataFolder::Open(dataFolder);
+    EXPECT_TRUE(DataFolder::IsOpen());
     DataFolder::Close();
 }
 

@@ -98,7 +98,7 @@ TEST_F(UnreadableStateTest, AStateThatIsNoFileStopsTheStart) {
     std::filesystem::create_directories(dataFolder / "services/games.state.json/in");
     EarlierRun([&] {
         EXPECT_THAT([&] { StartPlatform(); }, testing::ThrowsMessage<std::runtime_error>(
-                                                  testing::HasSubstr("services/games.state.json is not a file")));
+                                                  testing::HasSubstr("services/games.state.json is a folder")));
         Kill();
     });
 }

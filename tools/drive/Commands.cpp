@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <utility>
 
@@ -167,6 +169,24 @@ void ReportCutNeverReached() {
     armedCut.reset();
 }
 
+/// A folder holding a file, where a save of the game already open lies: the save moved aside to "NAME.aside", which
+/// nothing of the game reads, so that the game cannot write it from now on.
+void PlaceObstacle(Words w) {
+    if (!Files::IsPlainName(w[0]))
+        throw std::runtime_error(w[0] + " is no plain name in the data folder");
+    const std::filesystem::path place = DataFolder::Path() / w[0];
+    std::filesystem::path aside = place;
+    aside += ".aside";
+    if (std::filesystem::exists(std::filesystem::symlink_status(aside)))
+        throw std::runtime_error(aside.string() + " is there already");
+    if (std::filesystem::exists(std::filesystem::symlink_status(place)))
+        std::filesystem::rename(place, aside);
+    std::filesystem::create_directory(place);
+    std::ofstream(place / "not ours") << "kept";
+    if (!std::filesystem::is_regular_file(place / "not ours"))
+        throw std::runtime_error("cannot put a folder holding a file at " + place.string());
+}
+
 constexpr Verb verbs[] = {
     {"wait", "SECONDS", [](Player& p, Words w) { p.Wait(ParseSeconds(w[0])); }},
     {"until", "TARGET [SECONDS]",
@@ -207,6 +227,7 @@ constexpr Verb verbs[] = {
                  "usage: outside clear, or outside CALL NAME [N] ERROR|short BYTES|size BYTES [once]");
          ClearOutside();
      }},
+    {"obstacle", "NAME", [](Player&, Words w) { PlaceObstacle(w); }},
     {"cut", "",
      [](Player&, Words) {
          const bool watched = Files::CutPower();

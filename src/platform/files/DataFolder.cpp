@@ -58,6 +58,8 @@ void ClearTheLock(const std::filesystem::path& lock) {
 
 /// A save that is there and cannot be read would start afresh and then be written over, so the game does not start.
 /// Each is read whole, since a disk may open a file and fail its bytes; its records are read later, by the modules.
+/// Anything but a file at a save's place stops the start too, naming what it is: its reader would take it for no save
+/// and start that save anew, which could then never be written. A temporary file's place is the leftovers' to clear.
 void RefuseUnreadableSaves(const std::filesystem::path& folder) {
     for (const std::filesystem::path& place : {folder, folder / "services"}) {
         for (const std::string& name : FileLayer::ListFolder(place)) {
@@ -66,12 +68,19 @@ void RefuseUnreadableSaves(const std::filesystem::path& folder) {
             if (extension != ".gd" && extension != ".json" && extension != ".bin" && extension != ".log")
                 continue;
             try {
-                // No file is damage, which its reader deals with; contents over the file's limit cannot be read.
+                // Contents over the file's limit cannot be read.
                 Files::ReadIfPresent(file);
             } catch (const UnreadableFile& failure) {
                 DataFolder::Close();
                 throw std::runtime_error(failure.Refusal());
-            } catch (const std::exception&) {
+            } catch (const std::runtime_error&) {
+                // Not a file: a folder, a pipe, a device. A link is refused above, as never followed.
+                const std::optional<struct stat> status = FileLayer::StatusAt(FileLayer::Locate(file));
+                DataFolder::Close();
+                throw std::runtime_error(FileLayer::Readable(file.native()) +
+                                         (status && S_ISDIR(status->st_mode) ? " is a folder" : " is not a file") +
+                                         ", where the game keeps a save, and the game stops rather than start that "
+                                         "save anew; move it away, then start the game again.");
             }
         }
     }

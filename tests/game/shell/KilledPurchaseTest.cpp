@@ -406,8 +406,9 @@ TEST_F(UndoneDeliveryTest, OneFlippedBitInTheEconomysTemporaryFile) {
     ExpectPaidOnceAtTheNextStart(before);
 }
 
-// The delivery waits while the folder stands there. Before, the economy landed and the list's temporary file was
-// removed, so that once the folder was gone the order was delivered again: twice the gems for one charge.
+// The delivery waits while the folder stands there: the start stops, naming it, with the economy as it was. Before,
+// the economy landed and the list's temporary file was removed, so that once the folder was gone the order was
+// delivered again: twice the gems for one charge.
 TEST_F(UndoneDeliveryTest, AFolderHoldingAFileWhereTheDeliveredListGoes) {
     const double before = DecideADeliveryAndKill();
     const std::filesystem::path list = dataFolder / "DeliveredPurchases.gd";
@@ -415,11 +416,15 @@ TEST_F(UndoneDeliveryTest, AFolderHoldingAFileWhereTheDeliveredListGoes) {
     if (hadList)
         std::filesystem::rename(list, dataFolder / "kept aside");
     std::filesystem::create_directories(list / "inside");
+    const Bytes economy = HasFile("Economy_2.gd") ? ReadFile("Economy_2.gd") : "";
     EarlierRun([&] {
-        Start();
-        player.Wait(10);
-        EXPECT_EQ(Gems().Currency().Value(), before);
+        EXPECT_THAT([&] { Start(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                        testing::HasSubstr(list.string() + " is a folder"), testing::HasSubstr("move it away"))));
+        Kill();
     });
+    EXPECT_EQ(HasFile("Economy_2.gd") ? ReadFile("Economy_2.gd") : "", economy);
+    EXPECT_TRUE(std::filesystem::exists(list / "inside"));
     std::filesystem::remove_all(list);
     if (hadList)
         std::filesystem::rename(dataFolder / "kept aside", list);
@@ -442,14 +447,20 @@ class UnlandableDeliveryTest : public RefusedSavePurchaseTest, public testing::W
 // list's own file. Before, the file was left out of the change, the pack confirmed, and its gems were in no save.
 TEST_P(UnlandableDeliveryTest, APackWhoseSavesCanNeverLandWaitsWithTheStore) {
     const std::filesystem::path blocked = dataFolder / GetParam().place;
-    std::filesystem::create_directories(blocked / "inside");
+    const std::filesystem::path aside = dataFolder / "kept aside";
     const double before = EarlierRun([&] {
         Start();
+        // After the start, which a folder at a save's place stops.
+        if (std::filesystem::exists(blocked))
+            std::filesystem::rename(blocked, aside);
+        std::filesystem::create_directories(blocked / "inside");
         const double gems = BuyGemPackThatCannotBeSaved();
         EXPECT_EQ(CountInStoreLog("confirmed"), 0);
         return gems;
     });
     std::filesystem::remove_all(blocked);
+    if (std::filesystem::exists(aside))
+        std::filesystem::rename(aside, blocked);
     ExpectPaidOnceAtTheNextStart(before);
 }
 

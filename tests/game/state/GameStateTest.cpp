@@ -100,7 +100,8 @@ TEST_F(GameStateTest, UpgradesTheOldFileWithItsStatistics) {
 TEST_F(GameStateTest, KeepsTheOldFileWhenTheNewOneCannotBeWritten) {
     WriteOldFile();
     WriteFile("GameStateModule_v3.gd/in the way", "");
-    Boot();
+    EXPECT_THAT([&] { Boot(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("GameStateModule_v3.gd is a folder")));
     EXPECT_TRUE(HasFile(OldFile));
 }
 

@@ -130,12 +130,13 @@ TEST_P(UnsavableChallengeTest, AClaimLandsWithItsStepsOrWaitsWithThemAndIsPaidOn
     });
     const std::filesystem::path place = dataFolder / GetParam();
     const std::filesystem::path aside = dataFolder / "aside";
-    std::filesystem::rename(place, aside);
-    std::filesystem::create_directories(place / "inside");
     // From now on the start leaves the tutorials' records as they are.
     termsAccepted = false;
-    const double before = EarlierRun([this] {
+    const double before = EarlierRun([&] {
         Boot();
+        // The save's place can take no file from now on; a start would stop at the folder.
+        std::filesystem::rename(place, aside);
+        std::filesystem::create_directories(place / "inside");
         const double gems = Gems();
         RunSeconds(1);
         if (Chain().CurrentIndex() == 0 && Chain().CanClaimReward())
