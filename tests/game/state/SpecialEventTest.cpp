@@ -239,16 +239,17 @@ TEST_F(SpecialEventTest, AFirstSessionStartedOverAnUnsavableRecordKeepsTheBalanc
     });
     const std::filesystem::path place = dataFolder / File;
     const std::filesystem::path aside = dataFolder / "aside";
+    const std::filesystem::path blocked = dataFolder / (std::string(File) + ".tmp");
     std::filesystem::rename(place, aside);
-    std::filesystem::create_directories(place / "inside");
+    std::filesystem::create_directories(blocked / "inside");
     EarlierRun([&] {
-        // The record cannot be read, so this is the festival's first session to this run, which starts its balances
-        // anew; the record of that cannot land, and nor may the balances without it.
+        // The record is gone, so this is the festival's first session to this run, which starts its balances anew;
+        // the record of that cannot land, and nor may the balances without it.
         BootFestival();
         EXPECT_NE(Moonstones().Value(), moonstones);
         RunSeconds(2);
     });
-    std::filesystem::remove_all(place);
+    std::filesystem::remove_all(blocked);
     std::filesystem::rename(aside, place);
 
     BootFestival();
@@ -282,15 +283,21 @@ TEST_P(UnsavableMissionsClaimTest, AClaimLandsWholeOrWaitsWholeAndIsPaidOnce) {
     const std::filesystem::path place = dataFolder / GetParam().place;
     const std::filesystem::path aside = dataFolder / "aside";
     const bool obstructed = *GetParam().place;
-    if (obstructed) {
+    // Anything but a file at a save's own place stops the start, so that one comes once the save has been read.
+    const bool atItsPlace = obstructed && !std::string_view(GetParam().place).ends_with(".tmp");
+    const auto obstruct = [&] {
         const std::string save = std::string(GetParam().place).substr(0, std::string(GetParam().place).find(".tmp"));
         ASSERT_TRUE(HasFile(save));
         if (std::filesystem::exists(place))
             std::filesystem::rename(place, aside);
         std::filesystem::create_directories(place / "inside");
-    }
+    };
+    if (obstructed && !atItsPlace)
+        obstruct();
     const bool claimed = EarlierRun([&] {
         BootFestival();
+        if (atItsPlace)
+            obstruct();
         RunSeconds(1);
         const bool claimable = Missions().CurrentMissionsSetIndex() == 0 && Missions().CanTakeReward();
         if (claimable)
@@ -299,8 +306,7 @@ TEST_P(UnsavableMissionsClaimTest, AClaimLandsWholeOrWaitsWholeAndIsPaidOnce) {
         Kill();
         return claimable;
     });
-    // Only missions that cannot be read are dealt anew, and so are not done.
-    EXPECT_EQ(claimed, std::string_view(GetParam().place) != "FestivalMissionsModule_1.gd");
+    EXPECT_TRUE(claimed);
     if (obstructed) {
         std::filesystem::remove_all(place);
         if (std::filesystem::exists(aside))
