@@ -31,6 +31,19 @@ using enum EInAppPurchaseState;
 using testing::IsEmpty;
 using testing::SizeIs;
 
+/// A delivered list as its file holds it: the ids kept whole, and the runs of numbered ones.
+struct StoredRun {
+    auto Fields() { return std::tie(beginning, first, last); }
+    std::string beginning;
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+};
+struct StoredList {
+    auto Fields() { return std::tie(transactions, runs); }
+    std::vector<std::string> transactions;
+    std::vector<StoredRun> runs;
+};
+
 class PurchasesTest : public StoreTest {
 protected:
     /// Plays the purchase flow's part: it takes what is pending already, and then listens.
@@ -203,26 +216,15 @@ TEST_F(PurchasesTest, TheDeliveredListOfTheStoresIdsStaysFarFromTheLargestFileHo
 
 // What another writer left, runs out of order, overlapping, and ids whole twice, loads as the runs it covers.
 TEST_F(PurchasesTest, TheDeliveredListJoinsTheRunsOfAFileInAnyOrder) {
-    struct StoredRun {
-        auto Fields() { return std::tie(beginning, first, last); }
-        std::string beginning;
-        std::int64_t first = 0;
-        std::int64_t last = 0;
-    };
-    struct Stored {
-        auto Fields() { return std::tie(transactions, runs); }
-        std::vector<std::string> transactions;
-        std::vector<StoredRun> runs;
-    };
-    const Stored stored{{"tok-a", "order-12", "tok-b", "tok-a", "order-9"},
-                        {{"order-", 20, 30},
-                         {"order-", 1, 5},
-                         {"x-", 3, 3},
-                         {"order-", 4, 8},
-                         {"order-", 25, 40},
-                         {"order-", 41, 41},
-                         {"order-", 10, 11},
-                         {"order-", 50, 40}}};
+    const StoredList stored{{"tok-a", "order-12", "tok-b", "tok-a", "order-9"},
+                            {{"order-", 20, 30},
+                             {"order-", 1, 5},
+                             {"x-", 3, 3},
+                             {"order-", 4, 8},
+                             {"order-", 25, 40},
+                             {"order-", 41, 41},
+                             {"order-", 10, 11},
+                             {"order-", 50, 40}}};
     WriteFile("DeliveredPurchases.gd", EncodeRecord(stored));
     const std::filesystem::path file = dataFolder / "DeliveredPurchases.gd";
     DeliveredPurchases list;
@@ -230,7 +232,7 @@ TEST_F(PurchasesTest, TheDeliveredListJoinsTheRunsOfAFileInAnyOrder) {
     list.Add("order-13");
     DeliveredPurchases again;
     again.Load(file);
-    const auto read = DecodeRecord<Stored>(ReadFile("DeliveredPurchases.gd"));
+    const auto read = DecodeRecord<StoredList>(ReadFile("DeliveredPurchases.gd"));
     ASSERT_TRUE(read);
     EXPECT_THAT(read->transactions, testing::ElementsAre("tok-a", "tok-b"));
     std::vector<std::string> runs;
@@ -247,20 +249,9 @@ TEST_F(PurchasesTest, TheDeliveredListJoinsTheRunsOfAFileInAnyOrder) {
 // back into its beginning, is damage: the list would lose the ids it stood for, and the store deliver them again. The
 // start stops, and the file stays. Before, such a run was left out with a line in the log.
 TEST_F(PurchasesTest, ARunThatNoWriterWritesStopsTheListsLoading) {
-    struct StoredRun {
-        auto Fields() { return std::tie(beginning, first, last); }
-        std::string beginning;
-        std::int64_t first = 0;
-        std::int64_t last = 0;
-    };
-    struct Stored {
-        auto Fields() { return std::tie(transactions, runs); }
-        std::vector<std::string> transactions;
-        std::vector<StoredRun> runs;
-    };
     for (const StoredRun& damaged : {StoredRun{"order-", 1, std::numeric_limits<std::int64_t>::max()},
                                      StoredRun{"order-1", 2, 9}, StoredRun{"order-", -3, 9}}) {
-        const Bytes contents = EncodeRecord(Stored{{"tok-a"}, {{"order-", 20, 30}, damaged}});
+        const Bytes contents = EncodeRecord(StoredList{{"tok-a"}, {{"order-", 20, 30}, damaged}});
         WriteFile("DeliveredPurchases.gd", contents);
         DeliveredPurchases list;
         EXPECT_THAT([&] { list.Load(dataFolder / "DeliveredPurchases.gd"); },
